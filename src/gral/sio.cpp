@@ -1,0 +1,7 @@
+#include "gral/sio.h"
+
+namespace tavrin {
+
+iocom_rec iocom;
+
+}  // namespace tavrin

@@ -1,0 +1,57 @@
+#pragma once
+// Unit numbers mapped to streams. Units 5 and 6 are the console (rebindable for tests); every
+// other unit is a file with a name and an open flag. Records are whole lines ending in '\n';
+// a trailing CR on input belongs to the line end. Output is buffered (no flush per line);
+// write errors are kept and reported by unit_flush/unit_close.
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+// Read status of every record read.
+inline constexpr int read_ok = 0;
+inline constexpr int read_error = 1;
+inline constexpr int read_eof = 2;
+
+enum class open_status { old_file, new_file, unknown };
+
+// What a console read is for; decides what the end of keyboard input means.
+enum class read_kind {
+  file,      // a data record of a file: end of file is reported as 2
+  answer,    // an answer of the dialogue from iocom.isiu: end of a command file closes it and
+             // asks again from the keyboard; end of the keyboard ends the run (status 1)
+  pause,     // the RETURN of a pause: end of input simply ends the pause (status 2)
+  decision,  // a STOP/RESUME answer: end of input returns 2 and the caller takes its default
+};
+
+// Console binding (tests replace the keyboard and the screen with string streams).
+void bind_console(std::istream* in, std::ostream* out);
+void reset_console();  // back to the process's standard input and output
+
+// Opens a file on a unit. status old: must exist; new: must not exist; unknown: either.
+// Direction follows first use: the first read reads from the start, the first write truncates.
+// Returns 0 on success, otherwise a nonzero status and the unit stays closed.
+int unit_open(int32_t unit, std::string_view name, open_status status);
+bool unit_is_open(int32_t unit);
+std::string unit_name(int32_t unit);  // the name open on the unit, empty when closed
+int unit_close(int32_t unit);         // flushes; 0 ok, nonzero when a write or the close failed
+int unit_flush(int32_t unit);         // 0 ok, nonzero when a write or the flush failed
+void unit_rewind(int32_t unit);
+void unit_close_all();                // end of a run: flush and close every file unit
+
+// Writes one record (the text and '\n'). Units 5/6 are the console output.
+void wline(int32_t unit, std::string_view text);
+
+// Reads one record (without its line end) into line. Returns read_ok, read_error or read_eof.
+// For read_kind::answer the unit is normally iocom.isiu; the console output is flushed first.
+int rline(int32_t unit, std::string& line, read_kind kind = read_kind::file);
+
+// Called when a command file being read for answers ends: closes it as its end command does.
+// The command-file module installs its own; the default restores the keyboard silently.
+void set_command_file_end_hook(std::function<void()> hook);
+
+}  // namespace tavrin

@@ -1,0 +1,2 @@
+// tavrin: focal-mechanism catalogues at the console.
+int main() { return 0; }
