@@ -60,9 +60,11 @@ bool decide(std::string_view question, bool ldef) {
   return lval;
 }
 
+// A STOP taken by default because the keyboard had ended was nobody's choice: status 1, so a
+// script that ran out of answers never passes for a finished run.
 [[noreturn]] void stop_run(int status) {
   wline(iocom.ieou, star_line);
-  throw run_stop{status};
+  throw run_stop{console_input_ended() ? 1 : status};
 }
 
 void author_lines() {

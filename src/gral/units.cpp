@@ -167,10 +167,13 @@ std::function<void()>& command_file_end_hook() {
   return hook;
 }
 
+bool con_ended = false;
+
 int read_console(std::string& line, read_kind kind) {
   flush_console();
   line.clear();
   if (!std::getline(*con_in, line) && (con_in->bad() || line.empty())) {
+    con_ended = true;
     // A keyboard that failed gives nothing more, like one that ended: asking again would
     // spin without ever consuming input.
     if (!con_in->bad()) con_in->clear(con_in->rdstate() & ~std::ios::failbit);
@@ -183,13 +186,17 @@ int read_console(std::string& line, read_kind kind) {
 
 }  // namespace
 
+bool console_input_ended() { return con_ended; }
+
 void bind_console(std::istream* in, std::ostream* out) {
+  con_ended = false;
   con_in = in != nullptr ? in : &std::cin;
   con_out = out != nullptr ? out : &std::cout;
 }
 
 void reset_console() {
   con_out->flush();
+  con_ended = false;
   con_in = &std::cin;
   con_out = &std::cout;
 }

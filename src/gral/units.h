@@ -51,6 +51,10 @@ void wline(int32_t unit, std::string_view text);
 // For read_kind::answer the unit is normally iocom.isiu; the console output is flushed first.
 int rline(int32_t unit, std::string& line, read_kind kind = read_kind::file);
 
+// True once the keyboard has ended (or failed): a stop taken by default after that was not the
+// user's choice, and the run's exit status says so.
+bool console_input_ended();
+
 // Called when a command file being read for answers ends: closes it as its end command does.
 // The command-file module installs its own; the default (and an empty hook) closes the unit
 // and restores the keyboard silently: isiu 5, lcomf false, lwito(2) true.

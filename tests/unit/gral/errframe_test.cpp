@@ -153,8 +153,8 @@ TEST(frames, Tail01EndOfInputTakesTheDefault) {
   EXPECT_EQ(take(con), " RECOVERABLE ERROR ====> CAN RESUME EXECUTION\n" +
                            question("STOP", "No ", "No ") + " RESUMING EXECUTION\n" + pause_line +
                            "\n" + star + "\n");
-  // Level 1: the default is to stop.
-  EXPECT_EQ(stop_status([&] { errortail01(1); }), 0);
+  // Level 1: the default is to stop; nobody chose it, so the run ends with status 1.
+  EXPECT_EQ(stop_status([&] { errortail01(1); }), 1);
 }
 
 TEST(frames, Tail01AsksAgainAfterAWrongAnswer) {
@@ -194,7 +194,7 @@ TEST(frames, StopDecisionAtEveryLevel) {
        " EXECUTION STOPPED BY USER\n AFTER RECOVERABLE ERROR\n" + star + "\n", 0},
       {0, "", false, "RESUME", "Yes", "Yes", " RESUMING EXECUTION\n", -1},  // input ended
       {1, "\n", true, "STOP", "Yes", "Yes", user_stop1, 0},
-      {1, "", true, "STOP", "Yes", "Yes", user_stop1, 0},  // input ended
+      {1, "", true, "STOP", "Yes", "Yes", user_stop1, 1},  // input ended: not the user's choice
       {1, "0\n", true, "STOP", "Yes", "No ",
        " ENTERING THE TWILIGHT ZONE OF COMPUTING !\n"
        " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE\n RESUMING EXECUTION\n",
