@@ -188,6 +188,25 @@ TEST_F(psdevice, the_stroke_brings_the_line_colour_up_to_date) {
                                  "0.00 0.00 moveto", "1.00 1.00 lineto", "stroke"}));
 }
 
+TEST_F(psdevice, fixed_fields_widen_instead_of_asterisks) {
+  struct case_ {
+    float v;
+    int w, d;
+    std::string want;
+  };
+  const case_ cases[] = {{-30.0f, 7, 2, " -30.00"},     // fits: as the field says
+                         {12345.5f, 7, 2, "12345.50"},  // rotation beyond F7.2
+                         {-1234567.25f, 8, 1, "-1234567.2"},
+                         {0.5f, 6, 3, " 0.500"}};
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_EQ(ps_field_f(c.v, c.w, c.d), c.want);
+  }
+  EXPECT_EQ(ps_field_i(999, 3), "999");  // page numbers
+  EXPECT_EQ(ps_field_i(1000, 3), "1000");
+  EXPECT_EQ(ps_field_i(7, 3), "  7");
+}
+
 // A whole NeWS file made of the primitives must be valid PostScript.
 TEST_F(psdevice, ghostscript_accepts_the_primitives) {
   if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "no gs";
