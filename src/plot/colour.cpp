@@ -238,6 +238,23 @@ void percent_row(std::string& s, float r, float g, float b) {
   }
 }
 
+// The two counts at the head of the number and entry menus.
+void colour_counts() {
+  out("max nb of colors ................ " + fmt_i(max_colors, 3));
+  out("current nb of colors ............ " + fmt_i(plt2blk.ncolor, 3));
+}
+
+// The end of the number and entry menus: cancel or update, and the choice (default 99).
+int32_t cancel_or_update() {
+  out("CANCEL AND EXIT ...............98");
+  out("UPDATE AND EXIT ...............99");
+  menutail();
+  int32_t choice = 99;
+  int32_t ierr = 0;
+  inintegdef(choice, "your choice", choice, ierr);
+  return choice;
+}
+
 }  // namespace
 
 // ---- number of colours ----------------------------------------------------------------------
@@ -269,16 +286,11 @@ void scolornb(int32_t& nb, int32_t inter) {
       head(scolornb_id);
       out("SETTING THE NUMBER OF COLORS:");
       out(rule43);
-      out("max nb of colors ................ " + fmt_i(max_colors, 3));
-      out("current nb of colors ............ " + fmt_i(plt2blk.ncolor, 3));
+      colour_counts();
       out("new nb of colors to apply .....10 " + fmt_i(nb, 3));
       out(rule43);
-      out("CANCEL AND EXIT ...............98");
-      out("UPDATE AND EXIT ...............99");
-      menutail();
-      int32_t choice = 99;
+      const int32_t choice = cancel_or_update();
       int32_t ierr = 0;
-      inintegdef(choice, "your choice", choice, ierr);
       if (choice == 10) {
         inintegvindef(nb, "new nb of colors", nb, 1, max_colors, ierr);
       } else if (choice == 99) {
@@ -348,8 +360,7 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
       head(scolorrgb_id);
       out("SETTING RGB COLORS:");
       out(rule43);
-      out("max nb of colors ................ " + fmt_i(max_colors, 3));
-      out("current nb of colors ............ " + fmt_i(plt2blk.ncolor, 3));
+      colour_counts();
       out("color index ...................10 " + fmt_i(index, 3));
       out("current color name .............. " + name_of(index));
       out("new    color  name ............20 " + std::string(name.data(), name.size()));
@@ -366,12 +377,8 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
       out(nw);
       out(rule43);
       out("modify rgb setting ............30");
-      out("CANCEL AND EXIT ...............98");
-      out("UPDATE AND EXIT ...............99");
-      menutail();
-      int32_t choice = 99;
+      const int32_t choice = cancel_or_update();
       int32_t ierr = 0;
-      inintegdef(choice, "your choice", choice, ierr);
       if (choice == 10) {
         inintegvindef(index, "new color index", index, 1, plt2blk.ncolor, ierr);
       } else if (choice == 20) {
