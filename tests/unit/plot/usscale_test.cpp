@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "gral/sio.h"
 #include "plot/coord.h"
 #include "plot/plt.h"
+#include "plot/psdevice.h"
 #include "support/console.h"
 #include "unit/plot/plot_fixture.h"
 
@@ -297,6 +300,36 @@ TEST_F(usscale, without_output_level_2_only_heading_and_questions) {
   EXPECT_TRUE(contains_text(out, "mus2cm1"));
   EXPECT_TRUE(contains_text(out, "mus2cm3"));
   EXPECT_TRUE(contains_text(out, "Do you want to alter this"));
+}
+
+// The window -1..1 fitted into a 17 x 26 cm frame at (2, 2) with equal scales covers
+// 2..19 cm both ways: 56.7..538.65 points, measured by Ghostscript's bounding box.
+TEST_F(usscale, fitted_window_drawn_where_computed) {
+  if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "no gs";
+  iocom.lplotf = true;
+  window w{2.0f, 2.0f, 17.0f, 26.0f, -1.0f, 1.0f, -1.0f, 1.0f, 1};
+  call3(w, 1);
+  plot_stream ps(2);
+  ps_line("%!PS-Adobe-2.0");
+  float xs[] = {-1.0f, 1.0f, 1.0f, -1.0f, -1.0f};
+  float ys[] = {-1.0f, -1.0f, 1.0f, 1.0f, -1.0f};
+  us2de(xs, ys, xs, ys, 5);
+  psmoveto(xs[0], ys[0], 1);
+  pslineto(xs + 1, ys + 1, 4);
+  psstrokepath();
+  ps_line("showpage");
+  ps.lines();
+  ASSERT_EQ(std::system("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox t.ps >bbox.txt 2>&1"), 0);
+  const std::string box = read_file("bbox.txt");
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  const auto at = box.find("%%HiResBoundingBox:");
+  ASSERT_NE(at, std::string::npos) << box;
+  ASSERT_EQ(std::sscanf(box.c_str() + at, "%%%%HiResBoundingBox: %f %f %f %f", &x0, &y0, &x1, &y1), 4);
+  // half the default line width of 1 point, plus a pixel of the measuring device
+  EXPECT_NEAR(x0, 56.7f, 1.0f);
+  EXPECT_NEAR(y0, 56.7f, 1.0f);
+  EXPECT_NEAR(x1, 538.65f, 1.0f);
+  EXPECT_NEAR(y1, 538.65f, 1.0f);
 }
 
 }  // namespace
