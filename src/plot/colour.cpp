@@ -35,14 +35,19 @@ struct entry {
   std::string_view name;
   float r, g, b;
 };
-constexpr entry default_table[max_colors + 1] = {
-    {"White-bkg", 100.0f, 100.0f, 100.0f}, {"Black", 0.0f, 0.0f, 0.0f},
-    {"Red", 50.0f, 0.0f, 0.0f},            {"Green", 0.0f, 50.0f, 0.0f},
-    {"Blue", 0.0f, 0.0f, 50.0f},           {"Cyan", 0.0f, 50.0f, 50.0f},
-    {"Magenta", 50.0f, 0.0f, 50.0f},       {"Yellow", 50.0f, 50.0f, 0.0f},
-    {"Grey20", 80.0f, 80.0f, 80.0f},       {"Grey30", 70.0f, 70.0f, 70.0f},
-    {"Grey40", 60.0f, 60.0f, 60.0f},       {"Grey50", 50.0f, 50.0f, 50.0f},
-    {"Grey70", 30.0f, 30.0f, 30.0f}};
+constexpr entry default_table[max_colors + 1] = {{"White-bkg", 100.0f, 100.0f, 100.0f},
+                                                 {"Black", 0.0f, 0.0f, 0.0f},
+                                                 {"Red", 50.0f, 0.0f, 0.0f},
+                                                 {"Green", 0.0f, 50.0f, 0.0f},
+                                                 {"Blue", 0.0f, 0.0f, 50.0f},
+                                                 {"Cyan", 0.0f, 50.0f, 50.0f},
+                                                 {"Magenta", 50.0f, 0.0f, 50.0f},
+                                                 {"Yellow", 50.0f, 50.0f, 0.0f},
+                                                 {"Grey20", 80.0f, 80.0f, 80.0f},
+                                                 {"Grey30", 70.0f, 70.0f, 70.0f},
+                                                 {"Grey40", 60.0f, 60.0f, 60.0f},
+                                                 {"Grey50", 50.0f, 50.0f, 50.0f},
+                                                 {"Grey70", 30.0f, 30.0f, 30.0f}};
 
 void set_entry(int32_t i, std::string_view name, float r, float g, float b) {
   plt2blk.red[static_cast<std::size_t>(i)] = r;
@@ -66,32 +71,46 @@ struct colour_setter {
 };
 
 constexpr colour_setter line_setter{{"slinecolor ", " 2.4", "16-03-2009"},
-                                    &plt2blk_rec::linecolor, 1, "INITIALISING LINE COLOR TO:",
+                                    &plt2blk_rec::linecolor,
+                                    1,
+                                    "INITIALISING LINE COLOR TO:",
                                     "     LINE COLOR"};
 constexpr colour_setter fill_setter{{"sfillcolor ", " 2.7", "16-03-2009"},
-                                    &plt2blk_rec::fillcolor, 8, "INITIALISING FILL COLOR TO:",
+                                    &plt2blk_rec::fillcolor,
+                                    8,
+                                    "INITIALISING FILL COLOR TO:",
                                     "     FILL COLOR"};
 constexpr colour_setter text_setter{{"stextcolor ", " 2.4", "16-03-2009"},
-                                    &plt2blk_rec::textcolor, 1, "INITIALISING TEXT COLOR TO:",
+                                    &plt2blk_rec::textcolor,
+                                    1,
+                                    "INITIALISING TEXT COLOR TO:",
                                     "TEXT COLOR                                 "};
 
 // The texts of an index report; the colour setters and the entry setter word them apart.
 struct index_report {
-  std::string_view above;      // index above the table
-  std::string_view limit;      // followed by ncolor
-  std::string_view below;      // index below 0
-  std::string_view min_line;   // the lower limit, whole
-  std::string_view reset;      // followed by the new index
-  int width;                   // of each number
-  bool remainder_0_gives_1;    // a wrapped index of 0 becomes 1 (not the background)
+  std::string_view above;     // index above the table
+  std::string_view limit;     // followed by ncolor
+  std::string_view below;     // index below 0
+  std::string_view min_line;  // the lower limit, whole
+  std::string_view reset;     // followed by the new index
+  int width;                  // of each number
+  bool remainder_0_gives_1;   // a wrapped index of 0 becomes 1 (not the background)
 };
 
-constexpr index_report setter_report{"trying to set color nb =", "when max color nb      =",
-                                     "trying to set color nb =", "when min color nb      = 0",
-                                     "===> RESET color nb    =", 6, true};
-constexpr index_report entry_report{"trying to set color nb =", "when nb of color  =",
-                                    "trying to set nb of color  =", "min nb of color  = 0",
-                                    "===> RESET nb of color =", 3, false};
+constexpr index_report setter_report{"trying to set color nb =",
+                                     "when max color nb      =",
+                                     "trying to set color nb =",
+                                     "when min color nb      = 0",
+                                     "===> RESET color nb    =",
+                                     6,
+                                     true};
+constexpr index_report entry_report{"trying to set color nb =",
+                                    "when nb of color  =",
+                                    "trying to set nb of color  =",
+                                    "min nb of color  = 0",
+                                    "===> RESET nb of color =",
+                                    3,
+                                    false};
 
 // An index above the table wraps into it (the remainder of its division by ncolor + 1), one
 // below 0 becomes 1; each in a warning frame. An index inside, 0 included, passes.

@@ -51,7 +51,8 @@ void subplot_panel(int32_t number) {
   out(" |number .......... " + fmt_i(number, 2));
   // A number outside the table has no name: the range check below refuses it.
   const bool named = number >= 1 && number <= max_subplots;
-  out(" |name ............ " + (named ? pltcharblk.subplotitle(number).str() : std::string(20, ' ')));
+  out(" |name ............ " +
+      (named ? pltcharblk.subplotitle(number).str() : std::string(20, ' ')));
   menutail();
 }
 

@@ -128,12 +128,15 @@ TEST_F(coord, scaling_stored_while_closed_keeps_the_older_device_transform) {
   EXPECT_FLOAT_EQ(x, 283.5f);  // still the transform formed while the plot was open
 }
 
-const char* const panel_lines[] = {
-    " |             SUBPLOTS              |", " |-----------------------------------|",
-    " |max nb .......... 35",                  " |last used ....... ",
-    " |-----------------------------------|", " |      SWITCHING TO SUBPLOT:         ",
-    " |-----------------------------------|", " |number .......... ",
-    " |name ............ "};
+const char* const panel_lines[] = {" |             SUBPLOTS              |",
+                                   " |-----------------------------------|",
+                                   " |max nb .......... 35",
+                                   " |last used ....... ",
+                                   " |-----------------------------------|",
+                                   " |      SWITCHING TO SUBPLOT:         ",
+                                   " |-----------------------------------|",
+                                   " |number .......... ",
+                                   " |name ............ "};
 
 TEST_F(coord, ssubplot_by_inter) {
   // inter, number passed, current before, number after, initialising line, panels shown
@@ -142,10 +145,9 @@ TEST_F(coord, ssubplot_by_inter) {
     bool init;
     int panels;
   };
-  const case_ cases[] = {
-      {3, 9, 4, 4, false, 0}, {5, 9, 4, 1, true, 0}, {4, 9, 4, 1, true, 1},
-      {0, 9, 4, 9, false, 1}, {1, 9, 4, 9, false, 0}, {2, 9, 4, 4, false, 1},
-      {7, 9, 4, 1, true, 0},  {-2, 6, 4, 6, false, 1}};
+  const case_ cases[] = {{3, 9, 4, 4, false, 0}, {5, 9, 4, 1, true, 0},  {4, 9, 4, 1, true, 1},
+                         {0, 9, 4, 9, false, 1}, {1, 9, 4, 9, false, 0}, {2, 9, 4, 4, false, 1},
+                         {7, 9, 4, 1, true, 0},  {-2, 6, 4, 6, false, 1}};
   for (const case_& c : cases) {
     SCOPED_TRACE(c.inter);
     plt1blk.isubplot = c.current;
@@ -195,8 +197,8 @@ TEST_F(coord, panel_of_a_number_outside_the_table_shows_no_name) {
   int32_t n = 0;
   ssubplot(n, 0);
   const auto out = con.lines();
-  EXPECT_GE(find_run(out, {" |number ..........  0", " |name ............ " + std::string(20, ' ')}),
-            0);
+  EXPECT_GE(
+      find_run(out, {" |number ..........  0", " |name ............ " + std::string(20, ' ')}), 0);
   EXPECT_EQ(plt1blk.isubplot, 1);
 }
 

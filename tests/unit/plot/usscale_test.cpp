@@ -324,7 +324,8 @@ TEST_F(usscale, fitted_window_drawn_where_computed) {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   const auto at = box.find("%%HiResBoundingBox:");
   ASSERT_NE(at, std::string::npos) << box;
-  ASSERT_EQ(std::sscanf(box.c_str() + at, "%%%%HiResBoundingBox: %f %f %f %f", &x0, &y0, &x1, &y1), 4);
+  ASSERT_EQ(std::sscanf(box.c_str() + at, "%%%%HiResBoundingBox: %f %f %f %f", &x0, &y0, &x1, &y1),
+            4);
   // half the default line width of 1 point, plus a pixel of the measuring device
   EXPECT_NEAR(x0, 56.7f, 1.0f);
   EXPECT_NEAR(y0, 56.7f, 1.0f);
