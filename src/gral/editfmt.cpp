@@ -284,12 +284,14 @@ void put_g(std::string& s, float x, int w, int d) {
   if (put_not_finite(s, x, w)) return;
   // The F form is used when the value rounded to d significant digits lies in [0.1, 10^d):
   // F(w-4) with d-k decimals for a value of k integer digits, then 4 blanks.
+  // Zero is written like a value below 1 (no integer digit, d decimals): "0.000000    " in G12.6,
+  // as the prompts show a zero default.
   if (x == 0.0f) {
     if (d == 0 || w <= 4) {
       put_e(s, x, w, d);
       return;
     }
-    put_f(s, x, w - 4, d - 1);
+    put_f(s, x, w - 4, d);
     put_x(s, 4);
     return;
   }

@@ -92,12 +92,13 @@ TEST(put_e, Table) {
   }
 }
 
-// Fortran G editing: F(w-4) with d-k decimals and 4 blanks when the value rounded to d
-// significant digits is 0.1 <= |x| < 10^d (k its integer digits), E(w,d) otherwise.
+// G editing: F(w-4) with d-k decimals and 4 blanks when the value rounded to d significant
+// digits is 0.1 <= |x| < 10^d (k its integer digits), and zero as a value below 1 ("0 gives
+// 0.000000" in the 12-column general form); E(w,d) otherwise.
 TEST(put_g, Table) {
   const real_case cases[] = {
       {123.456f, 12, 6, " 123.456    "},  {0.5f, 12, 6, "0.500000    "},
-      {0.0f, 12, 6, " 0.00000    "},      {1234567.0f, 12, 6, "0.123457E+07"},
+      {0.0f, 12, 6, "0.000000    "},      {1234567.0f, 12, 6, "0.123457E+07"},
       {999999.5f, 12, 6, "0.100000E+07"},  // rounds up to 10^6: E form
       {0.01f, 12, 6, "0.100000E-01"},      // below 0.1 even after rounding: E form
       {-2.0f, 12, 6, "-2.00000    "},
