@@ -44,6 +44,13 @@ inline std::vector<std::string> error_tail() {
   return {" ===> HIT RETURN TO CONTINUE", " " + std::string(43, '*')};
 }
 
+// Whether the console output holds this line.
+inline bool has_line(const std::vector<std::string>& lines, const std::string& line) {
+  for (const auto& l : lines)
+    if (l == line) return true;
+  return false;
+}
+
 inline std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> v;
   for (const auto& p : parts) v.insert(v.end(), p.begin(), p.end());
