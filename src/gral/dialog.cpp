@@ -167,8 +167,8 @@ real_interval_layout real_interval_for(float xmin, float xmax) {
   if (m1 < 1.0e6f) {
     // The upper field of 7 columns holds bounds below 10^4 only: a larger one gets the columns
     // it needs rather than asterisks.
-    const real_field upper = fmt_f(xmax, 7, 2).front() == '*' ? real_field{'f', 11, 2}
-                                                               : real_field{'f', 7, 2};
+    const real_field upper =
+        fmt_f(xmax, 7, 2).front() == '*' ? real_field{'f', 11, 2} : real_field{'f', 7, 2};
     return {{'f', 9, 1}, upper};
   }
   // No caller passes such bounds; exponent fields show any magnitude.

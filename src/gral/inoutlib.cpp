@@ -111,8 +111,7 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
     } else if (ask) {
       // The whole answer is opened; fname keeps what its length holds.
       std::string whole;
-      ask_text_default_whole(fname, question, std::string_view(fname.data(), fname.size()),
-                             whole);
+      ask_text_default_whole(fname, question, std::string_view(fname.data(), fname.size()), whole);
       opened = !blank(whole) && unit_open(iunit, whole, st) == 0;
     } else {
       const std::string_view name = trimmed(std::string_view(fname.data(), fname.size()));
@@ -151,8 +150,7 @@ void count_box(std::string_view label, int32_t n, std::string_view max_label, in
   throw run_stop{1};
 }
 
-void list_slot(int32_t i, std::string_view expl, std::string_view name, bool open,
-               int32_t unit) {
+void list_slot(int32_t i, std::string_view expl, std::string_view name, bool open, int32_t unit) {
   say(with_int("FILE INDEX   =", i, 2));
   say(" explanation :", expl);
   say("    filename =", name);
@@ -175,13 +173,23 @@ struct slot_ref {
 };
 
 slot_ref input_slot(int32_t i, const identity& id) {
-  return {id,          fiocom.ninf,     fiocom.iinf(i), fiocom.iopin(i),
-          fiocom.infnam(i), fiocom.infexpl(i), "INPUT FILE"};
+  return {id,
+          fiocom.ninf,
+          fiocom.iinf(i),
+          fiocom.iopin(i),
+          fiocom.infnam(i),
+          fiocom.infexpl(i),
+          "INPUT FILE"};
 }
 
 slot_ref output_slot(int32_t i, const identity& id) {
-  return {id,           fiocom.noutf,     fiocom.iouf(i), fiocom.iopou(i),
-          fiocom.oufnam(i), fiocom.oufexpl(i), "OUTPUT FILE"};
+  return {id,
+          fiocom.noutf,
+          fiocom.iouf(i),
+          fiocom.iopou(i),
+          fiocom.oufnam(i),
+          fiocom.oufexpl(i),
+          "OUTPUT FILE"};
 }
 
 void open_slot(const slot_ref& s, int32_t i, std::string_view expl, std::string_view opening,
