@@ -33,6 +33,7 @@ void bind_console(std::istream* in, std::ostream* out);
 void reset_console();  // back to the process's standard input and output
 
 // Opens a file on a unit. status old: must exist; new: must not exist; unknown: either.
+// Trailing blanks of the name are dropped (names come in blank-padded fields).
 // Direction follows first use: the first read reads from the start, the first write truncates.
 // Returns 0 on success, otherwise a nonzero status and the unit stays closed.
 int unit_open(int32_t unit, std::string_view name, open_status status);
