@@ -1,0 +1,34 @@
+#pragma once
+// Error and warning frames: heads, tails, the RETURN pause and the stop decision.
+//
+// Heads, tails, pause lines and decision lines go to iocom.ieou; the pause RETURN and the
+// STOP/RESUME answers are read from iocom.ieiu, which stays the keyboard under a command file.
+// The reporting routine writes its own lines between head and tail (as a rule on iocom.isou).
+// A decision to end the run throws run_stop: status 0 when the user chose it (or let the default
+// choose it), 1 when the program forces it (errorstop level 2).
+
+#include <cstdint>
+#include <string_view>
+
+namespace tavrin {
+
+// Routine identity: name (11), version (4), date (10). Only the name is printed.
+void errorhead(std::string_view name, std::string_view version, std::string_view date);
+void warninghead(std::string_view name, std::string_view version, std::string_view date);
+
+// Plain tails: pause for RETURN when iocom.lpause, then the closing star (slash) line.
+void errortail00();
+void warningtail00();
+
+// Deciding tail: ilevel 0 advises resuming (default no stop), any other level advises stopping.
+void errortail01(int32_t ilevel);
+
+// Stop decision by level (0 ask RESUME, 1 ask STOP, 2 stop unasked, other: nothing).
+// Writes no head and no closing line: the caller closes the frame, as a rule with errortail00.
+void errorstop(int32_t ilevel);
+
+// Outdated tails: a notice figure, then errortail00 / warningtail00.
+void errortail0();
+void warningtail0();
+
+}  // namespace tavrin
