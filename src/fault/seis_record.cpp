@@ -274,4 +274,18 @@ void format_hash_record(std::string& s, int32_t k) {
   s += b.cflag1(k);
 }
 
+std::string fps_fpfit_record(int32_t k) {
+  std::string s;
+  s.reserve(fpfit_record_len);
+  format_fpfit_record(s, k);
+  return s;
+}
+
+std::string fps_hash_record(int32_t k) {
+  std::string s;
+  s.reserve(hash_record_len);
+  format_hash_record(s, k);
+  return s;
+}
+
 }  // namespace tavrin

@@ -72,4 +72,8 @@ void format_fpfit_record(std::string& s, int32_t k);
 // Appends the 114-column HASH record of entry k (month to minute blank-filled).
 void format_hash_record(std::string& s, int32_t k);
 
+// The same records as one line each.
+std::string fps_fpfit_record(int32_t k);
+std::string fps_hash_record(int32_t k);
+
 }  // namespace tavrin
