@@ -10,23 +10,10 @@
 
 #include "fault/seis.h"
 #include "gral/editfmt.h"
+#include "unit/fault/seis_test_lines.h"
 
 namespace tavrin {
 namespace {
-
-// A record typed from the column layout: blanks, then each text placed at its first column.
-struct placed {
-  int col;
-  const char* text;
-};
-std::string record(int len, std::initializer_list<placed> fields) {
-  std::string s(static_cast<std::size_t>(len), ' ');
-  for (const placed& f : fields) {
-    const std::string t(f.text);
-    s.replace(static_cast<std::size_t>(f.col - 1), t.size(), t);
-  }
-  return s;
-}
 
 std::vector<std::string> fixture_lines(const std::string& name) {
   std::ifstream in(std::string(TAVRIN_FIXTURES) + "/" + name, std::ios::binary);
@@ -327,14 +314,9 @@ TEST(format_fpfit_record, layout_from_a_store_entry) {
   fpsblk.rlat1(4) = -34.5f;
   fpsblk.rlong1(4) = -118.25f;
   fpsblk.strike1(4, 1) = -45.0f;  // dip direction 45
-  const std::string want =
-      record(141, {{1, "2009"},    {5, "03"},    {7, "07"},     {10, "04"},    {12, "05"},
-                   {14, " 12.34"}, {20, " 34"},  {23, "S"},     {24, "30.00"}, {29, " 118"},
-                   {34, "15.00"},  {39, "  12.34"}, {48, " 2.50"}, {53, " 20"}, {56, " 123"},
-                   {60, " 10.5"},  {65, " 0.12"}, {70, "  1.2"}, {75, "  2.3"}, {82, "D"},
-                   {84, " 45"},    {88, "30"},   {90, "-110"},  {96, "0.13"},  {101, " 15"},
-                   {105, " 0.17"}, {111, "0.73"}, {116, "0.50"}, {122, "10"},  {125, "15"},
-                   {128, " 5"},    {130, "C"},   {131, "*"},    {132, "  12345678"}});
+  std::string want = fpfit_sample();
+  want.replace(4, 2, "03");  // month to minute zero-filled
+  want.replace(9, 2, "04");
   EXPECT_EQ(fps_fpfit_record(4), want);
 
   // dip direction 0 is stored as strike -90 and written back as 0; east longitude
