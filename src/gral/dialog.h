@@ -1,0 +1,47 @@
+#pragma once
+// Prompts for numbers and texts, with and without an interval. Every answer is read from
+// iocom.isiu (the keyboard, or the command file while one is read); lines go to iocom.isou.
+// A prompt returns only with a value: an unreadable answer is reported in an error frame and
+// asked again, and the end of the input is settled by the record reader (units.h).
+//
+// The result may be the very variable passed as the default, as nearly every caller does: the
+// interval prompts then offer a rejected answer as the default of the next try. That is why the
+// defaults of the integer and real prompts are taken by reference and read afresh on each try.
+// ierr is 0 on every return.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace tavrin {
+
+// Integer, no default: empty lines do not answer; the first value found is taken.
+void ininteg1(int32_t& ival, std::string_view question, int32_t& ierr);
+// Integer with default: a 20-character answer field; empty or leading blank gives idef.
+void inintegdef(int32_t& ival, std::string_view question, const int32_t& idef, int32_t& ierr);
+// Real with default, as inintegdef; default and echo in the 12-column general form.
+void inrealdef(float& x, std::string_view question, const float& xdef, int32_t& ierr);
+// Text, no default: the record as it stands, cut or padded to the answer's length.
+void inchar1(std::span<char> answer, std::string_view question, int32_t& ierr);
+// Text with default: an 80-character answer field, then cut or padded to the answer's length.
+void inchardef(std::span<char> answer, std::string_view question, std::string_view cdef,
+               int32_t& ierr);
+// Integer with default in the older layout: every line at every level, no echo.
+void inintegdefnp(int32_t& ival, std::string_view question, const int32_t& idef, int32_t& ierr);
+
+// Interval prompts: as ininteg1, inintegdef and inrealdef, and the answer must lie in
+// [min, max] (both ends included); an answer outside is reported and asked again.
+void inintegvin1(int32_t& ival, std::string_view question, int32_t ivmin, int32_t ivmax,
+                 int32_t& ierr);
+void inintegvindef(int32_t& ival, std::string_view question, const int32_t& idef, int32_t ivmin,
+                   int32_t ivmax, int32_t& ierr);
+void inrealvindef(float& x, std::string_view question, const float& xdef, float xmin, float xmax,
+                  int32_t& ierr);
+
+// inchardef's exchange, also handing back the whole answer (up to 80 characters, trimmed) or
+// the default when that was taken: a file name must be opened whole even when the variable
+// that keeps it is shorter.
+void ask_text_default_whole(std::span<char> answer, std::string_view question,
+                            std::string_view cdef, std::string& whole);
+
+}  // namespace tavrin
