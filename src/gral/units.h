@@ -51,7 +51,8 @@ void wline(int32_t unit, std::string_view text);
 int rline(int32_t unit, std::string& line, read_kind kind = read_kind::file);
 
 // Called when a command file being read for answers ends: closes it as its end command does.
-// The command-file module installs its own; the default restores the keyboard silently.
+// The command-file module installs its own; the default (and an empty hook) closes the unit
+// and restores the keyboard silently: isiu 5, lcomf false, lwito(2) true.
 void set_command_file_end_hook(std::function<void()> hook);
 
 }  // namespace tavrin

@@ -1,0 +1,326 @@
+#include "gral/units.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <system_error>
+
+#include "gral/sio.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr int32_t console_in = 5;
+constexpr int32_t console_out = 6;
+bool is_console(int32_t unit) { return unit == console_in || unit == console_out; }
+
+std::istream* con_in = &std::cin;
+std::ostream* con_out = &std::cout;
+
+// Output is gathered here and written in large blocks: one fwrite per line would make a
+// 60000-event write slow, and a flush per line slower still.
+constexpr std::size_t write_block = std::size_t{1} << 20;
+constexpr std::size_t read_block = std::size_t{1} << 16;
+
+enum class direction { none, reading, writing };
+
+struct file_unit {
+  std::string name;
+  std::FILE* fp = nullptr;
+  direction dir = direction::none;
+  std::string wbuf;     // pending output
+  std::string rbuf;     // input read ahead
+  std::size_t rpos = 0;  // next unread byte of rbuf
+  bool at_eof = false;   // the file has no more bytes beyond rbuf
+  bool failed = false;   // a write, flush or seek failed since the last report
+
+  ~file_unit() {
+    if (fp != nullptr) std::fclose(fp);
+  }
+
+  // Writes the pending output; false when the system refused part of it.
+  bool drain() {
+    if (wbuf.empty()) return true;
+    const std::size_t n = std::fwrite(wbuf.data(), 1, wbuf.size(), fp);
+    if (n != wbuf.size()) failed = true;
+    wbuf.clear();
+    return !failed;
+  }
+
+  // Offset in the file of the next unread byte.
+  long read_offset() const {
+    const long end = std::ftell(fp);
+    return end - static_cast<long>(rbuf.size() - rpos);
+  }
+
+  void drop_stream() {
+    if (fp != nullptr && std::fclose(fp) != 0) failed = true;
+    fp = nullptr;
+    dir = direction::none;
+    rbuf.clear();
+    rpos = 0;
+    at_eof = false;
+  }
+
+  bool start_reading() {
+    if (dir == direction::reading) return true;
+    if (dir == direction::writing) return false;
+    fp = std::fopen(name.c_str(), "rb");
+    if (fp == nullptr) return false;
+    dir = direction::reading;
+    return true;
+  }
+
+  bool start_writing() {
+    if (dir == direction::writing) return true;
+    if (dir == direction::reading) {
+      // Writing after reading replaces what follows the records already read.
+      const long keep = read_offset();
+      drop_stream();
+      std::error_code ec;
+      std::filesystem::resize_file(name, static_cast<std::uintmax_t>(keep), ec);
+      if (ec) {
+        failed = true;
+        return false;
+      }
+      fp = std::fopen(name.c_str(), "ab");
+    } else {
+      fp = std::fopen(name.c_str(), "wb");
+    }
+    if (fp == nullptr) {
+      failed = true;
+      return false;
+    }
+    dir = direction::writing;
+    wbuf.reserve(write_block + 4096);
+    return true;
+  }
+
+  // One record without its line end; false at end of file.
+  bool next_line(std::string& line) {
+    line.clear();
+    for (;;) {
+      if (rpos >= rbuf.size()) {
+        if (at_eof) return !line.empty();
+        rbuf.resize(read_block);
+        const std::size_t n = std::fread(rbuf.data(), 1, read_block, fp);
+        rbuf.resize(n);
+        rpos = 0;
+        if (n < read_block) at_eof = true;
+        if (n == 0) return !line.empty();
+      }
+      const char* start = rbuf.data() + rpos;
+      const std::size_t avail = rbuf.size() - rpos;
+      const void* nl = std::memchr(start, '\n', avail);
+      if (nl == nullptr) {
+        line.append(start, avail);
+        rpos = rbuf.size();
+        continue;
+      }
+      const std::size_t len = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+      line.append(start, len);
+      rpos += len + 1;
+      return true;
+    }
+  }
+};
+
+std::map<int32_t, std::unique_ptr<file_unit>>& units() {
+  static std::map<int32_t, std::unique_ptr<file_unit>> table;
+  return table;
+}
+
+file_unit* find_unit(int32_t unit) {
+  auto& t = units();
+  auto it = t.find(unit);
+  return it == t.end() ? nullptr : it->second.get();
+}
+
+void strip_cr(std::string& line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+void flush_console() { con_out->flush(); }
+
+// The keyboard ran dry while a question waits for its answer: the run cannot go on.
+[[noreturn]] void end_of_keyboard() {
+  wline(iocom.isou, " END OF STANDARD INPUT ==> STOPPING EXECUTION");
+  flush_console();
+  throw run_stop{1};
+}
+
+// Closes a command file that ran out, as its end command does, silently.
+void default_command_file_end(int32_t unit) {
+  unit_close(unit);
+  iocom.isiu = console_in;
+  iocom.lcomf = false;
+  iocom.lwito(2) = true;
+}
+
+std::function<void()>& command_file_end_hook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+int read_console(std::string& line, read_kind kind) {
+  flush_console();
+  line.clear();
+  if (!std::getline(*con_in, line)) {
+    if (con_in->bad()) return read_error;
+    if (line.empty()) {
+      con_in->clear(con_in->rdstate() & ~std::ios::failbit);
+      if (kind == read_kind::answer) end_of_keyboard();
+      return read_eof;
+    }
+  }
+  strip_cr(line);
+  return read_ok;
+}
+
+}  // namespace
+
+void bind_console(std::istream* in, std::ostream* out) {
+  con_in = in != nullptr ? in : &std::cin;
+  con_out = out != nullptr ? out : &std::cout;
+}
+
+void reset_console() {
+  con_out->flush();
+  con_in = &std::cin;
+  con_out = &std::cout;
+}
+
+int unit_open(int32_t unit, std::string_view name, open_status status) {
+  if (is_console(unit) || name.empty()) return 1;
+  if (find_unit(unit) != nullptr) unit_close(unit);
+  const std::string path(name);
+  std::error_code ec;
+  const auto st = std::filesystem::status(path, ec);
+  const bool exists = std::filesystem::exists(st);
+  if (exists && std::filesystem::is_directory(st)) return 1;
+  switch (status) {
+    case open_status::old_file:
+      if (!exists) return 1;
+      break;
+    case open_status::new_file:
+      if (exists) return 1;
+      break;
+    case open_status::unknown:
+      break;
+  }
+  if (exists) {
+    // An existing file must at least be readable; it is written only when first written to.
+    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    if (probe == nullptr) return 1;
+    std::fclose(probe);
+  } else {
+    // A new file exists from its opening on, as an empty file, even if nothing is written.
+    std::FILE* probe = std::fopen(path.c_str(), "wb");
+    if (probe == nullptr) return 1;
+    if (std::fclose(probe) != 0) return 1;
+  }
+  auto u = std::make_unique<file_unit>();
+  u->name = path;
+  units()[unit] = std::move(u);
+  return 0;
+}
+
+bool unit_is_open(int32_t unit) { return find_unit(unit) != nullptr; }
+
+std::string unit_name(int32_t unit) {
+  const file_unit* u = find_unit(unit);
+  return u == nullptr ? std::string() : u->name;
+}
+
+int unit_flush(int32_t unit) {
+  if (is_console(unit)) {
+    con_out->flush();
+    return con_out->good() ? 0 : 1;
+  }
+  file_unit* u = find_unit(unit);
+  if (u == nullptr) return 0;
+  if (u->dir == direction::writing) {
+    u->drain();
+    if (std::fflush(u->fp) != 0) u->failed = true;
+  }
+  const bool failed = u->failed;
+  u->failed = false;
+  return failed ? 1 : 0;
+}
+
+int unit_close(int32_t unit) {
+  if (is_console(unit)) return 0;
+  file_unit* u = find_unit(unit);
+  if (u == nullptr) return 0;
+  if (u->dir == direction::writing) u->drain();
+  u->drop_stream();
+  const bool failed = u->failed;
+  units().erase(unit);
+  return failed ? 1 : 0;
+}
+
+void unit_rewind(int32_t unit) {
+  file_unit* u = find_unit(unit);
+  if (u == nullptr) return;
+  if (u->dir == direction::writing) u->drain();
+  // The next use decides the direction again: a read starts at the first record, a write
+  // replaces the file.
+  u->drop_stream();
+}
+
+void unit_close_all() {
+  std::vector<int32_t> open;
+  for (const auto& [unit, u] : units()) open.push_back(unit);
+  for (int32_t unit : open) unit_close(unit);
+  con_out->flush();
+}
+
+void wline(int32_t unit, std::string_view text) {
+  if (is_console(unit)) {
+    con_out->write(text.data(), static_cast<std::streamsize>(text.size()));
+    con_out->put('\n');
+    return;
+  }
+  file_unit* u = find_unit(unit);
+  if (u == nullptr) return;
+  if (!u->start_writing()) {
+    u->failed = true;
+    return;
+  }
+  u->wbuf.append(text);
+  u->wbuf.push_back('\n');
+  if (u->wbuf.size() >= write_block) u->drain();
+}
+
+int rline(int32_t unit, std::string& line, read_kind kind) {
+  if (is_console(unit)) return read_console(line, kind);
+  line.clear();
+  file_unit* u = find_unit(unit);
+  if (u == nullptr || !u->start_reading()) return read_error;
+  if (u->next_line(line)) {
+    strip_cr(line);
+    return std::ferror(u->fp) != 0 ? read_error : read_ok;
+  }
+  if (std::ferror(u->fp) != 0) return read_error;
+  if (kind != read_kind::answer) return read_eof;
+  // The command file ended before the dialogue did: close it and ask the keyboard.
+  if (command_file_end_hook()) {
+    command_file_end_hook()();
+    if (unit_is_open(unit)) unit_close(unit);
+  } else {
+    default_command_file_end(unit);
+  }
+  if (iocom.isiu == unit) iocom.isiu = console_in;
+  return read_console(line, kind);
+}
+
+void set_command_file_end_hook(std::function<void()> hook) {
+  command_file_end_hook() = std::move(hook);
+}
+
+}  // namespace tavrin

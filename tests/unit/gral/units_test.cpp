@@ -1,0 +1,233 @@
+#include "gral/units.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "gral/sio.h"
+#include "support/console.h"
+
+namespace tavrin {
+namespace {
+
+TEST(console, WritesLinesAndReadsRecordsWithoutLineEnds) {
+  console_capture con("first\r\nsecond\nlast without end");
+  wline(6, " hello");
+  wline(iocom.isou, "");
+  EXPECT_EQ(con.output(), " hello\n\n");
+  std::string line;
+  EXPECT_EQ(rline(5, line), read_ok);
+  EXPECT_EQ(line, "first");  // the CR belongs to the line end
+  EXPECT_EQ(rline(5, line), read_ok);
+  EXPECT_EQ(line, "second");
+  EXPECT_EQ(rline(5, line), read_ok);
+  EXPECT_EQ(line, "last without end");
+  EXPECT_EQ(rline(5, line, read_kind::file), read_eof);
+  EXPECT_EQ(rline(5, line, read_kind::file), read_eof);  // and stays at its end
+}
+
+TEST(console, EndOfKeyboardByKindOfRead) {
+  {
+    console_capture con("");
+    std::string line = "x";
+    EXPECT_EQ(rline(5, line, read_kind::pause), read_eof);
+    EXPECT_EQ(rline(5, line, read_kind::decision), read_eof);
+    EXPECT_EQ(con.output(), "");
+  }
+  {
+    console_capture con("");
+    std::string line;
+    try {
+      rline(iocom.isiu, line, read_kind::answer);
+      ADD_FAILURE() << "the run should stop";
+    } catch (const run_stop& s) {
+      EXPECT_EQ(s.status, 1);
+    }
+    EXPECT_EQ(con.output(), " END OF STANDARD INPUT ==> STOPPING EXECUTION\n");
+  }
+}
+
+// Counts the flushes of the screen, to see that a prompt is on screen before the read.
+struct sync_counter : std::stringbuf {
+  int syncs = 0;
+  int sync() override {
+    ++syncs;
+    return 0;
+  }
+};
+
+TEST(console, ScreenIsFlushedBeforeEveryKeyboardRead) {
+  console_capture con;
+  std::istringstream in("a\n");
+  sync_counter buf;
+  std::ostream out(&buf);
+  bind_console(&in, &out);
+  wline(6, " question");
+  EXPECT_EQ(buf.syncs, 0);  // no flush per line
+  std::string line;
+  rline(5, line, read_kind::answer);
+  EXPECT_GE(buf.syncs, 1);
+  bind_console(nullptr, nullptr);
+}
+
+TEST(file_units, OpenStatusRules) {
+  test_dir dir;
+  write_file("there.txt", "x\n");
+  EXPECT_NE(unit_open(11, "missing.txt", open_status::old_file), 0);
+  EXPECT_FALSE(unit_is_open(11));
+  EXPECT_NE(unit_open(11, "there.txt", open_status::new_file), 0);
+  EXPECT_NE(unit_open(11, ".", open_status::unknown), 0);  // a directory is not a file
+  EXPECT_NE(unit_open(5, "there.txt", open_status::old_file), 0);  // the console is never opened
+  EXPECT_EQ(unit_open(11, "there.txt", open_status::old_file), 0);
+  EXPECT_TRUE(unit_is_open(11));
+  EXPECT_EQ(unit_name(11), "there.txt");
+  EXPECT_EQ(unit_open(21, "fresh.txt", open_status::new_file), 0);
+  EXPECT_TRUE(std::filesystem::exists("fresh.txt"));  // created at its opening
+  EXPECT_EQ(unit_close(11), 0);
+  EXPECT_EQ(unit_close(21), 0);
+  EXPECT_FALSE(unit_is_open(11));
+  EXPECT_EQ(unit_name(11), "");
+  EXPECT_EQ(read_file("there.txt"), "x\n");  // closed without writing: untouched
+}
+
+TEST(file_units, DirectionFollowsFirstUse) {
+  test_dir dir;
+  write_file("f.txt", "one\r\ntwo\n");
+  ASSERT_EQ(unit_open(21, "f.txt", open_status::unknown), 0);
+  std::string line;
+  EXPECT_EQ(rline(21, line), read_ok);
+  EXPECT_EQ(line, "one");
+  unit_rewind(21);
+  EXPECT_EQ(rline(21, line), read_ok);
+  EXPECT_EQ(line, "one");
+  EXPECT_EQ(rline(21, line), read_ok);
+  EXPECT_EQ(line, "two");
+  EXPECT_EQ(rline(21, line), read_eof);
+  unit_rewind(21);
+  wline(21, "new");  // the first write after a rewind replaces the file
+  EXPECT_EQ(unit_close(21), 0);
+  EXPECT_EQ(read_file("f.txt"), "new\n");
+
+  ASSERT_EQ(unit_open(21, "f.txt", open_status::old_file), 0);
+  wline(21, "a");
+  wline(21, "b");
+  unit_rewind(21);
+  EXPECT_EQ(rline(21, line), read_ok);
+  EXPECT_EQ(line, "a");
+  wline(21, "c");  // writing after a read replaces what followed
+  EXPECT_EQ(unit_close(21), 0);
+  EXPECT_EQ(read_file("f.txt"), "a\nc\n");
+}
+
+TEST(file_units, LongRecordIsReadWhole) {
+  test_dir dir;
+  const std::string big(200000, 'z');
+  write_file("long.txt", big + "\nend");
+  ASSERT_EQ(unit_open(11, "long.txt", open_status::old_file), 0);
+  std::string line;
+  EXPECT_EQ(rline(11, line), read_ok);
+  EXPECT_EQ(line.size(), big.size());
+  EXPECT_EQ(rline(11, line), read_ok);
+  EXPECT_EQ(line, "end");
+  EXPECT_EQ(rline(11, line), read_eof);
+  unit_close(11);
+}
+
+TEST(file_units, ReadOnClosedUnitIsReadError) {
+  std::string line;
+  EXPECT_EQ(rline(77, line), read_error);
+}
+
+TEST(file_units, ManyLinesAreFast) {
+  test_dir dir;
+  ASSERT_EQ(unit_open(21, "big.txt", open_status::new_file), 0);
+  const std::string rec(100, 'r');
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < 60000; ++i) wline(21, rec);
+  EXPECT_EQ(unit_close(21), 0);
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  EXPECT_LT(s, 0.5);  // generous even under the sanitizers; a flush per line takes far longer
+  EXPECT_EQ(std::filesystem::file_size("big.txt"), 60000u * 101u);
+}
+
+TEST(file_units, WriteErrorIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_EQ(unit_open(21, "/dev/full", open_status::unknown), 0);
+  wline(21, "lost");
+  EXPECT_NE(unit_flush(21), 0);
+  EXPECT_EQ(unit_close(21), 0);  // the error was reported once, by the flush
+}
+
+TEST(file_units, WriteErrorIsReportedByClose) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_EQ(unit_open(21, "/dev/full", open_status::unknown), 0);
+  wline(21, "lost");
+  EXPECT_NE(unit_close(21), 0);
+}
+
+TEST(file_units, CloseAllClosesEveryFile) {
+  test_dir dir;
+  ASSERT_EQ(unit_open(21, "a.txt", open_status::unknown), 0);
+  ASSERT_EQ(unit_open(22, "b.txt", open_status::unknown), 0);
+  wline(21, "kept");
+  unit_close_all();
+  EXPECT_FALSE(unit_is_open(21));
+  EXPECT_FALSE(unit_is_open(22));
+  EXPECT_EQ(read_file("a.txt"), "kept\n");
+}
+
+// A command file that ends while the dialogue waits for an answer: closed as its end command
+// closes it, and the same question is answered from the keyboard.
+TEST(command_file_end, DefaultClosesAndAsksTheKeyboard) {
+  test_dir dir;
+  console_capture con("from keyboard\n");
+  write_file("cmd.txt", "from file\n");
+  ASSERT_EQ(unit_open(15, "cmd.txt", open_status::old_file), 0);
+  iocom.isiu = 15;
+  iocom.lcomf = true;
+  iocom.lwito(2) = false;
+  std::string line;
+  EXPECT_EQ(rline(iocom.isiu, line, read_kind::answer), read_ok);
+  EXPECT_EQ(line, "from file");
+  EXPECT_EQ(rline(iocom.isiu, line, read_kind::answer), read_ok);
+  EXPECT_EQ(line, "from keyboard");
+  EXPECT_FALSE(unit_is_open(15));
+  EXPECT_EQ(iocom.isiu, 5);
+  EXPECT_FALSE(iocom.lcomf);
+  EXPECT_TRUE(iocom.lwito(2));
+}
+
+TEST(command_file_end, InstalledHookRunsInstead) {
+  test_dir dir;
+  console_capture con("kb\n");
+  write_file("cmd.txt", "");
+  ASSERT_EQ(unit_open(15, "cmd.txt", open_status::old_file), 0);
+  iocom.isiu = 15;
+  int calls = 0;
+  set_command_file_end_hook([&] {
+    ++calls;
+    unit_close(15);
+    iocom.isiu = 5;
+  });
+  std::string line;
+  EXPECT_EQ(rline(iocom.isiu, line, read_kind::answer), read_ok);
+  set_command_file_end_hook(nullptr);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(line, "kb");
+}
+
+TEST(command_file_end, DataFileEndIsPlainEndOfFile) {
+  test_dir dir;
+  console_capture con("kb\n");
+  write_file("d.txt", "");
+  ASSERT_EQ(unit_open(11, "d.txt", open_status::old_file), 0);
+  std::string line;
+  EXPECT_EQ(rline(11, line, read_kind::file), read_eof);
+  EXPECT_TRUE(unit_is_open(11));
+}
+
+}  // namespace
+}  // namespace tavrin
