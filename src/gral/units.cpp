@@ -33,8 +33,8 @@ struct file_unit {
   std::string name;
   std::FILE* fp = nullptr;
   direction dir = direction::none;
-  std::string wbuf;     // pending output
-  std::string rbuf;     // input read ahead
+  std::string wbuf;      // pending output
+  std::string rbuf;      // input read ahead
   std::size_t rpos = 0;  // next unread byte of rbuf
   bool at_eof = false;   // the file has no more bytes beyond rbuf
   bool failed = false;   // a write, flush or seek failed since the last report

@@ -27,11 +27,11 @@ class console_capture {
   console_capture(const console_capture&) = delete;
   console_capture& operator=(const console_capture&) = delete;
 
-  std::string output();                    // everything written on units 5/6 so far
-  std::vector<std::string> lines();        // the same, split at line ends
-  void clear_output();                     // forget what was written so far
-  void add_input(std::string_view more);   // appends keyboard lines not read yet
-  std::string unread_input();              // what the keyboard still holds
+  std::string output();                   // everything written on units 5/6 so far
+  std::vector<std::string> lines();       // the same, split at line ends
+  void clear_output();                    // forget what was written so far
+  void add_input(std::string_view more);  // appends keyboard lines not read yet
+  std::string unread_input();             // what the keyboard still holds
 
  private:
   std::istringstream in_;

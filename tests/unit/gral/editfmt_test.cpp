@@ -26,25 +26,25 @@ TEST(put_f, Table) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const real_case cases[] = {
-      {0x1p-3f, 5, 2, " 0.13"},             // 0.125 exactly: half up
-      {-123.45679f, 10, 5, "-123.45678"},   // float is -123.456787109375: cut at 8 digits
-      {0.5f, 4, 2, "0.50"},                 // zero before the point when there is room
-      {0.5f, 3, 2, ".50"},                  // ... and left out when not
+      {0x1p-3f, 5, 2, " 0.13"},            // 0.125 exactly: half up
+      {-123.45679f, 10, 5, "-123.45678"},  // float is -123.456787109375: cut at 8 digits
+      {0.5f, 4, 2, "0.50"},                // zero before the point when there is room
+      {0.5f, 3, 2, ".50"},                 // ... and left out when not
       {-0.5f, 5, 2, "-0.50"},
       {-0.5f, 4, 2, "-.50"},
       {0.0f, 4, 2, "0.00"},
       {3.14159f, 4, 2, "3.14"},
       {-3.14159f, 5, 2, "-3.14"},
-      {9.999f, 5, 2, "10.00"},              // carry into a new integer digit
+      {9.999f, 5, 2, "10.00"},  // carry into a new integer digit
       {9.991f, 5, 2, " 9.99"},
       {123.456f, 6, 2, "123.46"},
       {45.0f, 3, 0, "45."},
       {9.4f, 3, 0, " 9."},
-      {12.5f, 4, 0, " 13."},                // 12.5 exactly: half up
-      {0x1.4p+1f, 2, 0, "3."},              // 2.5
-      {-0x1.4p+1f, 3, 0, "-3."},            // -2.5: half away from zero
+      {12.5f, 4, 0, " 13."},      // 12.5 exactly: half up
+      {0x1.4p+1f, 2, 0, "3."},    // 2.5
+      {-0x1.4p+1f, 3, 0, "-3."},  // -2.5: half away from zero
       {0.375f, 4, 2, "0.38"},
-      {0.4f, 2, 0, "0."},                   // no decimals: the 0 is the only digit
+      {0.4f, 2, 0, "0."},  // no decimals: the 0 is the only digit
       {123.4f, 4, 2, "****"},
       {1e10f, 12, 1, "************"},
       {0.0f, 9, 6, " 0.000000"},
@@ -75,11 +75,11 @@ TEST(put_e, Table) {
   const real_case cases[] = {
       {123456789.0f, 9, 2, " 0.12E+09"},
       {0.000001234f, 9, 2, " 0.12E-05"},
-      {0.999f, 9, 2, " 0.10E+01"},             // carry raises the exponent
+      {0.999f, 9, 2, " 0.10E+01"},  // carry raises the exponent
       {-1.5f, 10, 3, "-0.150E+01"},
-      {-1.5f, 9, 3, "-.150E+01"},              // no column for the 0
+      {-1.5f, 9, 3, "-.150E+01"},  // no column for the 0
       {0.0f, 9, 2, " 0.00E+00"},
-      {1e-40f, 10, 3, " 0.100E-39"},           // subnormal 9.9999461e-41
+      {1e-40f, 10, 3, " 0.100E-39"},            // subnormal 9.9999461e-41
       {3.40282347e38f, 12, 5, " 0.34028E+39"},  // the largest float
       {std::numeric_limits<float>::quiet_NaN(), 9, 2, "      NaN"},
       {123456789.0f, 7, 2, ".12E+09"},  // no column for the 0
@@ -96,10 +96,8 @@ TEST(put_e, Table) {
 // significant digits is 0.1 <= |x| < 10^d (k its integer digits), E(w,d) otherwise.
 TEST(put_g, Table) {
   const real_case cases[] = {
-      {123.456f, 12, 6, " 123.456    "},
-      {0.5f, 12, 6, "0.500000    "},
-      {0.0f, 12, 6, " 0.00000    "},
-      {1234567.0f, 12, 6, "0.123457E+07"},
+      {123.456f, 12, 6, " 123.456    "},  {0.5f, 12, 6, "0.500000    "},
+      {0.0f, 12, 6, " 0.00000    "},      {1234567.0f, 12, 6, "0.123457E+07"},
       {999999.5f, 12, 6, "0.100000E+07"},  // rounds up to 10^6: E form
       {0.01f, 12, 6, "0.100000E-01"},      // below 0.1 even after rounding: E form
       {-2.0f, 12, 6, "-2.00000    "},
@@ -117,8 +115,12 @@ TEST(put_i, Table) {
     int w;
     const char* text;
   } const cases[] = {
-      {42, 5, "   42"},   {-42, 3, "-42"}, {0, 1, "0"},      {-1, 1, "*"},
-      {12345, 4, "****"}, {-2147483647 - 1, 11, "-2147483648"},
+      {42, 5, "   42"},
+      {-42, 3, "-42"},
+      {0, 1, "0"},
+      {-1, 1, "*"},
+      {12345, 4, "****"},
+      {-2147483647 - 1, 11, "-2147483648"},
       {2147483647, 12, "  2147483647"},
   };
   for (const auto& c : cases) {
@@ -148,11 +150,19 @@ TEST(get_i, Table) {
     int status;
     int32_t v;
   } const cases[] = {
-      {"  12 ", read_ok, 12},       {"1 2", read_ok, 12},    {"", read_ok, 0},
-      {"    ", read_ok, 0},         {"-5", read_ok, -5},     {"+7", read_ok, 7},
-      {" - 5", read_ok, -5},        {"1a", read_error, 99},  {"5-", read_error, 99},
-      {"1.0", read_error, 99},      {"2147483648", read_error, 99},
-      {"-2147483648", read_ok, -2147483647 - 1},             {"\t1", read_error, 99},
+      {"  12 ", read_ok, 12},
+      {"1 2", read_ok, 12},
+      {"", read_ok, 0},
+      {"    ", read_ok, 0},
+      {"-5", read_ok, -5},
+      {"+7", read_ok, 7},
+      {" - 5", read_ok, -5},
+      {"1a", read_error, 99},
+      {"5-", read_error, 99},
+      {"1.0", read_error, 99},
+      {"2147483648", read_error, 99},
+      {"-2147483648", read_ok, -2147483647 - 1},
+      {"\t1", read_error, 99},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("[") + c.field + "]");
@@ -171,7 +181,7 @@ TEST(get_f, Table) {
   } const cases[] = {
       {"12345", 2, read_ok, 123.45f},  // no point: the last 2 digits are decimals
       {"-25", 2, read_ok, -0.25f},
-      {"1.5", 2, read_ok, 1.5f},       // a point overrides the implied decimals
+      {"1.5", 2, read_ok, 1.5f},  // a point overrides the implied decimals
       {" 1 . 5", 2, read_ok, 1.5f},
       {"    ", 2, read_ok, 0.0f},
       {"1.5e2", 0, read_ok, 150.0f},
@@ -180,7 +190,7 @@ TEST(get_f, Table) {
       {"1.5+2", 0, read_ok, 150.0f},  // exponent sign without its letter
       {"12E1", 2, read_ok, 1.2f},
       {"-.5", 0, read_ok, -0.5f},
-      {"1e-50", 0, read_ok, 0.0f},    // below the smallest float: zero
+      {"1e-50", 0, read_ok, 0.0f},     // below the smallest float: zero
       {"1e39", 0, read_error, 99.0f},  // above the largest float: read error
       {"abc", 0, read_error, 99.0f},
       {"1.2.3", 0, read_error, 99.0f},

@@ -79,7 +79,7 @@ TEST(file_units, OpenStatusRules) {
   EXPECT_NE(unit_open(11, "missing.txt", open_status::old_file), 0);
   EXPECT_FALSE(unit_is_open(11));
   EXPECT_NE(unit_open(11, "there.txt", open_status::new_file), 0);
-  EXPECT_NE(unit_open(11, ".", open_status::unknown), 0);  // a directory is not a file
+  EXPECT_NE(unit_open(11, ".", open_status::unknown), 0);          // a directory is not a file
   EXPECT_NE(unit_open(5, "there.txt", open_status::old_file), 0);  // the console is never opened
   EXPECT_EQ(unit_open(11, "there.txt", open_status::old_file), 0);
   EXPECT_TRUE(unit_is_open(11));

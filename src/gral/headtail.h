@@ -1,0 +1,21 @@
+#pragma once
+// Menu headings and tails: the fixed frame lines around every menu and dialogue block.
+// All write on iocom.isou; subhead and subtail only at output level 3. The name is printed
+// whole (11 characters, trailing blanks included), never trimmed.
+
+#include <string_view>
+
+namespace tavrin {
+
+// The frame lines, without the leading blank column of a console line.
+inline constexpr std::string_view full_line = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
+inline constexpr std::string_view rule_line = "@==========================================";
+inline constexpr std::string_view dash_line = "@------------------------------------------";
+
+void submenuhead(std::string_view name, std::string_view version, std::string_view date);
+void mainmenuhead(std::string_view name, std::string_view version, std::string_view date);
+void menutail();
+void subhead(std::string_view name, std::string_view version, std::string_view date);
+void subtail(std::string_view name, std::string_view version, std::string_view date);
+
+}  // namespace tavrin
