@@ -21,7 +21,6 @@ void write_settings_file(std::string_view record) {
 }
 
 void plot_startup() {
-  console_capture quiet;
   scolortable(5);
   float size = 0.0f;
   ssymbolsize(size, 5);
@@ -44,6 +43,24 @@ std::vector<std::string> file_lines(const std::string& name) {
   std::istringstream in(read_file(name));
   std::string l;
   while (std::getline(in, l)) out.push_back(l);
+  return out;
+}
+
+std::vector<std::string> drawing_lines(const std::string& name) {
+  const auto all = file_lines(name);
+  std::size_t i = 0;
+  auto ends_with = [](const std::string& l, std::string_view e) {
+    return l.size() >= e.size() && l.compare(l.size() - e.size(), e.size(), e) == 0;
+  };
+  while (i < all.size() && !ends_with(all[i], " slw") && !ends_with(all[i], " setlinewidth") &&
+         !ends_with(all[i], " w")) {
+    ++i;
+  }
+  std::vector<std::string> out;
+  for (++i; i < all.size(); ++i) {
+    if (all[i] == "showpage" || all[i] == "%%PageTrailer" || all[i] == "gsave showpage") break;
+    out.push_back(all[i]);
+  }
   return out;
 }
 
@@ -86,6 +103,17 @@ std::string gs_errors(const std::string& file, const std::vector<std::string>& b
     return out.empty() ? "exit status " + std::to_string(status) : out;
   }
   return {};
+}
+
+int gs_pages(const std::string& file) {
+  int status = 0;
+  const std::string out = run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + file + "'", status);
+  int n = 0;
+  for (std::size_t p = out.find("%%BoundingBox:"); p != std::string::npos;
+       p = out.find("%%BoundingBox:", p + 1)) {
+    ++n;
+  }
+  return n;
 }
 
 long gs_dark_pixels(const std::string& file, const std::vector<std::string>& before) {
