@@ -55,4 +55,7 @@ void psmoveto(float& x, float& y, int32_t mode);
 void pslineto(float* x, float* y, int32_t n);
 void psstrokepath();
 
+// True when the last psmoveto dropped its point (not finite): a text placed by it is skipped.
+bool ps_point_dropped();
+
 }  // namespace tavrin

@@ -1,0 +1,416 @@
+#include "gral/inoutlib.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "gral/dialog.h"
+#include "gral/editfmt.h"
+#include "gral/errframe.h"
+#include "gral/headtail.h"
+#include "gral/sio.h"
+#include "gral/textlib.h"
+#include "gral/units.h"
+#include "int_sys/filechooser.h"
+
+namespace tavrin {
+
+fiocom_rec fiocom;
+
+namespace {
+
+struct identity {
+  std::string_view name, version, date;
+};
+
+constexpr identity id_opef2{"opef2      ", " 3.8", "24-08-2005"};
+constexpr identity id_initfio{"initfio    ", "1.00", "25-03-94  "};
+constexpr identity id_listfio{"listfio    ", "1.00", "25-03-94  "};
+constexpr identity id_opefin{"opefin     ", "1.00", "25-03-94  "};
+constexpr identity id_opefou{"opefou     ", "1.00", "25-03-94  "};
+constexpr identity id_clofin{"clofin     ", "1.00", "25-03-94  "};
+constexpr identity id_clofou{"clofou     ", "1.00", "25-03-94  "};
+constexpr identity id_altsio{"altsio     ", " 1.4", "17-06-2008"};
+constexpr identity id_beginaltsi{"beginaltsi ", " 3.0", "17-06-2008"};
+constexpr identity id_endaltsi{"endaltsi   ", " 3.0", "17-06-2008"};
+
+constexpr int32_t keyboard = 5;
+const std::string hyphens43(43, '-');
+
+bool blank(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
+
+// A line of text items, each after one blank.
+template <typename... T>
+void say(const T&... items) {
+  std::string s;
+  ((s += ' ', s.append(std::string_view(items))), ...);
+  wline(iocom.isou, s);
+}
+
+std::string with_int(std::string_view label, int32_t v, int w) {
+  std::string s(label);
+  put_x(s);
+  put_i(s, v, w);
+  return s;
+}
+
+void head(const identity& id) { submenuhead(id.name, id.version, id.date); }
+void inner_head(const identity& id) { subhead(id.name, id.version, id.date); }
+void inner_tail(const identity& id) { subtail(id.name, id.version, id.date); }
+void error_head(const identity& id) { errorhead(id.name, id.version, id.date); }
+void warning_head(const identity& id) { warninghead(id.name, id.version, id.date); }
+
+open_status status_of(std::string_view status) {
+  std::string s(trimmed(status));
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (s == "old") return open_status::old_file;
+  if (s == "new") return open_status::new_file;
+  return open_status::unknown;
+}
+
+// Opens what the file chooser returned. The chooser has asked before naming an existing file
+// to be written, so for "new" that file is replaced: a regular file is deleted and created
+// afresh; anything else (a device) is never deleted, only opened for writing.
+bool open_chosen(int32_t iunit, const std::string& path, open_status st) {
+  if (path.empty()) return false;  // a cancelled choice
+  if (st == open_status::new_file) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec))
+      std::filesystem::remove(path, ec);
+    else if (std::filesystem::exists(path, ec))
+      st = open_status::unknown;
+  }
+  return unit_open(iunit, path, st) == 0;
+}
+
+// ---- command-file state kept for the end of its input ---------------------------------------
+int32_t command_unit = 0;
+std::string command_name;
+
+}  // namespace
+
+// ---- file opener ---------------------------------------------------------------------------
+
+void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::string_view status,
+           int32_t imode) {
+  const open_status st = status_of(status);
+  const std::string_view ex = trimmed(expl);
+  const ftext<40> question(std::string(ex).append(" file name"));
+  // Any mode other than 0 and 1 would retry the same name for ever: after one failure it asks.
+  bool ask = imode == 0;
+  for (;;) {
+    head(id_opef2);
+    say("OPENING", ex, "FILE");
+    menutail();
+    bool opened = false;
+    if (ask && iocom.isiu == keyboard) {
+      say("Choose", trimmed(question));
+      opened = open_chosen(iunit, filechooser_pick(st), st);
+      if (opened) text_assign(fname, unit_name(iunit));
+    } else if (ask) {
+      // The whole answer is opened; fname keeps what its length holds.
+      std::string whole;
+      ask_text_default_whole(fname, question, std::string_view(fname.data(), fname.size()),
+                             whole);
+      opened = !blank(whole) && unit_open(iunit, whole, st) == 0;
+    } else {
+      const std::string_view name = trimmed(std::string_view(fname.data(), fname.size()));
+      opened = !blank(name) && unit_open(iunit, name, st) == 0;
+    }
+    if (opened) return;
+
+    const std::string_view whole_name(fname.data(), fname.size());
+    if (imode == 1) {
+      error_head(id_opef2);
+      say("COULD NOT OPEN FILE", whole_name);
+      say(with_int("for unit =", iunit, 4));
+      say("===> STOPPING EXECUTION");
+      errortail00();
+      throw run_stop{1};
+    }
+    warning_head(id_opef2);
+    say("COULD NOT OPEN FILE", whole_name);
+    say("===> RETRYING");
+    warningtail00();
+    ask = true;
+  }
+}
+
+// ---- file table ----------------------------------------------------------------------------
+namespace {
+
+void count_box(std::string_view label, int32_t n, std::string_view max_label, int32_t nmax) {
+  const std::string stars(36, '*');
+  say(stars);
+  say("***           ERROR              ***");
+  say(stars);
+  say(with_int(label, n, 2));
+  say(with_int(max_label, nmax, 2));
+  say(stars);
+  throw run_stop{1};
+}
+
+void list_slot(int32_t i, std::string_view expl, std::string_view name, bool open,
+               int32_t unit) {
+  say(with_int("FILE INDEX   =", i, 2));
+  say(" explanation :", expl);
+  say("    filename =", name);
+  std::string flag("      opened :");
+  put_x(flag);
+  put_l(flag, open, 1);
+  say(flag);
+  say(with_int("        unit =", unit, 2));
+  say(std::string(14, '-'));
+}
+
+struct slot_ref {
+  const identity& id;
+  int32_t count;
+  int32_t& unit;
+  bool& open;
+  ftext<40>& name;
+  ftext<40>& expl;
+  std::string_view kind;  // "INPUT FILE" or "OUTPUT FILE"
+};
+
+slot_ref input_slot(int32_t i, const identity& id) {
+  return {id,          fiocom.ninf,     fiocom.iinf(i), fiocom.iopin(i),
+          fiocom.infnam(i), fiocom.infexpl(i), "INPUT FILE"};
+}
+
+slot_ref output_slot(int32_t i, const identity& id) {
+  return {id,           fiocom.noutf,     fiocom.iouf(i), fiocom.iopou(i),
+          fiocom.oufnam(i), fiocom.oufexpl(i), "OUTPUT FILE"};
+}
+
+void open_slot(const slot_ref& s, int32_t i, std::string_view expl, std::string_view opening,
+               std::string_view status, int32_t imode) {
+  if (s.open) {
+    say(hyphens43);
+    std::string line(s.kind);
+    put_x(line);
+    put_i(line, i, 2);
+    line.append(" ALREADY OPENED !");
+    say(line);
+    say(hyphens43);
+    return;
+  }
+  s.expl = expl;
+  say(hyphens43);
+  say(with_int(opening, i, 2));
+  say(hyphens43);
+  opef2(s.name, s.expl, s.unit, status, imode);
+  s.open = true;
+}
+
+// Returns the close status (0 when the file was closed without a fault or was not open).
+int close_slot(const slot_ref& s) {
+  int rc = 0;
+  if (s.open) {
+    rc = unit_close(s.unit);
+    say(hyphens43);
+    say(s.kind, s.name.view(), "CLOSED");
+    say(hyphens43);
+    s.open = false;
+  } else {
+    say(hyphens43);
+    say(s.kind, s.name.view(), "ALREADY CLOSED !");
+    say(hyphens43);
+  }
+  return rc;
+}
+
+bool valid(int32_t i, int32_t count) { return i >= 1 && i <= count; }
+
+}  // namespace
+
+void initfio(int32_t nin, int32_t nout, int32_t /*imode*/) {
+  const identity& id = id_initfio;
+  inner_head(id);
+  head(id);
+  say(hyphens43);
+  say("       INITIALIZING I/O FILES              ");
+  say(hyphens43);
+  if (nin < 0 || nin > 1)
+    count_box("    number of  input files   =", nin, "max number of  input files   =", 1);
+  fiocom.ninf = nin;
+  if (nout < 0 || nout > 2)
+    count_box("    number of output files   =", nout, "max number of output files   =", 2);
+  fiocom.noutf = nout;
+  for (int32_t i = 1; i <= 1; ++i) {
+    fiocom.iopin(i) = false;
+    fiocom.infnam(i).clear();
+    fiocom.infexpl(i).clear();
+    fiocom.iinf(i) = 10 + i;
+  }
+  for (int32_t i = 1; i <= 2; ++i) {
+    fiocom.iopou(i) = false;
+    fiocom.oufnam(i).clear();
+    fiocom.oufexpl(i).clear();
+    fiocom.iouf(i) = 20 + i;
+  }
+  listfio();
+  inner_tail(id);
+}
+
+void listfio() {
+  const identity& id = id_listfio;
+  inner_head(id);
+  say(hyphens43);
+  say("             I/O FILES STATUS              ");
+  say(hyphens43);
+  say(with_int("NUMBER OF  INPUT FILES   =", fiocom.ninf, 2));
+  say(hyphens43);
+  for (int32_t i = 1; i <= fiocom.ninf; ++i)
+    list_slot(i, fiocom.infexpl(i).view(), fiocom.infnam(i).view(), fiocom.iopin(i),
+              fiocom.iinf(i));
+  say(hyphens43);
+  say(with_int("NUMBER OF OUTPUT FILES   =", fiocom.noutf, 2));
+  say(hyphens43);
+  for (int32_t i = 1; i <= fiocom.noutf; ++i)
+    list_slot(i, fiocom.oufexpl(i).view(), fiocom.oufnam(i).view(), fiocom.iopou(i),
+              fiocom.iouf(i));
+  inner_tail(id);
+}
+
+void opefin(int32_t i, std::string_view expl, int32_t imode) {
+  const identity& id = id_opefin;
+  inner_head(id);
+  if (valid(i, fiocom.ninf))
+    open_slot(input_slot(i, id), i, expl, "OPENING  INPUT FILE", "old", imode);
+  listfio();
+  inner_tail(id);
+}
+
+void opefou(int32_t i, std::string_view expl, int32_t imode) {
+  const identity& id = id_opefou;
+  inner_head(id);
+  if (valid(i, fiocom.noutf))
+    open_slot(output_slot(i, id), i, expl, "OPENING OUTPUT FILE", "new", imode);
+  listfio();
+  inner_tail(id);
+}
+
+void clofin(int32_t i, int32_t /*imode*/) {
+  const identity& id = id_clofin;
+  inner_head(id);
+  // A fault closing a file that was only read loses nothing.
+  if (valid(i, fiocom.ninf)) close_slot(input_slot(i, id));
+  listfio();
+  inner_tail(id);
+}
+
+void clofou(int32_t i, int32_t /*imode*/) {
+  const identity& id = id_clofou;
+  inner_head(id);
+  if (valid(i, fiocom.noutf)) {
+    const slot_ref s = output_slot(i, id);
+    // The last buffered lines are written at the close: a fault there means a file that
+    // lacks its end, which the user must learn of.
+    if (close_slot(s) != 0) {
+      warning_head(id);
+      say("COULD NOT WRITE OR CLOSE FILE", s.name.view());
+      say("===> ITS CONTENTS MAY BE INCOMPLETE");
+      warningtail00();
+    }
+  }
+  listfio();
+  inner_tail(id);
+}
+
+// ---- command files -------------------------------------------------------------------------
+
+void altsio(int32_t iunit, std::span<char> cfile, int32_t& irep, int32_t imode) {
+  const identity& id = id_altsio;
+  for (;;) {
+    head(id);
+    say(hyphens43);
+    say("ALTERNATE STANDARD INPUT");
+    say(hyphens43);
+    say("START COMMAND FILE ..............5001");
+    say("EXIT COMMAND FILE AND CONTINUE...5002");
+    say("EXIT COMMAND FILE AND QUIT ......5003");
+    say("EXIT THIS SUBROUTINE ..............99");
+    menutail();
+    irep = 99;
+    int32_t ierr = 0;
+    inintegdef(irep, "your choice", irep, ierr);
+    switch (irep) {
+      case 5001:
+        beginaltsi(iunit, cfile, imode);
+        return;
+      case 5002:
+      case 5003:
+        endaltsi(iunit, std::string_view(cfile.data(), cfile.size()), imode);
+        if (irep == 5003) irep = 9999;
+        return;
+      case 99:
+        return;
+      default:
+        if (imode == 1) {
+          error_head(id);
+          std::string line("Unknown answer irep =");
+          put_x(line);
+          put_i(line, irep, 6);
+          say(line);
+          say("===> STOPPING EXECUTION");
+          errortail00();
+          throw run_stop{1};
+        }
+        break;
+    }
+  }
+}
+
+void beginaltsi(int32_t iunit, std::span<char> cfile, int32_t imode) {
+  const identity& id = id_beginaltsi;
+  if (iocom.lcomf) {
+    warning_head(id);
+    say("COMMAND FILE ALREADY OPEN");
+    say("==> NO ACTION");
+    warningtail00();
+    return;
+  }
+  if (iocom.lwito(1)) head(id);
+  opef2(cfile, "alternate standard input", iunit, "old", imode);
+  iocom.isiu = iunit;
+  iocom.lcomf = true;
+  iocom.lwito(2) = false;
+  // When the file ends before its closing answers, the reader closes it as the end command
+  // does and asks the pending question again from the keyboard.
+  command_unit = iunit;
+  command_name.assign(cfile.data(), cfile.size());
+  set_command_file_end_hook([] { endaltsi(command_unit, command_name, 0); });
+  if (iocom.lwito(1)) {
+    say("Standard input redirected from");
+    say("   Command file:", trimmed(std::string_view(cfile.data(), cfile.size())));
+    say("Response to error or warning");
+    say("   remains from keyboard");
+    say("Level 2 standard output disabled");
+    menutail();
+  }
+}
+
+void endaltsi(int32_t iunit, std::string_view cfile, int32_t /*imode*/) {
+  const identity& id = id_endaltsi;
+  if (!iocom.lcomf) {
+    warning_head(id);
+    say("NO OPEN COMMAND FILE");
+    say("==> NO ACTION");
+    warningtail00();
+    return;
+  }
+  if (iocom.lwito(1)) head(id);
+  unit_close(iunit);  // only read: a fault closing it loses nothing
+  iocom.isiu = keyboard;
+  iocom.lcomf = false;
+  iocom.lwito(2) = true;
+  if (iocom.lwito(1)) {
+    say("Command file", trimmed(cfile), "closed");
+    say("Standard input redirected from keyboard");
+    say("Level 2 standard output enabled");
+  }
+}
+
+}  // namespace tavrin
