@@ -38,6 +38,9 @@ std::string with(std::string_view text, const std::string& value) {
   return std::string(text) + " " + value;
 }
 
+// A text directly followed by its value field.
+std::string cat(std::string_view text, const std::string& value) { return std::string(text) + value; }
+
 std::string i6(int32_t v) { return fmt_i(v, 6); }
 
 // Text size values: two decimals in 6 columns, or as many as the whole number needs.
@@ -110,7 +113,7 @@ void slinestyle(int32_t& value, int32_t inter) {
 void stextsize(float& txtheight, int32_t inter) {
   setter_steps<float> s{id_stextsize, plt2blk.textsize, 0.5f, {}, {}, {}, {}};
   s.announce = [](const float& h) {
-    setter_announce(id_stextsize, {"INITIALISING TEXT SIZE TO: " + size_text(h) + " cm"});
+    setter_announce(id_stextsize, {"INITIALISING TEXT SIZE TO:" + size_text(h) + " cm"});
   };
   s.test = [](float& h, int32_t in) {
     if (in != 0 && in != 1) return;
@@ -118,9 +121,9 @@ void stextsize(float& txtheight, int32_t inter) {
       const std::string old = size_text(h);
       h = 0.5f;
       setter_warning(id_stextsize,
-                     {"TEXT SIZE OUT OF RANGE:", with(" txtheight =", old),
-                      with(" min =", size_text(0.02f)), with(" max =", size_text(1000.0f)),
-                      with("==> RESET txtheight =", size_text(h))});
+                     {"TEXT SIZE OUT OF RANGE:", cat(" txtheight =", old),
+                      cat(" min =", size_text(0.02f)), cat(" max =", size_text(1000.0f)),
+                      cat("==> RESET txtheight =", size_text(h))});
     }
   };
   s.dialogue = [](float& h) {
@@ -128,7 +131,7 @@ void stextsize(float& txtheight, int32_t inter) {
     say(rule43);
     say("                TEXT SIZE");
     say(rule43);
-    say(with("present value in cm .......... ", size_text(h)));
+    say("present value in cm .......... " + size_text(h));
     menutail();
     int32_t ierr = 0;
     inrealvindef(h, "text height in cm", h, 0.02f, 1000.0f, ierr);
@@ -139,7 +142,7 @@ void stextsize(float& txtheight, int32_t inter) {
       intstextsize(h);
     } else {
       // The next opening resets the size and tells the device then.
-      setter_warning(id_stextsize, {with("inter =", i6(in)), "Attempting to set textsize with",
+      setter_warning(id_stextsize, {cat("inter =", i6(in)), "Attempting to set textsize with",
                                     "a closed plot file",
                                     "===> Value stored but no further call to lib"});
     }
@@ -174,7 +177,7 @@ void stextfont(int32_t& ifont, int32_t inter) {
     inintegvindef(ifont, "your choice", ifont, 1, 16, ierr);
   }
   if (ifont < 1 || ifont > 16) {
-    setter_warning(id_stextfont, {with("font number =", i6(ifont)), "===> NO ACTION"});
+    setter_warning(id_stextfont, {cat("font number =", i6(ifont)), "===> NO ACTION"});
     return;
   }
   if (!setter_stores(inter)) {
@@ -198,9 +201,9 @@ void stextalign(int32_t& just, int32_t inter) {
     if (j < -11 || j > 11) {
       const std::string old = i6(j);
       j = -1;
-      setter_warning(id_stextalign, {with("trying to set justif =", old),
+      setter_warning(id_stextalign, {cat("trying to set justif =", old),
                                      "justif must be in [-11,11]",
-                                     with("===> RESET justif =", i6(j))});
+                                     cat("===> RESET justif =", i6(j))});
     }
   };
   s.dialogue = [](int32_t& j) {
@@ -236,7 +239,7 @@ void stextalign(int32_t& just, int32_t inter) {
     if (j % 4 == 0) {
       const std::string old = i6(j);
       j = j > 0 ? 1 : -1;
-      setter_warning(id_stextalign, {with("just =", old), with("===> RESET just =", i6(j))});
+      setter_warning(id_stextalign, {cat("just =", old), cat("===> RESET just =", i6(j))});
     }
     plt2blk.textalign = j;
     return true;
@@ -279,14 +282,14 @@ void sfillstyle(int32_t& style, int32_t inter) {
     if (st > 1) {
       const std::string old = i6(st);
       st = st % 2;
-      setter_warning(id_sfillstyle, {with("trying to set style nb =", old),
-                                     with("max style nb =", i6(1)),
-                                     with("===> RESET style nb =", i6(st))});
+      setter_warning(id_sfillstyle, {cat("trying to set style nb =", old),
+                                     cat("max style nb =", i6(1)),
+                                     cat("===> RESET style nb =", i6(st))});
     } else if (st < 0) {
       const std::string old = i6(st);
       st = 1;
-      setter_warning(id_sfillstyle, {with("trying to set nb of style  =", old),
-                                     "min style nb = 0", with("===> RESET style nb =", i6(st))});
+      setter_warning(id_sfillstyle, {cat("trying to set nb of style  =", old),
+                                     "min style nb = 0", cat("===> RESET style nb =", i6(st))});
     }
   };
   s.dialogue = [](int32_t& st) {

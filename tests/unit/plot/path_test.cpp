@@ -42,7 +42,8 @@ TEST(usline, ChunksOf501PointsShareTheirEnds) {
   EXPECT_EQ(count_containing(lines_t(d.begin(), d.begin() + 503), " L"), 500);
   EXPECT_EQ(d[502], "sk");
   EXPECT_EQ(d[1006], "np");
-  EXPECT_EQ(d[1007], d[503]);  // point 501 again
+  // point 501 again, the last line-to of the first chunk
+  EXPECT_EQ(d[1007].substr(0, d[1007].size() - 2) + " L", d[1004]);
   EXPECT_EQ(d[1007].substr(d[1007].size() - 2), " M");
   EXPECT_EQ(d[1009], "sk");
   EXPECT_EQ(gs_errors("l.ps"), "");

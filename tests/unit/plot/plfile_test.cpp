@@ -277,11 +277,13 @@ TEST(plot_file, BlackAndWhiteFileHasNoColourLine) {
   console_capture con("\n");
   plot_startup();
   open_test_plot("c1.ps", default_record);
-  con.add_input("50\n10\n1\n99\n99\n\n");
+  // 50, 10: one colour; 99 updates (the fill colour 8 is wrapped: one warning pause); 99.
+  con.add_input("50\n10\n1\n99\n\n99\n\n");
   splotparam2(0);
   EXPECT_EQ(plt2blk.lcolorplot, 0);
   close_test_plot();
-  con.add_input("\n\n");
+  // the opening's reset wraps the default fill colour 8 into the one colour: one pause
+  con.add_input("\n\n\n");
   open_test_plot("c2.ps", default_record);
   close_test_plot();
   EXPECT_EQ(count_containing(file_lines("c2.ps"), "setrgbcolor"), 0);

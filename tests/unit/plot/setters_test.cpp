@@ -84,8 +84,8 @@ TEST(stextsize, ThresholdIsOutsideAndClosedPlotStoresWithWarning) {
   EXPECT_EQ(plt2blk.textsize, 0.5f);
   const auto lines = con.lines();
   EXPECT_TRUE(has_line(lines, " TEXT SIZE OUT OF RANGE:"));
-  EXPECT_TRUE(has_line(lines, "  max = 1000.00"));
-  EXPECT_TRUE(has_line(lines, " ==> RESET txtheight =   0.50"));
+  EXPECT_TRUE(has_line(lines, "  max =1000.00"));
+  EXPECT_TRUE(has_line(lines, " ==> RESET txtheight =  0.50"));
   EXPECT_TRUE(has_line(lines, " a closed plot file"));
   EXPECT_EQ(con.unread_input(), "");
 }
