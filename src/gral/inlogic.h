@@ -14,7 +14,7 @@ void inlogicdef(bool& lval, std::string_view question, bool ldef, int32_t& ierr)
 
 // On the caller's units, whatever the output levels. Its callers ask STOP/RESUME on the error
 // units: when that input has ended the default is taken.
-void inlogicdef2(bool& lval, std::string_view question, bool ldef, int32_t inunit,
-                 int32_t outunit, int32_t& ierr);
+void inlogicdef2(bool& lval, std::string_view question, bool ldef, int32_t inunit, int32_t outunit,
+                 int32_t& ierr);
 
 }  // namespace tavrin

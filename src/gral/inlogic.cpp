@@ -1,0 +1,134 @@
+#include "gral/inlogic.h"
+
+#include <string>
+#include <string_view>
+
+#include "gral/errframe.h"
+#include "gral/headtail.h"
+#include "gral/sio.h"
+#include "gral/textlib.h"
+#include "gral/units.h"
+
+namespace tavrin {
+namespace {
+
+struct identity {
+  std::string_view name, version, date;
+};
+
+constexpr identity id_inlogicdef{"inlogicdef ", " 1.2", "02-05-99  "};
+constexpr identity id_inlogicdef2{"inlogicdef2", " 1.0", "08-03-2000"};
+
+constexpr std::string_view dot_line = " ..........................................";
+
+// How one of the two routines talks: its units, its identity, and whether output level 2
+// governs its dot and explanation lines (inlogicdef) or they are written regardless
+// (inlogicdef2, dot lines once before and once after).
+struct asker {
+  int32_t inunit;  // inlogicdef2 only: inlogicdef reads iocom.isiu as it stands at each try
+  int32_t outunit;
+  identity id;
+  bool by_level;
+  read_kind kind;
+};
+
+void out(const asker& a, std::string_view text) {
+  std::string s(" ");
+  s += text;
+  wline(a.outunit, s);
+}
+
+void help_table(const asker& a) {
+  submenuhead(a.id.name, a.id.version, a.id.date);
+  out(a, "   To         type           ");
+  out(a, "-----------------------------");
+  out(a, "get help      h or H         ");
+  out(a, "answer Yes    y or Y or 1    ");
+  out(a, "answer No     n or N or 0    ");
+  out(a, "use default   Carriage Return");
+  menutail();
+}
+
+std::string_view yes_no(bool v) { return v ? "Yes" : "No "; }
+
+void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32_t& ierr) {
+  ierr = 0;
+  const std::string_view q = trimmed(question);
+  if (!a.by_level) wline(a.outunit, dot_line);
+
+  std::string line;
+  for (;;) {
+    const bool more = a.by_level ? static_cast<bool>(iocom.lwito(2)) : true;
+    if (a.by_level && more) wline(a.outunit, dot_line);
+    out(a, std::string(q) + " ?");
+    if (more) {
+      out(a, "Enter (0/1)(n/y)(N/Y)");
+      out(a, "or return for default value or h for help");
+      out(a, std::string("Default = ") + std::string(yes_no(ldef)));
+    }
+
+    // The console's answer unit is looked up on each try: a command file may end in between.
+    const int32_t unit = a.by_level ? iocom.isiu : a.inunit;
+    const int st = rline(unit, line, a.kind);
+    if (st == read_eof) {
+      // An input that has ended takes the default (STOP/RESUME); the answers of the dialogue
+      // never get here, since the end of the keyboard ends the run inside rline.
+      lval = ldef;
+      break;
+    }
+    if (st != read_ok) {
+      errorhead(a.id.name, a.id.version, a.id.date);
+      out(a, std::string("could not read answer to ") + std::string(question));
+      out(a, "==> WILL ASK QUESTION AGAIN");
+      errortail00();
+      // A read that keeps failing while nothing is left to pause on would ask without end:
+      // a STOP/RESUME question then takes its default, an answer of the dialogue ends the run.
+      if (pause_met_end()) {
+        if (a.kind != read_kind::answer) {
+          lval = ldef;
+          break;
+        }
+        wline(iocom.isou, " END OF STANDARD INPUT ==> STOPPING EXECUTION");
+        throw run_stop{1};
+      }
+      continue;
+    }
+
+    const char c = line.empty() ? ' ' : line[0];
+    if (c == 'y' || c == 'Y' || c == '1') {
+      lval = true;
+      break;
+    }
+    if (c == 'n' || c == 'N' || c == '0') {
+      lval = false;
+      break;
+    }
+    if (c == '\n' || c == '\r' || c == ' ') {
+      lval = ldef;
+      break;
+    }
+    if (c != 'h' && c != 'H') {
+      errorhead(a.id.name, a.id.version, a.id.date);
+      out(a, std::string("incorrect answer: ") + c);
+      out(a, "==> WILL ASK QUESTION AGAIN");
+      errortail00();
+    }
+    help_table(a);
+  }
+
+  out(a, std::string("New value =  ") + std::string(yes_no(lval)));
+  if (a.by_level ? static_cast<bool>(iocom.lwito(2)) : true) wline(a.outunit, dot_line);
+}
+
+}  // namespace
+
+void inlogicdef(bool& lval, std::string_view question, bool ldef, int32_t& ierr) {
+  ask({iocom.isiu, iocom.isou, id_inlogicdef, true, read_kind::answer}, lval, question, ldef, ierr);
+}
+
+void inlogicdef2(bool& lval, std::string_view question, bool ldef, int32_t inunit, int32_t outunit,
+                 int32_t& ierr) {
+  ask({inunit, outunit, id_inlogicdef2, false, read_kind::decision}, lval, question, ldef, ierr);
+}
+
+}  // namespace tavrin

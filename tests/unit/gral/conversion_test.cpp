@@ -1,0 +1,266 @@
+#include "gral/conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "gral/ftext.h"
+#include "gral/sio.h"
+#include "gral/units.h"
+#include "support/console.h"
+
+namespace tavrin {
+namespace {
+
+const std::string star = " " + std::string(43, '*');
+const std::string err_blank = " ***" + std::string(37, ' ') + "***";
+
+std::string head(const std::string& name11) {
+  return star + "\n" + star + "\n" + err_blank + "\n ***        subroutine " + name11 +
+         "       ***\n" + err_blank + "\n ***" + std::string(16, ' ') + "ERROR" +
+         std::string(16, ' ') + "***\n" + err_blank + "\n" + star + "\n" + star + "\n";
+}
+const std::string tail = " ===> HIT RETURN TO CONTINUE\n" + star + "\n";
+
+std::string pad(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
+
+std::string take(console_capture& con) {
+  std::string s = con.output();
+  con.clear_output();
+  return s;
+}
+
+TEST(conversion, IntegerInItsOwnLength) {
+  console_capture con;
+  // Cases from the documented list (nmax 9) and the 32-bit extremes.
+  struct case_ {
+    int32_t ival, nmax, nchar;
+    const char* text;
+  };
+  const case_ cases[] = {
+      {0, 9, 1, "0            "},
+      {-7, 9, 2, "-7           "},
+      {999999, 9, 6, "999999       "},
+      {2147483647, 11, 10, "2147483647   "},
+      {-2147483647 - 1, 11, 11, "-2147483648  "},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.ival);
+    ftext<13> t("zzzzzzzzzzzzz");
+    int32_t nchar = -1;
+    intg2char(t, nchar, c.nmax, c.ival);
+    EXPECT_EQ(nchar, c.nchar);
+    EXPECT_EQ(t.view(), c.text);
+    ftext<13> u("zzzzzzzzzzzzz");
+    int32_t n2 = -1;
+    carinm2(u, n2, c.nmax, c.ival);
+    EXPECT_EQ(n2, c.nchar);
+    EXPECT_EQ(u.view(), c.text);
+  }
+  EXPECT_EQ(take(con), "");
+}
+
+TEST(conversion, IntegerTooLongIsFilledWithNines) {
+  console_capture con("\n");
+  ftext<5> t("abcde");
+  int32_t nchar = 0;
+  intg2char(t, nchar, 3, -123);
+  EXPECT_EQ(nchar, 3);
+  EXPECT_EQ(t.view(), "999de");  // positions after nmax keep what they held
+  EXPECT_EQ(take(con), head("intg2char  ") + " Cannot write integer = " + pad("-123", 20) + "\n" +
+                           " with only  " + pad("3", 20) + " digits\n" +
+                           " ==> NEED LONGER CHARACTER STRING\n" +
+                           " ==> fill with 9 and set nchar = " + pad("3", 20) + "\n" + tail);
+}
+
+TEST(conversion, Real2charf1Table) {
+  console_capture con;
+  // The documented table; a ';' closes each expected text(1:nchar).
+  struct case_ {
+    float x;
+    int32_t ndec, nmax, nchar;
+    const char* text;
+  };
+  const case_ cases[] = {
+      {3.14159f, 2, 10, 4, "3.14;"},    {-3.14159f, 2, 10, 5, "-3.14;"},
+      {0.5f, 2, 10, 4, "0.50;"},        {-0.5f, 2, 10, 5, "-0.50;"},
+      {0.0f, 2, 10, 4, "0.00;"},        {-0.0f, 2, 10, 4, "0.00;"},
+      {9.999f, 2, 10, 5, "10.00;"},     {9.991f, 2, 10, 5, " 9.99;"},
+      {123.456f, 2, 10, 6, "123.46;"},  {45.0f, 0, 10, 3, "45.;"},
+      {9.4f, 0, 10, 3, " 9.;"},         {12.5f, 2, 4, 4, " 13.;"},
+      {-123.456f, 1, 10, 6, "-123.5;"}, {-9.996f, 2, 10, 6, "-10.00;"},
+      {-0.996f, 2, 10, 5, "-1.00;"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.x);
+    ftext<10> t("zzzzzzzzzz");
+    int32_t nchar = -1;
+    real2charf1(t, nchar, c.ndec, c.nmax, c.x);
+    EXPECT_EQ(nchar, c.nchar);
+    EXPECT_EQ(std::string(t.view().substr(0, static_cast<std::size_t>(nchar))) + ";", c.text);
+    EXPECT_EQ(t.view().substr(static_cast<std::size_t>(nchar)),
+              std::string(10 - static_cast<std::size_t>(nchar), ' '));
+  }
+  EXPECT_EQ(take(con), "");
+}
+
+TEST(conversion, Real2charf1WithoutRoomForDecimals) {
+  console_capture con("\n");
+  ftext<4> t("abcd");
+  int32_t nchar = 0;
+  real2charf1(t, nchar, 2, 3, 123.4f);
+  EXPECT_EQ(nchar, 3);
+  EXPECT_EQ(t.view(), "999d");
+  // 123.4f is 123.400001525..., eight digits: 123.40000.
+  EXPECT_EQ(take(con), head("real2charf1") + " Cannot write real = " + pad("123.40000", 30) + "\n" +
+                           " with only  " + pad("3", 20) + " digits\n" +
+                           " ==> NEED LONGER CHARACTER STRING\n" +
+                           " ==> fill with 9 and set nchar = " + pad("3", 20) + "\n" + tail);
+}
+
+TEST(conversion, Real2charf1NotFinite) {
+  console_capture con;
+  struct case_ {
+    float x;
+    const char* shown;  // F30.5 of the value in the report
+    const char* text;
+  };
+  const case_ cases[] = {
+      {std::numeric_limits<float>::quiet_NaN(), "NaN", "    NaN"},
+      {std::numeric_limits<float>::infinity(), "INF", "    INF"},
+      {-std::numeric_limits<float>::infinity(), "-INF", "   -INF"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.shown);
+    con.add_input("\n");
+    ftext<10> t;
+    int32_t nchar = 0;
+    real2charf1(t, nchar, 2, 10, c.x);
+    EXPECT_EQ(nchar, 7);
+    EXPECT_EQ(t.view().substr(0, 7), c.text);
+    EXPECT_EQ(take(con), head("real2charf1") + " Cannot get size of real = " + pad(c.shown, 30) +
+                             "\n set n before = " + pad("4", 20) + "\n set nchar = " +
+                             pad("7", 20) + "\n Watch for NaN or +/-Inf in output ?\n" + tail);
+  }
+}
+
+TEST(conversion, FieldsBuiltAtRunTime) {
+  console_capture con;
+  struct case_ {
+    bool expo;
+    int32_t m, n;
+    float x;
+    const char* text;  // text(1:m)
+  };
+  const case_ cases[] = {
+      {false, 6, 2, 3.14159f, "  3.14"},
+      {false, 4, 2, 0.5f, "0.50"},
+      {false, 3, 2, 0.5f, ".50"},
+      {false, 4, 2, 123.4f, "****"},  // documented
+      {false, 12, 10, 0.25f, "0.2500000000"},
+      {false, 1, 0, 7.0f, "*"},
+      {true, 9, 2, 120000000.0f, " 0.12E+09"},  // documented
+      {true, 8, 1, 5.0f, " 0.5E+01"},
+      {true, 10, 3, -0.00125f, "-0.125E-02"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.text);
+    ftext<14> t("zzzzzzzzzzzzzz");
+    if (c.expo) {
+      careaempn(t, c.m, c.n, c.x);
+    } else {
+      careafmpn(t, c.m, c.n, c.x);
+    }
+    EXPECT_EQ(t.view(), std::string(c.text) + std::string(14 - static_cast<std::size_t>(c.m), ' '));
+  }
+  EXPECT_EQ(take(con), "");
+}
+
+TEST(conversion, ImpossibleFieldGivesX) {
+  console_capture con;
+  struct case_ {
+    bool expo;
+    int32_t m, n;
+  };
+  const case_ cases[] = {
+      {false, 5, 5}, {false, 0, 0}, {false, 100, 2}, {false, 6, -1},
+      {true, 6, 0},  {true, 9, 3},  {true, 9, -1},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(std::to_string(c.m) + "." + std::to_string(c.n));
+    con.add_input("\n");
+    ftext<8> t("zzzzzzzz");
+    if (c.expo) {
+      careaempn(t, c.m, c.n, 1.0f);
+    } else {
+      careafmpn(t, c.m, c.n, 1.0f);
+    }
+    EXPECT_EQ(t.view(), "X       ");
+    EXPECT_EQ(take(con), head(c.expo ? "careaempn  " : "careafmpn  ") +
+                             " m = " + pad(std::to_string(c.m), 10) +
+                             " n = " + pad(std::to_string(c.n), 10) + "\n " + (c.expo ? "e" : "f") +
+                             "m.n is not a valid format\n" + "  ===> fill with X\n" + tail);
+  }
+}
+
+TEST(conversion, CareamInNineColumns) {
+  console_capture con;
+  // The documented m = 9 table and list.
+  struct case_ {
+    float x;
+    const char* text;
+  };
+  const case_ cases[] = {
+      {0.0f, " 0.000000"},
+      {3.14159f, " 3.141590"},
+      {-3.14159f, "-3.141590"},
+      {123.456f, " 123.4560"},
+      {0.00001234f, " 0.000012"},
+      {0.000001234f, " 0.12E-05"},
+      {1234567.0f, " 1234567."},
+      {12345678.0f, "12345678."},
+      {-12345678.0f, "*********"},
+      {123456789.0f, " 0.12E+09"},
+      {0.5f, " 0.500000"},
+      {-0.05f, "-0.050000"},
+      {std::numeric_limits<float>::quiet_NaN(), "      NaN"},
+      {-std::numeric_limits<float>::infinity(), "     -INF"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.text);
+    ftext<11> t("zzzzzzzzzzz");
+    caream(t, 9, c.x);
+    EXPECT_EQ(t.view(), std::string(c.text) + "  ");
+  }
+  EXPECT_EQ(take(con), "");
+}
+
+TEST(conversion, CareamBoxes) {
+  console_capture con;
+  struct case_ {
+    int32_t m;
+    float x;
+    const char* line2;
+    const char* line3;
+  };
+  const case_ cases[] = {
+      {5, 1.0e-6f, "*** ERROR in carem      ***", "*** m = 5 log10(x) < -6"},
+      {5, 123456.0f, "*** ERROR in carem      ***", "*** m = 5 1+log10(x) > 6"},
+      {2, 1.0f, "*** ERROR in caream     ***", "*** m = 2 need m > 2"},
+      {-1, 1.0f, "*** ERROR in caream     ***", "*** m = -1 need m > 2"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.line3);
+    ftext<6> t("zzzzzz");
+    caream(t, c.m, c.x);
+    EXPECT_EQ(t.view(), "X     ");
+    const std::string box = " ***************************\n";
+    EXPECT_EQ(take(con),
+              box + " " + c.line2 + "\n " + c.line3 + "\n *** => fill with X      ***\n" + box);
+  }
+}
+
+}  // namespace
+}  // namespace tavrin
