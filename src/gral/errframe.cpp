@@ -35,11 +35,7 @@ ftext<35> routine_field(std::string_view name) {
   return ftext<35>(f);
 }
 
-void emsg(std::string_view text) {
-  std::string s(" ");
-  s += text;
-  wline(iocom.ieou, s);
-}
+void emsg(std::string_view text) { message_line(iocom.ieou, text); }
 
 // The RETURN pause. The answer itself is not used. A read error asks again; an input that has
 // ended ends the pause (the run goes on and meets the end at its next question).
@@ -98,6 +94,12 @@ void outdated_figure(std::string_view routine) {
 }
 
 }  // namespace
+
+void message_line(int32_t unit, std::string_view text) {
+  std::string s(" ");
+  s += text;
+  wline(unit, s);
+}
 
 void errorhead(std::string_view name, std::string_view /*version*/, std::string_view /*date*/) {
   wline(iocom.ieou, star_line);

@@ -16,6 +16,16 @@ namespace tavrin {
 void errorhead(std::string_view name, std::string_view version, std::string_view date);
 void warninghead(std::string_view name, std::string_view version, std::string_view date);
 
+// The same identity held once by a reporting routine.
+struct routine_id {
+  std::string_view name, version, date;
+};
+inline void errorhead(const routine_id& id) { errorhead(id.name, id.version, id.date); }
+inline void warninghead(const routine_id& id) { warninghead(id.name, id.version, id.date); }
+
+// A message line of a frame: one blank, then the text (whose items carry their own blanks).
+void message_line(int32_t unit, std::string_view text);
+
 // Plain tails: pause for RETURN when iocom.lpause, then the closing star (slash) line.
 void errortail00();
 void warningtail00();

@@ -75,21 +75,41 @@ constexpr colour_setter text_setter{{"stextcolor ", " 2.4", "16-03-2009"},
                                     &plt2blk_rec::textcolor, 1, "INITIALISING TEXT COLOR TO:",
                                     "TEXT COLOR                                 "};
 
-// An index above the table wraps (1 for a remainder of 0), one below 0 becomes 1.
-void test_colour_index(const routine_id& id, int32_t& index) {
+// The texts of an index report; the colour setters and the entry setter word them apart.
+struct index_report {
+  std::string_view above;      // index above the table
+  std::string_view limit;      // followed by ncolor
+  std::string_view below;      // index below 0
+  std::string_view min_line;   // the lower limit, whole
+  std::string_view reset;      // followed by the new index
+  int width;                   // of each number
+  bool remainder_0_gives_1;    // a wrapped index of 0 becomes 1 (not the background)
+};
+
+constexpr index_report setter_report{"trying to set color nb =", "when max color nb      =",
+                                     "trying to set color nb =", "when min color nb      = 0",
+                                     "===> RESET color nb    =", 6, true};
+constexpr index_report entry_report{"trying to set color nb =", "when nb of color  =",
+                                    "trying to set nb of color  =", "min nb of color  = 0",
+                                    "===> RESET nb of color =", 3, false};
+
+// An index above the table wraps into it (the remainder of its division by ncolor + 1), one
+// below 0 becomes 1; each in a warning frame. An index inside, 0 included, passes.
+void wrap_index(const routine_id& id, int32_t& index, const index_report& t) {
   const int32_t n = plt2blk.ncolor;
+  const std::string given = " " + fmt_i(index, t.width);
   if (index > n) {
-    const std::string l1 = "trying to set color nb = " + fmt_i(index, 6);
-    const std::string l2 = "when max color nb      = " + fmt_i(n, 6);
+    const std::string l1 = std::string(t.above) + given;
+    const std::string l2 = std::string(t.limit) + " " + fmt_i(n, t.width);
     index = index % (n + 1);
-    if (index == 0) index = 1;
-    const std::string l3 = "===> RESET color nb    = " + fmt_i(index, 6);
+    if (index == 0 && t.remainder_0_gives_1) index = 1;
+    const std::string l3 = std::string(t.reset) + " " + fmt_i(index, t.width);
     setter_warning(id, {l1, l2, l3});
   } else if (index < 0) {
-    const std::string l1 = "trying to set color nb = " + fmt_i(index, 6);
+    const std::string l1 = std::string(t.below) + given;
     index = 1;
-    const std::string l3 = "===> RESET color nb    = " + fmt_i(index, 6);
-    setter_warning(id, {l1, "when min color nb      = 0", l3});
+    const std::string l3 = std::string(t.reset) + " " + fmt_i(index, t.width);
+    setter_warning(id, {l1, t.min_line, l3});
   }
 }
 
@@ -103,7 +123,7 @@ void run_colour_setter(const colour_setter& c, int32_t& index, int32_t inter) {
     const std::string name = in_table(v) ? name_of(v) : std::string(8, ' ');
     setter_announce(c.id, {std::string(c.announcement) + " " + name});
   };
-  s.test = [&c](int32_t& v, int32_t) { test_colour_index(c.id, v); };
+  s.test = [&c](int32_t& v, int32_t) { wrap_index(c.id, v, setter_report); };
   s.dialogue = [&c, &field](int32_t& v) {
     head(c.id);
     out(rule43);
@@ -303,23 +323,9 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
       set_entry(4, "Blue", 0.0f, 0.0f, 100.0f);
     }
   }
-  // These modes leave the index to the caller; one outside the table is still never used to
-  // index it: it goes through the same test as in the other modes.
-  if (!init || !in_table(index)) {
-    const int32_t n = plt2blk.ncolor;
-    if (index > n) {
-      const std::string l1 = "trying to set color nb = " + fmt_i(index, 3);
-      const std::string l2 = "when nb of color  = " + fmt_i(n, 3);
-      index = index % (n + 1);
-      const std::string l3 = "===> RESET nb of color = " + fmt_i(index, 3);
-      setter_warning(scolorrgb_id, {l1, l2, l3});
-    } else if (index < 0) {
-      const std::string l1 = "trying to set nb of color  = " + fmt_i(index, 3);
-      index = 1;
-      const std::string l3 = "===> RESET nb of color = " + fmt_i(index, 3);
-      setter_warning(scolorrgb_id, {l1, "min nb of color  = 0", l3});
-    }
-  }
+  // With 4 and 5 the caller vouches for the index; one outside the table is still never used
+  // to index it: it goes through the test of the other modes.
+  if (!init || !in_table(index)) wrap_index(scolorrgb_id, index, entry_report);
   auto idx = static_cast<std::size_t>(index);
   if (inter >= 2 && inter <= 5) {
     text_assign(name, pltcharblk.colornam[idx].view());

@@ -17,11 +17,7 @@ pltcharblk_rec pltcharblk;
 namespace {
 
 void write_lines(std::initializer_list<std::string_view> lines) {
-  for (std::string_view l : lines) {
-    std::string s(" ");
-    s += l;
-    wline(iocom.isou, s);
-  }
+  for (std::string_view l : lines) message_line(iocom.isou, l);
 }
 
 }  // namespace

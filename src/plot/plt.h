@@ -14,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "gral/errframe.h"  // routine_id
 #include "gral/farray.h"
 #include "gral/ftext.h"
 
@@ -85,13 +86,6 @@ extern pltcharblk_rec pltcharblk;
 // inter 0,1 start from the caller's value, 2,3 from the stored field, 4,5 from the default;
 // 0, 2 and 4 run the dialogue; 5 prints the heading and one "INITIALISING" line; 0..5 store
 // the value and return it; any other value stores nothing and ends with "===> NO ACTION".
-
-// Routine identity as passed to headings and frames (name 11, version 4, date 10 characters).
-struct routine_id {
-  std::string_view name;
-  std::string_view version;
-  std::string_view date;
-};
 
 inline bool setter_has_dialogue(int32_t inter) { return inter == 0 || inter == 2 || inter == 4; }
 inline bool setter_stores(int32_t inter) { return inter >= 0 && inter <= 5; }

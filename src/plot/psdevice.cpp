@@ -128,6 +128,19 @@ std::string ps_number(float v) {
   return std::string(buf, static_cast<std::size_t>(n));
 }
 
+std::string ps_field_f(float v, int w, int d) {
+  std::string s = fmt_f(v, w, d);
+  // Widening ends: a finite float has at most 39 integer digits.
+  while (s.find('*') != std::string::npos && w < 64) s = fmt_f(v, ++w, d);
+  return s;
+}
+
+std::string ps_field_i(int32_t v, int w) {
+  std::string s = fmt_i(v, w);
+  while (s.find('*') != std::string::npos && w < 16) s = fmt_i(v, ++w);
+  return s;
+}
+
 bool ps_point_dropped() { return last_move_dropped; }
 
 void psmoveto(float& x, float& y, int32_t mode) {

@@ -48,6 +48,11 @@ void ps_line(std::string_view text);
 // characters (fewer decimals for a value that needs more).
 std::string ps_number(float v);
 
+// A fixed field of the plot file (Fw.d, Iw): a value that does not fit is written right-aligned
+// in a field widened to fit it, never as asterisks, so that the file stays readable PostScript.
+std::string ps_field_f(float v, int w, int d);
+std::string ps_field_i(int32_t v, int w);
+
 // The primitives. psmoveto mode 0: a plain move; mode 1: start a path and move. Coordinates
 // beyond +-9.9e7 points are clamped in the caller's storage with a warning frame each; a
 // coordinate that is not finite is dropped (with the same frame) and breaks the path.

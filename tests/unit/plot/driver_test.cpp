@@ -20,7 +20,7 @@
 #include "plot/symbol.h"
 #include "plot/text.h"
 #include "support/console.h"
-#include "unit/plot/plot_fixture.h"
+#include "unit/plot/plot_file_fixture.h"
 
 namespace tavrin {
 namespace {

@@ -1,51 +1,78 @@
 #pragma once
-// Helpers of the plot tests: a plot file opened in a chosen dialect through the real opening
-// (settings file written first, defaults accepted, the file named without asking), the lines
-// of a file, and Ghostscript runs on what was written.
+// Helpers shared by the plot tests: a clean plot state, a plot stream on unit 50 in a fresh
+// directory, and searches for runs of console lines.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "gral/sio.h"
+#include "gral/units.h"
+#include "plot/plt.h"
+#include "plot/psdevice.h"
+#include "support/console.h"
 
 namespace tavrin {
 
-// Writes "pslib7_ini.txt" with the record given (14 columns) and a blank record.
-void write_settings_file(std::string_view record);
+inline void clear_plot_state() {
+  plt1blk.clear();
+  plt2blk.clear();
+  pltcharblk.clear();
+  psparams.clear();
+}
 
-// Colour table, symbol size and subplot as the main program's start-up leaves them (prints
-// on the console in use).
-void plot_startup();
+// A plot file "t.ps" open on unit 50 in the given dialect, with the plot marked open.
+class plot_stream {
+ public:
+  explicit plot_stream(int32_t type) {
+    psparams.ipsunit = ps_plot_unit;
+    psparams.ipstype = type;
+    psparams.lpspath = false;
+    unit_open(ps_plot_unit, "t.ps", open_status::unknown);
+    iocom.lplotf = true;
+  }
+  ~plot_stream() {
+    if (unit_is_open(ps_plot_unit)) unit_close(ps_plot_unit);
+    iocom.lplotf = false;
+  }
+  // Closes the file and returns its lines.
+  std::vector<std::string> lines() {
+    unit_close(ps_plot_unit);
+    std::vector<std::string> out;
+    const std::string all = read_file("t.ps");
+    std::size_t start = 0;
+    while (start < all.size()) {
+      const std::size_t end = all.find('\n', start);
+      out.push_back(all.substr(start, end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    return out;
+  }
 
-// Opens `name` with the settings record given (defaults question answered with RETURN,
-// file opened without asking), then sets subplot 1 to origin (10, 10) cm, 1 cm per unit.
-// The console must hold no pending input; output is left in the console.
-void open_test_plot(std::string_view name, std::string_view settings);
+ private:
+  test_dir dir_;
+};
 
-// Closes the plot (the RETURN of the close pause is supplied).
-void close_test_plot();
+// Position of the first run of consecutive lines equal to want, or -1.
+inline long find_run(const std::vector<std::string>& lines, const std::vector<std::string>& want) {
+  if (want.empty() || want.size() > lines.size()) return want.empty() ? 0 : -1;
+  for (std::size_t i = 0; i + want.size() <= lines.size(); ++i) {
+    if (std::equal(want.begin(), want.end(), lines.begin() + static_cast<long>(i))) {
+      return static_cast<long>(i);
+    }
+  }
+  return -1;
+}
 
-std::vector<std::string> file_lines(const std::string& name);
+inline long count_of(const std::vector<std::string>& lines, const std::string& line) {
+  return std::count(lines.begin(), lines.end(), line);
+}
 
-// The drawing of page 1: the lines after the line width written at opening, up to the
-// trailer (or the first page break).
-std::vector<std::string> drawing_lines(const std::string& name);
-
-// Index of the first line equal to `line` at or after `from`, or -1.
-int find_line(const std::vector<std::string>& lines, std::string_view line, std::size_t from = 0);
-
-// Ghostscript on the file (with the prologue files first): empty when it renders without any
-// error, else what Ghostscript said.
-std::string gs_errors(const std::string& file, const std::vector<std::string>& before = {});
-
-// Pages Ghostscript renders.
-int gs_pages(const std::string& file);
-
-// Pixels darker than white when the file (after `before`) is rendered at 72 dpi in grey.
-long gs_dark_pixels(const std::string& file, const std::vector<std::string>& before = {});
-
-// The test-only prologue that defines the Illustrator procedures, so that Ghostscript renders
-// Illustrator files.
-std::string illustrator_prologue();
+inline bool contains_text(const std::vector<std::string>& lines, const std::string& text) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
 
 }  // namespace tavrin

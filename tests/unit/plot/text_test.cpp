@@ -8,7 +8,7 @@
 #include "plot/plt.h"
 #include "plot/setters.h"
 #include "support/console.h"
-#include "unit/plot/plot_fixture.h"
+#include "unit/plot/plot_file_fixture.h"
 
 namespace tavrin {
 namespace {

@@ -1,4 +1,4 @@
-#include "unit/plot/plot_fixture.h"
+#include "unit/plot/plot_file_fixture.h"
 
 #include <gtest/gtest.h>
 
