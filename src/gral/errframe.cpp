@@ -123,11 +123,13 @@ void warninghead(std::string_view name, std::string_view /*version*/, std::strin
 bool pause_met_end() { return pause_hit_end; }
 
 void errortail00() {
+  pause_hit_end = !iocom.lpause;
   if (iocom.lpause) return_pause();
   wline(iocom.ieou, star_line);
 }
 
 void warningtail00() {
+  pause_hit_end = !iocom.lpause;
   if (iocom.lpause) return_pause();
   wline(iocom.ieou, slash_line);
 }

@@ -37,8 +37,9 @@ void errortail01(int32_t ilevel);
 // Writes no head and no closing line: the caller closes the frame, as a rule with errortail00.
 void errorstop(int32_t ilevel);
 
-// True when the last RETURN pause found the error input ended: a caller that retries a failed
-// read after a frame uses it so that it never retries without consuming input.
+// True when the last plain tail took no input: its pause found the error input ended, or it made
+// no pause. A caller that retries a failed read after a frame uses it so that it never retries
+// without consuming input.
 bool pause_met_end();
 
 // Outdated tails: a notice figure, then errortail00 / warningtail00.

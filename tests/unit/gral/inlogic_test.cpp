@@ -134,6 +134,17 @@ TEST(yesno, FailedReadIsReportedAndEndsWhenNothingIsLeft) {
             dots + "\n" + ask + failed + ask + failed + " New value =  Yes\n" + dots + "\n");
 }
 
+TEST(yesno, FailedReadWithoutPauseDoesNotSpin) {
+  console_capture con("keep\n");
+  iocom.lpause = false;
+  bool lval = true;
+  int32_t ierr = 0;
+  inlogicdef2(lval, "STOP", false, 78, 6, ierr);
+  EXPECT_FALSE(lval);
+  EXPECT_EQ(con.unread_input(), "keep\n");
+  EXPECT_NE(con.output().find(" New value =  No \n"), std::string::npos);
+}
+
 TEST(yesno, EndOfKeyboardEndsTheRun) {
   console_capture con;
   bool lval = false;
