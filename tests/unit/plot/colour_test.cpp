@@ -13,7 +13,7 @@
 #include "plot/plt.h"
 #include "plot/psdevice.h"
 #include "support/console.h"
-#include "unit/plot/plot_file_fixture.h"
+#include "unit/plot/plot_fixture.h"
 
 namespace tavrin {
 namespace {

@@ -12,7 +12,7 @@
 #include "plot/colour.h"
 #include "plot/plt.h"
 #include "support/console.h"
-#include "unit/plot/plot_file_fixture.h"
+#include "unit/plot/plot_fixture.h"
 
 namespace tavrin {
 namespace {
