@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "gral/ftext.h"
+#include "math/anglelib.h"
 #include "plot/colour.h"
 #include "plot/coord.h"
 #include "plot/plfile.h"
@@ -21,6 +22,7 @@ void write_settings_file(std::string_view record) {
 }
 
 void plot_startup() {
+  trigoset();
   scolortable(5);
   float size = 0.0f;
   ssymbolsize(size, 5);

@@ -13,7 +13,7 @@ namespace tavrin {
 // Writes "pslib7_ini.txt" with the record given (14 columns) and a blank record.
 void write_settings_file(std::string_view record);
 
-// Colour table, symbol size and subplot as the main program's start-up leaves them (prints
+// Angle constants, colour table, symbol size and subplot as the main program's start-up leaves them (prints
 // on the console in use).
 void plot_startup();
 
