@@ -12,20 +12,12 @@
 namespace tavrin {
 namespace {
 
-struct identity {
-  std::string_view name, version, date;
-};
+constexpr routine_id id_cinvin{"cinvin     ", " 3.1", "11-03-2000"};
+constexpr routine_id id_crevin2{"crevin     ", " 3.0", "29-11-2001"};
+constexpr routine_id id_cinmax{"cinmax     ", " 3.2", "11-03-2000"};
+constexpr routine_id id_locate2dbox{"locate2dbox", " 1.0", "12-04-2007"};
 
-constexpr identity id_cinvin{"cinvin     ", " 3.1", "11-03-2000"};
-constexpr identity id_crevin2{"crevin     ", " 3.0", "29-11-2001"};
-constexpr identity id_cinmax{"cinmax     ", " 3.2", "11-03-2000"};
-constexpr identity id_locate2dbox{"locate2dbox", " 1.0", "12-04-2007"};
-
-void say(std::string_view text) {
-  std::string s(" ");
-  s += text;
-  wline(iocom.isou, s);
-}
+void say(std::string_view text) { message_line(iocom.isou, text); }
 
 std::string trim(std::string_view t) { return std::string(trimmed(t)); }
 
@@ -37,7 +29,7 @@ void origin_lines(std::string_view csub) {
 // The undecided cell of locate2dbox: which coordinate, its value and bounds, the code given.
 void undecided(char axis, float v, float vmin, float vmax, int32_t code) {
   const std::string a(1, axis);
-  warninghead(id_locate2dbox.name, id_locate2dbox.version, id_locate2dbox.date);
+  warninghead(id_locate2dbox);
   say(a + " RANGE TEST FAILED FOR:");
   say(a + "    = " + fmt_g(v, 12, 5));
   say(a + "min = " + fmt_g(vmin, 12, 5));
@@ -53,7 +45,7 @@ void cinvin(int32_t ival, int32_t ivmin, int32_t ivmax, std::string_view csub,
   ierr = 0;
   if (ivmin <= ival && ival <= ivmax) return;
   ierr = 1;
-  errorhead(id_cinvin.name, id_cinvin.version, id_cinvin.date);
+  errorhead(id_cinvin);
   say(trim(cname) + " = " + fmt_msg(ival));
   say("outside [ " + fmt_msg(ivmin) + " , " + fmt_msg(ivmax) + " ]");
   origin_lines(csub);
@@ -65,7 +57,7 @@ void cinmax(int32_t ival, int32_t imax, std::string_view csub, std::string_view 
   ierr = 0;
   if (ival <= imax) return;
   ierr = 1;
-  errorhead(id_cinmax.name, id_cinmax.version, id_cinmax.date);
+  errorhead(id_cinmax);
   say(trim(cname) + " = " + fmt_msg(ival) + " > max = " + fmt_msg(imax));
   origin_lines(csub);
   errortail01(1);
@@ -78,9 +70,9 @@ void crevin2(std::string_view cname, float& x, float xmin, float xmax, std::stri
   if (!(x < xmin || x > xmax)) return;
   ierr = 1;
   if (igrav == 0) {
-    warninghead(id_crevin2.name, id_crevin2.version, id_crevin2.date);
+    warninghead(id_crevin2);
   } else {
-    errorhead(id_crevin2.name, id_crevin2.version, id_crevin2.date);
+    errorhead(id_crevin2);
   }
   const std::string name = trim(cname);
   say("Problem in subroutine: " + trim(csub));

@@ -16,21 +16,13 @@
 namespace tavrin {
 namespace {
 
-struct identity {
-  std::string_view name, version, date;
-};
-
-constexpr identity id_intg2char{"intg2char  ", "3.00", "16-12-98  "};
-constexpr identity id_real2charf1{"real2charf1", " 1.3", "30-01-2010"};
-constexpr identity id_careafmpn{"careafmpn  ", " 1.2", "16-04-2010"};
-constexpr identity id_careaempn{"careaempn  ", " 1.1", "16-04-2010"};
+constexpr routine_id id_intg2char{"intg2char  ", "3.00", "16-12-98  "};
+constexpr routine_id id_real2charf1{"real2charf1", " 1.3", "30-01-2010"};
+constexpr routine_id id_careafmpn{"careafmpn  ", " 1.2", "16-04-2010"};
+constexpr routine_id id_careaempn{"careaempn  ", " 1.1", "16-04-2010"};
 
 // Message lines of the reports: a blank before each item.
-void say(std::string_view text) {
-  std::string s(" ");
-  s += text;
-  wline(iocom.isou, s);
-}
+void say(std::string_view text) { message_line(iocom.isou, text); }
 
 // A length the caller asks for, kept inside the text it passed so nothing is written past it.
 int32_t within(std::span<char> text, int32_t n) {
@@ -40,8 +32,8 @@ int32_t within(std::span<char> text, int32_t n) {
 // Positions 1..n become the character 9; the rest of the text keeps what it holds.
 void fill9(std::span<char> text, int32_t n) { std::fill_n(text.begin(), within(text, n), '9'); }
 
-void too_short(const identity& id, std::string_view what, std::string_view value, int32_t nmax) {
-  errorhead(id.name, id.version, id.date);
+void too_short(const routine_id& id, std::string_view what, std::string_view value, int32_t nmax) {
+  errorhead(id);
   say(std::string(what) + " " + std::string(value));
   say("with only  " + fmt_i(nmax, 20) + " digits");
   say("==> NEED LONGER CHARACTER STRING");
@@ -79,8 +71,8 @@ void real_field(std::span<char> text, int32_t m, int32_t n, float x, bool expo) 
   const bool valid =
       expo ? (m >= 7 && m <= 99 && n >= 0 && n <= m - 7) : (m >= 1 && m <= 99 && n >= 0 && n < m);
   if (!valid) {
-    const identity& id = expo ? id_careaempn : id_careafmpn;
-    errorhead(id.name, id.version, id.date);
+    const routine_id& id = expo ? id_careaempn : id_careafmpn;
+    errorhead(id);
     say("m = " + fmt_i(m, 10) + " n = " + fmt_i(n, 10));
     say(expo ? "em.n is not a valid format" : "fm.n is not a valid format");
     say(" ===> fill with X");
@@ -124,7 +116,7 @@ void real2charf1(std::span<char> text, int32_t& nchar, int32_t ndec, int32_t nma
   if (!std::isfinite(x)) {
     ni = 4;
     nchar = ndec + 5;
-    errorhead(id_real2charf1.name, id_real2charf1.version, id_real2charf1.date);
+    errorhead(id_real2charf1);
     say("Cannot get size of real = " + fmt_f(x, 30, 5));
     say("set n before = " + fmt_i(ni, 20));
     say("set nchar = " + fmt_i(nchar, 20));

@@ -44,7 +44,8 @@ void ask_line(std::string_view q) { say(std::string(" Enter ").append(q)); }
 
 void hint_line() { say(" or return for default value"); }
 
-std::string int_value_line(std::string_view label, int32_t v) {
+// A label and a number: integers in 12 columns, reals in the 12-column general form.
+std::string value_line(std::string_view label, int32_t v) {
   std::string s = " ";
   s.append(label);
   put_x(s);
@@ -52,12 +53,17 @@ std::string int_value_line(std::string_view label, int32_t v) {
   return s;
 }
 
-std::string real_value_line(std::string_view label, float v) {
+std::string value_line(std::string_view label, float v) {
   std::string s = " ";
   s.append(label);
   put_x(s);
   put_g(s, v, 12, 6);
   return s;
+}
+
+template <typename T>
+std::string default_line(T v) {
+  return value_line("Default =", v);
 }
 
 // The frame of an answer that could not be read; the prompt then asks again.
@@ -167,8 +173,8 @@ real_interval_layout real_interval_for(float xmin, float xmax) {
   if (m1 < 1.0e6f) {
     // The upper field of 7 columns holds bounds below 10^4 only: a larger one gets the columns
     // it needs rather than asterisks.
-    const real_field upper = fmt_f(xmax, 7, 2).front() == '*' ? real_field{'f', 11, 2}
-                                                               : real_field{'f', 7, 2};
+    const real_field upper =
+        fmt_f(xmax, 7, 2).front() == '*' ? real_field{'f', 11, 2} : real_field{'f', 7, 2};
     return {{'f', 9, 1}, upper};
   }
   // No caller passes such bounds; exponent fields show any magnitude.
@@ -199,88 +205,68 @@ std::string real_default_line(float v, float m2) {
   return s;
 }
 
-void reject_int(const identity& id, std::string_view q, int32_t ival, int32_t ivmin,
-                int32_t ivmax) {
-  errorhead(id.name, id.version, id.date);
-  say(int_value_line(std::string(q).append(" ="), ival));
-  say(interval_line("outside [", ivmin, ivmax));
-  errortail00();
-}
+// The interval of a bounded prompt, with its two lines laid out once for the call.
+template <typename T>
+struct bounds {
+  T lo, hi;
+  std::string inside, outside;
+};
 
-// inintegvin1 and inintegvindef: ask until a value inside the interval is read.
-void ask_integer_interval(const identity& id, int32_t& ival, std::string_view question,
-                          const int32_t* idef, int32_t ivmin, int32_t ivmax) {
+// The whole family of number prompts: without a default (vdef null) the first value found
+// answers; with one, a 20-character field. A bounded prompt shows its interval on every try
+// and asks again for a value outside it (one that is not a number fails neither comparison).
+// vdef is read on every try: when it is the result's own variable a rejected answer becomes
+// the default of the retry.
+template <typename T, typename DefaultLine>
+void ask_number(const identity& id, T& v, std::string_view question, const T* vdef,
+                const bounds<T>* b, DefaultLine default_line_of) {
   const std::string_view q = trimmed(question);
   for (;;) {
     say_dots();
     ask_line(q);
-    say(interval_line("inside  [", ivmin, ivmax));
-    if (idef != nullptr && level2()) {
+    if (b != nullptr) say(b->inside);
+    if (vdef != nullptr && level2()) {
       hint_line();
-      say(int_value_line("Default =", *idef));
+      say(default_line_of(*vdef));
     }
-    const answer a = idef != nullptr ? read_number_default(ival, *idef) : read_number_free(ival);
+    const answer a = vdef != nullptr ? read_number_default(v, *vdef) : read_number_free(v);
     if (a == answer::unreadable) {
       unreadable(id, q);
       continue;
     }
-    if (ival < ivmin || ival > ivmax) {
-      reject_int(id, q, ival, ivmin, ivmax);
+    if (b != nullptr && (v < b->lo || v > b->hi)) {
+      errorhead(id.name, id.version, id.date);
+      say(value_line(std::string(q).append(" ="), v));
+      say(b->outside);
+      errortail00();
       continue;
     }
-    say(int_value_line("New value = ", ival));
+    say(value_line("New value = ", v));
     say_dots();
     return;
   }
+}
+
+bounds<int32_t> integer_bounds(int32_t ivmin, int32_t ivmax) {
+  return {ivmin, ivmax, interval_line("inside  [", ivmin, ivmax),
+          interval_line("outside [", ivmin, ivmax)};
 }
 
 }  // namespace
 
 void ininteg1(int32_t& ival, std::string_view question, int32_t& ierr) {
   ierr = 0;
-  const std::string_view q = trimmed(question);
-  for (;;) {
-    say_dots();
-    ask_line(q);
-    if (read_number_free(ival) == answer::value) break;
-    unreadable(id_ininteg1, q);
-  }
-  say(int_value_line("New value = ", ival));
-  say_dots();
+  ask_number<int32_t>(id_ininteg1, ival, question, nullptr, nullptr, default_line<int32_t>);
 }
 
 void inintegdef(int32_t& ival, std::string_view question, const int32_t& idef, int32_t& ierr) {
   ierr = 0;
-  const std::string_view q = trimmed(question);
-  for (;;) {
-    say_dots();
-    ask_line(q);
-    if (level2()) {
-      hint_line();
-      say(int_value_line("Default =", idef));
-    }
-    if (read_number_default(ival, idef) == answer::value) break;
-    unreadable(id_inintegdef, q);
-  }
-  say(int_value_line("New value = ", ival));
-  say_dots();
+  ask_number<int32_t>(id_inintegdef, ival, question, &idef, nullptr, default_line<int32_t>);
 }
 
 void inrealdef(float& x, std::string_view question, const float& xdef, int32_t& ierr) {
   ierr = 0;
-  const std::string_view q = trimmed(question);
-  for (;;) {
-    say_dots();
-    ask_line(q);
-    if (level2()) {
-      hint_line();
-      say(real_value_line("Default =", xdef));
-    }
-    if (read_number_default(x, xdef) == answer::value) break;
-    unreadable(id_inrealdef, q);
-  }
-  say(real_value_line("New value = ", x));
-  say_dots();
+  ask_number<float>(id_inrealdef, x, question, &xdef, nullptr, default_line<float>);
 }
 
 void inchar1(std::span<char> answer, std::string_view question, int32_t& ierr) {
@@ -340,7 +326,7 @@ void inintegdefnp(int32_t& ival, std::string_view question, const int32_t& idef,
   for (;;) {
     ask_line(question);
     hint_line();
-    say(int_value_line("Default =", idef));
+    say(default_line(idef));
     if (read_number_default(ival, idef) == answer::value) break;
     const identity& id = id_inintegdefnp;
     errorhead(id.name, id.version, id.date);
@@ -354,48 +340,29 @@ void inintegdefnp(int32_t& ival, std::string_view question, const int32_t& idef,
 void inintegvin1(int32_t& ival, std::string_view question, int32_t ivmin, int32_t ivmax,
                  int32_t& ierr) {
   ierr = 0;
-  ask_integer_interval(id_inintegvin1, ival, question, nullptr, ivmin, ivmax);
+  const bounds<int32_t> b = integer_bounds(ivmin, ivmax);
+  ask_number<int32_t>(id_inintegvin1, ival, question, nullptr, &b, default_line<int32_t>);
 }
 
 void inintegvindef(int32_t& ival, std::string_view question, const int32_t& idef, int32_t ivmin,
                    int32_t ivmax, int32_t& ierr) {
   ierr = 0;
-  ask_integer_interval(id_inintegvindef, ival, question, &idef, ivmin, ivmax);
+  const bounds<int32_t> b = integer_bounds(ivmin, ivmax);
+  ask_number<int32_t>(id_inintegvindef, ival, question, &idef, &b, default_line<int32_t>);
 }
 
 void inrealvindef(float& x, std::string_view question, const float& xdef, float xmin, float xmax,
                   int32_t& ierr) {
   ierr = 0;
-  const identity& id = id_inrealvindef;
-  const std::string_view q = trimmed(question);
-  // Both layouts are fixed before the first try, from the value on entry too.
+  // Both layouts are fixed before the first try, from the result's value on entry too, and
+  // stay when a rejected answer changes the default.
   const real_interval_layout lay = real_interval_for(xmin, xmax);
+  const bounds<float> b{xmin, xmax, real_interval_line("inside  [", xmin, xmax, lay),
+                        real_interval_line("outside [", xmin, xmax, lay)};
   const float m2 = std::fmax(std::fmax(std::fabs(xmin), std::fabs(xmax)),
                              std::fmax(std::fabs(x), std::fabs(xdef)));
-  for (;;) {
-    say_dots();
-    ask_line(q);
-    say(real_interval_line("inside  [", xmin, xmax, lay));
-    if (level2()) {
-      hint_line();
-      say(real_default_line(xdef, m2));
-    }
-    if (read_number_default(x, xdef) == answer::unreadable) {
-      unreadable(id, q);
-      continue;
-    }
-    // A value that is not a number fails neither comparison and is accepted.
-    if (x < xmin || x > xmax) {
-      errorhead(id.name, id.version, id.date);
-      say(real_value_line(std::string(q).append(" ="), x));
-      say(real_interval_line("outside [", xmin, xmax, lay));
-      errortail00();
-      continue;
-    }
-    say(real_value_line("New value = ", x));
-    say_dots();
-    return;
-  }
+  ask_number<float>(id_inrealvindef, x, question, &xdef, &b,
+                    [m2](float v) { return real_default_line(v, m2); });
 }
 
 }  // namespace tavrin

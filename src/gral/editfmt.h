@@ -15,14 +15,16 @@
 namespace tavrin {
 
 // ---- output fields -------------------------------------------------------------------------
-void put_i(std::string& s, int32_t v, int w);          // Iw: right-justified, w asterisks on overflow
-void put_f(std::string& s, float x, int w, int d);     // Fw.d
-void put_e(std::string& s, float x, int w, int d);     // Ew.d: 0.ddd...E+xx
-void put_g(std::string& s, float x, int w, int d);     // Gw.d (Fortran G editing, 4 trailing blanks in F form)
-void put_l(std::string& s, bool v, int w);             // Lw: T or F right-justified
-void put_a(std::string& s, std::string_view t);        // A: the text whole
-void put_a(std::string& s, std::string_view t, int w); // Aw: cut to its first w, or right-justified
-void put_x(std::string& s, int n = 1);                 // nX: n blanks
+void put_i(std::string& s, int32_t v, int w);       // Iw: right-justified, w asterisks on overflow
+void put_f(std::string& s, float x, int w, int d);  // Fw.d
+void put_e(std::string& s, float x, int w, int d);  // Ew.d: 0.ddd...E+xx
+void put_g(std::string& s, float x, int w,
+           int d);                          // Gw.d (Fortran G editing, 4 trailing blanks in F form)
+void put_l(std::string& s, bool v, int w);  // Lw: T or F right-justified
+void put_a(std::string& s, std::string_view t);  // A: the text whole
+void put_a(std::string& s, std::string_view t,
+           int w);                      // Aw: cut to its first w, or right-justified
+void put_x(std::string& s, int n = 1);  // nX: n blanks
 
 std::string fmt_i(int32_t v, int w);
 std::string fmt_f(float x, int w, int d);

@@ -6,6 +6,7 @@
 #include "gral/editfmt.h"
 #include "gral/figures.h"
 #include "gral/ftext.h"
+#include "gral/headtail.h"
 #include "gral/inlogic.h"
 #include "gral/sio.h"
 #include "gral/units.h"
@@ -35,11 +36,7 @@ ftext<35> routine_field(std::string_view name) {
   return ftext<35>(f);
 }
 
-void emsg(std::string_view text) {
-  std::string s(" ");
-  s += text;
-  wline(iocom.ieou, s);
-}
+void emsg(std::string_view text) { message_line(iocom.ieou, text); }
 
 // The RETURN pause. The answer itself is not used. A read error asks again; an input that has
 // ended ends the pause (the run goes on and meets the end at its next question).
@@ -99,6 +96,8 @@ void outdated_figure(std::string_view routine) {
 
 }  // namespace
 
+void message_line(int32_t unit, std::string_view text) { wline_items(unit, {text}); }
+
 void errorhead(std::string_view name, std::string_view /*version*/, std::string_view /*date*/) {
   wline(iocom.ieou, star_line);
   wline(iocom.ieou, star_line);
@@ -121,11 +120,13 @@ void warninghead(std::string_view name, std::string_view /*version*/, std::strin
 bool pause_met_end() { return pause_hit_end; }
 
 void errortail00() {
+  pause_hit_end = !iocom.lpause;
   if (iocom.lpause) return_pause();
   wline(iocom.ieou, star_line);
 }
 
 void warningtail00() {
+  pause_hit_end = !iocom.lpause;
   if (iocom.lpause) return_pause();
   wline(iocom.ieou, slash_line);
 }

@@ -16,6 +16,16 @@ namespace tavrin {
 void errorhead(std::string_view name, std::string_view version, std::string_view date);
 void warninghead(std::string_view name, std::string_view version, std::string_view date);
 
+// The same identity held once by a reporting routine.
+struct routine_id {
+  std::string_view name, version, date;
+};
+inline void errorhead(const routine_id& id) { errorhead(id.name, id.version, id.date); }
+inline void warninghead(const routine_id& id) { warninghead(id.name, id.version, id.date); }
+
+// A message line of a frame: one blank, then the text (whose items carry their own blanks).
+void message_line(int32_t unit, std::string_view text);
+
 // Plain tails: pause for RETURN when iocom.lpause, then the closing star (slash) line.
 void errortail00();
 void warningtail00();
@@ -27,8 +37,9 @@ void errortail01(int32_t ilevel);
 // Writes no head and no closing line: the caller closes the frame, as a rule with errortail00.
 void errorstop(int32_t ilevel);
 
-// True when the last RETURN pause found the error input ended: a caller that retries a failed
-// read after a frame uses it so that it never retries without consuming input.
+// True when the last plain tail took no input: its pause found the error input ended, or it made
+// no pause. A caller that retries a failed read after a frame uses it so that it never retries
+// without consuming input.
 bool pause_met_end();
 
 // Outdated tails: a notice figure, then errortail00 / warningtail00.

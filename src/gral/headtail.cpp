@@ -7,17 +7,18 @@
 
 namespace tavrin {
 
-namespace {
-
-// One console line of items, each preceded by a blank: the layout "(5(x,a))".
-void items(std::initializer_list<std::string_view> parts) {
+void wline_items(int32_t unit, std::initializer_list<std::string_view> items) {
   std::string s;
-  for (std::string_view p : parts) {
+  for (std::string_view p : items) {
     s += ' ';
     s += p;
   }
-  wline(iocom.isou, s);
+  wline(unit, s);
 }
+
+namespace {
+
+void items(std::initializer_list<std::string_view> parts) { wline_items(iocom.isou, parts); }
 
 }  // namespace
 

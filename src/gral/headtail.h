@@ -3,6 +3,8 @@
 // All write on iocom.isou; subhead and subtail only at output level 3. The name is printed
 // whole (11 characters, trailing blanks included), never trimmed.
 
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace tavrin {
@@ -11,6 +13,10 @@ namespace tavrin {
 inline constexpr std::string_view full_line = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
 inline constexpr std::string_view rule_line = "@==========================================";
 inline constexpr std::string_view dash_line = "@------------------------------------------";
+
+// One console line of text items, each preceded by one blank: the layout "(5(x,a))" that the
+// headings, frames and many listings use.
+void wline_items(int32_t unit, std::initializer_list<std::string_view> items);
 
 void submenuhead(std::string_view name, std::string_view version, std::string_view date);
 void mainmenuhead(std::string_view name, std::string_view version, std::string_view date);

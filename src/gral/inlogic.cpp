@@ -12,12 +12,8 @@
 namespace tavrin {
 namespace {
 
-struct identity {
-  std::string_view name, version, date;
-};
-
-constexpr identity id_inlogicdef{"inlogicdef ", " 1.2", "02-05-99  "};
-constexpr identity id_inlogicdef2{"inlogicdef2", " 1.0", "08-03-2000"};
+constexpr routine_id id_inlogicdef{"inlogicdef ", " 1.2", "02-05-99  "};
+constexpr routine_id id_inlogicdef2{"inlogicdef2", " 1.0", "08-03-2000"};
 
 constexpr std::string_view dot_line = " ..........................................";
 
@@ -27,16 +23,12 @@ constexpr std::string_view dot_line = " ........................................
 struct asker {
   int32_t inunit;  // inlogicdef2 only: inlogicdef reads iocom.isiu as it stands at each try
   int32_t outunit;
-  identity id;
+  routine_id id;
   bool by_level;
   read_kind kind;
 };
 
-void out(const asker& a, std::string_view text) {
-  std::string s(" ");
-  s += text;
-  wline(a.outunit, s);
-}
+void out(const asker& a, std::string_view text) { message_line(a.outunit, text); }
 
 void help_table(const asker& a) {
   submenuhead(a.id.name, a.id.version, a.id.date);
@@ -77,7 +69,7 @@ void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32
       break;
     }
     if (st != read_ok) {
-      errorhead(a.id.name, a.id.version, a.id.date);
+      errorhead(a.id);
       out(a, std::string("could not read answer to ") + std::string(question));
       out(a, "==> WILL ASK QUESTION AGAIN");
       errortail00();
@@ -108,7 +100,7 @@ void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32
       break;
     }
     if (c != 'h' && c != 'H') {
-      errorhead(a.id.name, a.id.version, a.id.date);
+      errorhead(a.id);
       out(a, std::string("incorrect answer: ") + c);
       out(a, "==> WILL ASK QUESTION AGAIN");
       errortail00();

@@ -111,8 +111,7 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
     } else if (ask) {
       // The whole answer is opened; fname keeps what its length holds.
       std::string whole;
-      ask_text_default_whole(fname, question, std::string_view(fname.data(), fname.size()),
-                             whole);
+      ask_text_default_whole(fname, question, std::string_view(fname.data(), fname.size()), whole);
       opened = !blank(whole) && unit_open(iunit, whole, st) == 0;
     } else {
       const std::string_view name = trimmed(std::string_view(fname.data(), fname.size()));
@@ -151,8 +150,7 @@ void count_box(std::string_view label, int32_t n, std::string_view max_label, in
   throw run_stop{1};
 }
 
-void list_slot(int32_t i, std::string_view expl, std::string_view name, bool open,
-               int32_t unit) {
+void list_slot(int32_t i, std::string_view expl, std::string_view name, bool open, int32_t unit) {
   say(with_int("FILE INDEX   =", i, 2));
   say(" explanation :", expl);
   say("    filename =", name);
@@ -165,8 +163,6 @@ void list_slot(int32_t i, std::string_view expl, std::string_view name, bool ope
 }
 
 struct slot_ref {
-  const identity& id;
-  int32_t count;
   int32_t& unit;
   bool& open;
   ftext<40>& name;
@@ -174,14 +170,12 @@ struct slot_ref {
   std::string_view kind;  // "INPUT FILE" or "OUTPUT FILE"
 };
 
-slot_ref input_slot(int32_t i, const identity& id) {
-  return {id,          fiocom.ninf,     fiocom.iinf(i), fiocom.iopin(i),
-          fiocom.infnam(i), fiocom.infexpl(i), "INPUT FILE"};
+slot_ref input_slot(int32_t i) {
+  return {fiocom.iinf(i), fiocom.iopin(i), fiocom.infnam(i), fiocom.infexpl(i), "INPUT FILE"};
 }
 
-slot_ref output_slot(int32_t i, const identity& id) {
-  return {id,           fiocom.noutf,     fiocom.iouf(i), fiocom.iopou(i),
-          fiocom.oufnam(i), fiocom.oufexpl(i), "OUTPUT FILE"};
+slot_ref output_slot(int32_t i) {
+  return {fiocom.iouf(i), fiocom.iopou(i), fiocom.oufnam(i), fiocom.oufexpl(i), "OUTPUT FILE"};
 }
 
 void open_slot(const slot_ref& s, int32_t i, std::string_view expl, std::string_view opening,
@@ -222,6 +216,15 @@ int close_slot(const slot_ref& s) {
 }
 
 bool valid(int32_t i, int32_t count) { return i >= 1 && i <= count; }
+
+// The frame of every slot routine: an index outside the counts only lists the table.
+template <typename F>
+void slot_routine(const identity& id, bool in_use, F&& action) {
+  inner_head(id);
+  if (in_use) action();
+  listfio();
+  inner_tail(id);
+}
 
 }  // namespace
 
@@ -275,48 +278,32 @@ void listfio() {
 }
 
 void opefin(int32_t i, std::string_view expl, int32_t imode) {
-  const identity& id = id_opefin;
-  inner_head(id);
-  if (valid(i, fiocom.ninf))
-    open_slot(input_slot(i, id), i, expl, "OPENING  INPUT FILE", "old", imode);
-  listfio();
-  inner_tail(id);
+  slot_routine(id_opefin, valid(i, fiocom.ninf),
+               [&] { open_slot(input_slot(i), i, expl, "OPENING  INPUT FILE", "old", imode); });
 }
 
 void opefou(int32_t i, std::string_view expl, int32_t imode) {
-  const identity& id = id_opefou;
-  inner_head(id);
-  if (valid(i, fiocom.noutf))
-    open_slot(output_slot(i, id), i, expl, "OPENING OUTPUT FILE", "new", imode);
-  listfio();
-  inner_tail(id);
+  slot_routine(id_opefou, valid(i, fiocom.noutf),
+               [&] { open_slot(output_slot(i), i, expl, "OPENING OUTPUT FILE", "new", imode); });
 }
 
 void clofin(int32_t i, int32_t /*imode*/) {
-  const identity& id = id_clofin;
-  inner_head(id);
   // A fault closing a file that was only read loses nothing.
-  if (valid(i, fiocom.ninf)) close_slot(input_slot(i, id));
-  listfio();
-  inner_tail(id);
+  slot_routine(id_clofin, valid(i, fiocom.ninf), [&] { close_slot(input_slot(i)); });
 }
 
 void clofou(int32_t i, int32_t /*imode*/) {
-  const identity& id = id_clofou;
-  inner_head(id);
-  if (valid(i, fiocom.noutf)) {
-    const slot_ref s = output_slot(i, id);
+  slot_routine(id_clofou, valid(i, fiocom.noutf), [&] {
+    const slot_ref s = output_slot(i);
     // The last buffered lines are written at the close: a fault there means a file that
     // lacks its end, which the user must learn of.
     if (close_slot(s) != 0) {
-      warning_head(id);
+      warning_head(id_clofou);
       say("COULD NOT WRITE OR CLOSE FILE", s.name.view());
       say("===> ITS CONTENTS MAY BE INCOMPLETE");
       warningtail00();
     }
-  }
-  listfio();
-  inner_tail(id);
+  });
 }
 
 // ---- command files -------------------------------------------------------------------------

@@ -29,14 +29,7 @@ std::string piece(std::string_view text, std::size_t width) {
   return std::string(trimmed(text.substr(0, std::min(width, text.size()))));
 }
 
-void line(std::initializer_list<std::string_view> parts) {
-  std::string s;
-  for (std::string_view p : parts) {
-    s += ' ';
-    s += p;
-  }
-  wline(iocom.isou, s);
-}
+void line(std::initializer_list<std::string_view> parts) { wline_items(iocom.isou, parts); }
 
 // Nine lines about the program in place of a personal contact block.
 constexpr std::string_view about_lines[9] = {

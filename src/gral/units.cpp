@@ -170,13 +170,12 @@ std::function<void()>& command_file_end_hook() {
 int read_console(std::string& line, read_kind kind) {
   flush_console();
   line.clear();
-  if (!std::getline(*con_in, line)) {
-    if (con_in->bad()) return read_error;
-    if (line.empty()) {
-      con_in->clear(con_in->rdstate() & ~std::ios::failbit);
-      if (kind == read_kind::answer) end_of_keyboard();
-      return read_eof;
-    }
+  if (!std::getline(*con_in, line) && (con_in->bad() || line.empty())) {
+    // A keyboard that failed gives nothing more, like one that ended: asking again would
+    // spin without ever consuming input.
+    if (!con_in->bad()) con_in->clear(con_in->rdstate() & ~std::ios::failbit);
+    if (kind == read_kind::answer) end_of_keyboard();
+    return kind == read_kind::file && con_in->bad() ? read_error : read_eof;
   }
   strip_cr(line);
   return read_ok;
@@ -196,6 +195,8 @@ void reset_console() {
 }
 
 int unit_open(int32_t unit, std::string_view name, open_status status) {
+  // Names arrive in blank-padded text fields: trailing blanks are not part of the name.
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   if (is_console(unit) || name.empty()) return 1;
   if (find_unit(unit) != nullptr) unit_close(unit);
   const std::string path(name);
@@ -302,13 +303,13 @@ int rline(int32_t unit, std::string& line, read_kind kind) {
   line.clear();
   file_unit* u = find_unit(unit);
   if (u == nullptr || !u->start_reading()) return read_error;
-  if (u->next_line(line)) {
+  if (u->next_line(line) && std::ferror(u->fp) == 0) {
     strip_cr(line);
-    return std::ferror(u->fp) != 0 ? read_error : read_ok;
+    return read_ok;
   }
-  if (std::ferror(u->fp) != 0) return read_error;
-  if (kind != read_kind::answer) return read_eof;
-  // The command file ended before the dialogue did: close it and ask the keyboard.
+  if (kind != read_kind::answer) return std::ferror(u->fp) != 0 ? read_error : read_eof;
+  // The command file ended (or can no longer be read) before the dialogue did: close it and
+  // ask the keyboard.
   if (command_file_end_hook()) {
     command_file_end_hook()();
     if (unit_is_open(unit)) unit_close(unit);

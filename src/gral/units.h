@@ -33,6 +33,7 @@ void bind_console(std::istream* in, std::ostream* out);
 void reset_console();  // back to the process's standard input and output
 
 // Opens a file on a unit. status old: must exist; new: must not exist; unknown: either.
+// Trailing blanks of the name are dropped (names come in blank-padded fields).
 // Direction follows first use: the first read reads from the start, the first write truncates.
 // Returns 0 on success, otherwise a nonzero status and the unit stays closed.
 int unit_open(int32_t unit, std::string_view name, open_status status);
@@ -41,7 +42,7 @@ std::string unit_name(int32_t unit);  // the name open on the unit, empty when c
 int unit_close(int32_t unit);         // flushes; 0 ok, nonzero when a write or the close failed
 int unit_flush(int32_t unit);         // 0 ok, nonzero when a write or the flush failed
 void unit_rewind(int32_t unit);
-void unit_close_all();                // end of a run: flush and close every file unit
+void unit_close_all();  // end of a run: flush and close every file unit
 
 // Writes one record (the text and '\n'). Units 5/6 are the console output.
 void wline(int32_t unit, std::string_view text);

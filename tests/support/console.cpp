@@ -7,6 +7,7 @@
 
 #include "gral/sio.h"
 #include "gral/units.h"
+#include "support/text_lines.h"
 
 namespace tavrin {
 
@@ -26,18 +27,7 @@ std::string console_capture::output() {
   return out_.str();
 }
 
-std::vector<std::string> console_capture::lines() {
-  std::vector<std::string> v;
-  const std::string s = output();
-  std::size_t start = 0;
-  while (start < s.size()) {
-    std::size_t nl = s.find('\n', start);
-    if (nl == std::string::npos) nl = s.size();
-    v.emplace_back(s, start, nl - start);
-    start = nl + 1;
-  }
-  return v;
-}
+std::vector<std::string> console_capture::lines() { return split_lines(output()); }
 
 void console_capture::clear_output() { out_.str(std::string()); }
 

@@ -65,9 +65,12 @@
 #include <thread>
 #include <vector>
 
+#include "text_lines.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
+using tavrin::split_lines;
 
 namespace {
 
@@ -81,19 +84,6 @@ struct section {
 std::string read_all(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> split_lines(const std::string& s, bool* ends_with_newline = nullptr) {
-  std::vector<std::string> v;
-  std::size_t start = 0;
-  while (start < s.size()) {
-    std::size_t nl = s.find('\n', start);
-    if (nl == std::string::npos) nl = s.size();
-    v.emplace_back(s, start, nl - start);
-    start = nl + 1;
-  }
-  if (ends_with_newline != nullptr) *ends_with_newline = s.empty() || s.back() == '\n';
-  return v;
 }
 
 bool is_control(const std::string& kind) {

@@ -5,53 +5,16 @@
 #include <limits>
 #include <string>
 
-#include "gral/figures.h"
 #include "gral/sio.h"
 #include "support/console.h"
+#include "unit/gral/frame_expect.h"
 
 namespace tavrin {
 namespace {
 
-const std::string star = " " + std::string(43, '*');
-const std::string slash = " " + std::string(43, '/');
-const std::string err_blank = " ***" + std::string(37, ' ') + "***";
-const std::string dots = " " + std::string(42, '.');
-const std::string pause_tail = " ===> HIT RETURN TO CONTINUE\n";
+using namespace frame_expect;
+
 const float nan = std::numeric_limits<float>::quiet_NaN();
-
-std::string head(const std::string& name11) {
-  return star + "\n" + star + "\n" + err_blank + "\n ***        subroutine " + name11 +
-         "       ***\n" + err_blank + "\n ***" + std::string(16, ' ') + "ERROR" +
-         std::string(16, ' ') + "***\n" + err_blank + "\n" + star + "\n" + star + "\n";
-}
-
-std::string whead(const std::string& name11) {
-  return slash + "\n ///        subroutine " + name11 + "       ///\n ///" + std::string(15, ' ') +
-         "WARNING" + std::string(15, ' ') + "///\n" + slash + "\n";
-}
-
-std::string question(const std::string& q, const std::string& def, const std::string& echo) {
-  return dots + "\n " + q + " ?\n Enter (0/1)(n/y)(N/Y)\n" +
-         " or return for default value or h for help\n Default = " + def + "\n" +
-         " New value =  " + echo + "\n" + dots + "\n";
-}
-
-std::string pad(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
-
-std::string take(console_capture& con) {
-  std::string s = con.output();
-  con.clear_output();
-  return s;
-}
-
-std::string sorry(console_capture& con) {
-  sorryface();
-  return take(con);
-}
-
-const std::string twilight =
-    " ENTERING THE TWILIGHT ZONE OF COMPUTING !\n"
-    " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE\n";
 
 TEST(cinvin, BoundsAreInside) {
   console_capture con;
@@ -79,12 +42,7 @@ TEST(cinvin, OutsideAsksToStop) {
 TEST(cinvin, BelowAndStopped) {
   console_capture con("\n");
   int32_t ierr = 0;
-  try {
-    cinvin(2, 3, 9, "sub1", "n", ierr);
-    FAIL() << "the run should have ended";
-  } catch (const run_stop& s) {
-    EXPECT_EQ(s.status, 0);
-  }
+  EXPECT_EQ(stop_status([&] { cinvin(2, 3, 9, "sub1", "n", ierr); }), 0);
   const std::string out = con.output();
   EXPECT_NE(out.find(" n = " + pad("2", 12) + "\n"), std::string::npos);
   EXPECT_NE(out.find(" EXECUTION STOPPED AFTER ERROR\n" + star + "\n"), std::string::npos);
@@ -182,12 +140,7 @@ TEST(crevin2, GravityFourStopsWithoutReset) {
   const std::string face = sorry(con);
   float x = 12.5f;
   int32_t ierr = 0;
-  try {
-    crevin2("width", x, 0.0f, 10.0f, "plsub", 4, ierr);
-    FAIL() << "the run should have ended";
-  } catch (const run_stop& s) {
-    EXPECT_EQ(s.status, 1);
-  }
+  EXPECT_EQ(stop_status([&] { crevin2("width", x, 0.0f, 10.0f, "plsub", 4, ierr); }), 1);
   EXPECT_EQ(x, 12.5f);
   EXPECT_EQ(take(con), head("crevin     ") + value_lines("12.500000") + face +
                            " UNRECOVERABLE ERROR\n EXECUTION STOPPED BY PROGRAM\n"
@@ -201,12 +154,7 @@ TEST(crevin2, ResumeRefusedEndsTheRun) {
   console_capture con("n\n");
   float x = 12.5f;
   int32_t ierr = 0;
-  try {
-    crevin2("width", x, 0.0f, 10.0f, "plsub", 2, ierr);
-    FAIL() << "the run should have ended";
-  } catch (const run_stop& s) {
-    EXPECT_EQ(s.status, 0);
-  }
+  EXPECT_EQ(stop_status([&] { crevin2("width", x, 0.0f, 10.0f, "plsub", 2, ierr); }), 0);
 }
 
 TEST(locate2dbox, NineCells) {

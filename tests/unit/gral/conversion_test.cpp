@@ -10,26 +10,21 @@
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "support/console.h"
+#include "unit/gral/frame_expect.h"
 
 namespace tavrin {
 namespace {
 
-const std::string star = " " + std::string(43, '*');
-const std::string err_blank = " ***" + std::string(37, ' ') + "***";
+using namespace frame_expect;
 
-std::string head(const std::string& name11) {
-  return star + "\n" + star + "\n" + err_blank + "\n ***        subroutine " + name11 +
-         "       ***\n" + err_blank + "\n ***" + std::string(16, ' ') + "ERROR" +
-         std::string(16, ' ') + "***\n" + err_blank + "\n" + star + "\n" + star + "\n";
-}
-const std::string tail = " ===> HIT RETURN TO CONTINUE\n" + star + "\n";
+const std::string tail = pause_tail + star + "\n";
 
-std::string pad(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
-
-std::string take(console_capture& con) {
-  std::string s = con.output();
-  con.clear_output();
-  return s;
+// The report of a text too short for the number, filled with 9.
+std::string too_short(const std::string& name11, const std::string& what, const std::string& shown,
+                      std::size_t width, int nmax) {
+  return head(name11) + " " + what + " " + pad(shown, width) + "\n with only  " +
+         pad(std::to_string(nmax), 20) + " digits\n ==> NEED LONGER CHARACTER STRING\n" +
+         " ==> fill with 9 and set nchar = " + pad(std::to_string(nmax), 20) + "\n" + tail;
 }
 
 TEST(conversion, IntegerInItsOwnLength) {
@@ -69,10 +64,7 @@ TEST(conversion, IntegerTooLongIsFilledWithNines) {
   intg2char(t, nchar, 3, -123);
   EXPECT_EQ(nchar, 3);
   EXPECT_EQ(t.view(), "999de");  // positions after nmax keep what they held
-  EXPECT_EQ(take(con), head("intg2char  ") + " Cannot write integer = " + pad("-123", 20) + "\n" +
-                           " with only  " + pad("3", 20) + " digits\n" +
-                           " ==> NEED LONGER CHARACTER STRING\n" +
-                           " ==> fill with 9 and set nchar = " + pad("3", 20) + "\n" + tail);
+  EXPECT_EQ(take(con), too_short("intg2char  ", "Cannot write integer =", "-123", 20, 3));
 }
 
 TEST(conversion, Real2charf1Table) {
@@ -114,10 +106,7 @@ TEST(conversion, Real2charf1WithoutRoomForDecimals) {
   EXPECT_EQ(nchar, 3);
   EXPECT_EQ(t.view(), "999d");
   // 123.4f is 123.400001525..., eight digits: 123.40000.
-  EXPECT_EQ(take(con), head("real2charf1") + " Cannot write real = " + pad("123.40000", 30) + "\n" +
-                           " with only  " + pad("3", 20) + " digits\n" +
-                           " ==> NEED LONGER CHARACTER STRING\n" +
-                           " ==> fill with 9 and set nchar = " + pad("3", 20) + "\n" + tail);
+  EXPECT_EQ(take(con), too_short("real2charf1", "Cannot write real =", "123.40000", 30, 3));
 }
 
 TEST(conversion, Real2charf1NotFinite) {

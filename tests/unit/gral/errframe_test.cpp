@@ -4,40 +4,17 @@
 
 #include <string>
 
-#include "gral/figures.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "support/console.h"
+#include "unit/gral/frame_expect.h"
 
 namespace tavrin {
 namespace {
 
-// Lines as the frames describe them: one leading blank, then 43 characters.
-const std::string star = " " + std::string(43, '*');
-const std::string slash = " " + std::string(43, '/');
-const std::string err_blank = " ***" + std::string(37, ' ') + "***";
-const std::string dots = " " + std::string(42, '.');
+using namespace frame_expect;
+
 const std::string pause_line = " ===> HIT RETURN TO CONTINUE";
-
-// Everything written so far, forgotten once taken.
-std::string take(console_capture& con) {
-  std::string s = con.output();
-  con.clear_output();
-  return s;
-}
-
-// The sad face as its own routine writes it: only its place in a frame is checked here.
-std::string sorry(console_capture& con) {
-  sorryface();
-  return take(con);
-}
-
-// The STOP/RESUME question on the error units: dot lines once, explanation lines always.
-std::string question(const std::string& q, const std::string& def, const std::string& echo) {
-  return dots + "\n " + q + " ?\n Enter (0/1)(n/y)(N/Y)\n" +
-         " or return for default value or h for help\n Default = " + def + "\n" +
-         " New value =  " + echo + "\n" + dots + "\n";
-}
 
 TEST(frames, ErrorHeadNamesTheRoutineInItsField) {
   console_capture con;
@@ -133,12 +110,7 @@ TEST(frames, Tail01RecoverableKeepsGoingOnReturn) {
 TEST(frames, Tail01UnrecoverableStopsOnReturnWithoutPause) {
   console_capture con("\nnot a pause\n");
   const std::string face = sorry(con);
-  try {
-    errortail01(1);
-    FAIL() << "the run should have ended";
-  } catch (const run_stop& s) {
-    EXPECT_EQ(s.status, 0);
-  }
+  EXPECT_EQ(stop_status([&] { errortail01(1); }), 0);
   EXPECT_EQ(take(con), face + " UNRECOVERABLE ERROR =====> QUITTING ADVISED\n" +
                            question("STOP", "Yes", "Yes") + " EXECUTION STOPPED AFTER ERROR\n" +
                            star + "\n");
@@ -182,12 +154,7 @@ TEST(frames, Tail01EndOfInputTakesTheDefault) {
                            question("STOP", "No ", "No ") + " RESUMING EXECUTION\n" + pause_line +
                            "\n" + star + "\n");
   // Level 1: the default is to stop.
-  try {
-    errortail01(1);
-    FAIL() << "the run should have ended";
-  } catch (const run_stop& s) {
-    EXPECT_EQ(s.status, 0);
-  }
+  EXPECT_EQ(stop_status([&] { errortail01(1); }), 0);
 }
 
 TEST(frames, Tail01AsksAgainAfterAWrongAnswer) {
@@ -245,13 +212,7 @@ TEST(frames, StopDecisionAtEveryLevel) {
     SCOPED_TRACE(std::to_string(c.level) + " answer [" + c.answers + "]");
     console_capture con(c.answers);
     const std::string face = c.face ? sorry(con) : std::string();
-    int status = -1;
-    try {
-      errorstop(c.level);
-    } catch (const run_stop& s) {
-      status = s.status;
-    }
-    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(stop_status([&] { errorstop(c.level); }), c.status);
     std::string expected = face;
     if (c.level == 0) expected += " RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED\n";
     if (c.level == 1) expected += " UNRECOVERABLE ERROR ==> QUITTING ADVISED\n";

@@ -7,21 +7,14 @@
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "support/console.h"
+#include "unit/gral/frame_expect.h"
 
 namespace tavrin {
 namespace {
 
-const std::string star = " " + std::string(43, '*');
-const std::string err_blank = " ***" + std::string(37, ' ') + "***";
-const std::string dots = " " + std::string(42, '.');
-const std::string full = " " + std::string(43, '@');
+using namespace frame_expect;
 
-// The frame head as the frames describe it, for an 11-character name.
-std::string head(const std::string& name11) {
-  return star + "\n" + star + "\n" + err_blank + "\n ***        subroutine " + name11 +
-         "       ***\n" + err_blank + "\n ***" + std::string(16, ' ') + "ERROR" +
-         std::string(16, ' ') + "***\n" + err_blank + "\n" + star + "\n" + star + "\n";
-}
+const std::string full = " " + std::string(43, '@');
 
 const std::string help_lines =
     "    To         type           \n"
@@ -34,12 +27,6 @@ const std::string help_lines =
 std::string help(const std::string& name11) {
   return full + "\n @ subroutine " + name11 + "\n @" + std::string(42, '=') + "\n" + help_lines +
          full + "\n";
-}
-
-std::string take(console_capture& con) {
-  std::string s = con.output();
-  con.clear_output();
-  return s;
 }
 
 TEST(yesno, WorkedExchange) {
@@ -147,16 +134,22 @@ TEST(yesno, FailedReadIsReportedAndEndsWhenNothingIsLeft) {
             dots + "\n" + ask + failed + ask + failed + " New value =  Yes\n" + dots + "\n");
 }
 
+TEST(yesno, FailedReadWithoutPauseDoesNotSpin) {
+  console_capture con("keep\n");
+  iocom.lpause = false;
+  bool lval = true;
+  int32_t ierr = 0;
+  inlogicdef2(lval, "STOP", false, 78, 6, ierr);
+  EXPECT_FALSE(lval);
+  EXPECT_EQ(con.unread_input(), "keep\n");
+  EXPECT_NE(con.output().find(" New value =  No \n"), std::string::npos);
+}
+
 TEST(yesno, EndOfKeyboardEndsTheRun) {
   console_capture con;
   bool lval = false;
   int32_t ierr = 0;
-  try {
-    inlogicdef(lval, "q", lval, ierr);
-    FAIL() << "the run should have ended";
-  } catch (const run_stop& s) {
-    EXPECT_EQ(s.status, 1);
-  }
+  EXPECT_EQ(stop_status([&] { inlogicdef(lval, "q", lval, ierr); }), 1);
   EXPECT_NE(take(con).find(" END OF STANDARD INPUT ==> STOPPING EXECUTION\n"), std::string::npos);
 }
 

@@ -50,6 +50,20 @@ TEST(console, EndOfKeyboardByKindOfRead) {
   }
 }
 
+TEST(console, FailedKeyboardEndsLikeEndOfInput) {
+  console_capture con;
+  std::istringstream in("never read\n");
+  std::ostringstream out;
+  in.setstate(std::ios::badbit);
+  bind_console(&in, &out);
+  std::string line;
+  EXPECT_EQ(rline(5, line, read_kind::pause), read_eof);
+  EXPECT_EQ(rline(5, line, read_kind::file), read_error);
+  EXPECT_THROW(rline(5, line, read_kind::answer), run_stop);
+  EXPECT_EQ(out.str(), " END OF STANDARD INPUT ==> STOPPING EXECUTION\n");
+  bind_console(nullptr, nullptr);
+}
+
 // Counts the flushes of the screen, to see that a prompt is on screen before the read.
 struct sync_counter : std::stringbuf {
   int syncs = 0;
@@ -81,7 +95,8 @@ TEST(file_units, OpenStatusRules) {
   EXPECT_NE(unit_open(11, "there.txt", open_status::new_file), 0);
   EXPECT_NE(unit_open(11, ".", open_status::unknown), 0);          // a directory is not a file
   EXPECT_NE(unit_open(5, "there.txt", open_status::old_file), 0);  // the console is never opened
-  EXPECT_EQ(unit_open(11, "there.txt", open_status::old_file), 0);
+  EXPECT_NE(unit_open(11, "     ", open_status::unknown), 0);
+  EXPECT_EQ(unit_open(11, "there.txt      ", open_status::old_file), 0);  // a padded field
   EXPECT_TRUE(unit_is_open(11));
   EXPECT_EQ(unit_name(11), "there.txt");
   EXPECT_EQ(unit_open(21, "fresh.txt", open_status::new_file), 0);

@@ -1,0 +1,517 @@
+#include "gral/inoutlib.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gral/dialog.h"
+#include "gral/ftext.h"
+#include "gral/sio.h"
+#include "gral/units.h"
+#include "int_sys/filechooser.h"
+#include "support/console.h"
+
+namespace tavrin {
+namespace {
+
+// Expected lines, typed from the documented layouts of headings, frames and the file table.
+const std::string at_line = " " + std::string(43, '@') + "\n";
+const std::string stars = " " + std::string(43, '*') + "\n";
+const std::string slashes = " " + std::string(43, '/') + "\n";
+const std::string hyphens = " " + std::string(43, '-') + "\n";
+const std::string dots = " ..........................................\n";
+
+std::string sub_head(std::string_view name11) {
+  return at_line + " @ subroutine " + std::string(name11) + "\n @" + std::string(42, '=') + "\n";
+}
+
+std::string routine_field(std::string_view name11) {
+  return "       subroutine " + std::string(name11) + "      ";
+}
+
+std::string error_head(std::string_view name11) {
+  auto framed = [](const std::string& f) { return " *** " + f + " ***\n"; };
+  const std::string empty(35, ' ');
+  return stars + stars + framed(empty) + framed(routine_field(name11)) + framed(empty) +
+         framed(std::string(15, ' ') + "ERROR" + std::string(15, ' ')) + framed(empty) + stars +
+         stars;
+}
+
+std::string warning_head(std::string_view name11) {
+  auto framed = [](const std::string& f) { return " /// " + f + " ///\n"; };
+  return slashes + framed(routine_field(name11)) +
+         framed(std::string(14, ' ') + "WARNING" + std::string(14, ' ')) + slashes;
+}
+
+const std::string error_tail = " ===> HIT RETURN TO CONTINUE\n" + stars;
+const std::string warning_tail = " ===> HIT RETURN TO CONTINUE\n" + slashes;
+const std::string warning_tail_commands = " ===> HIT RETURN TO RESUME COMMANDS\n" + slashes;
+
+std::string opening(std::string_view expl) {
+  return sub_head("opef2      ") + " OPENING " + std::string(expl) + " FILE\n" + at_line;
+}
+
+std::string pad(std::string_view t, std::size_t n) {
+  std::string s(t);
+  s.resize(n, ' ');
+  return s;
+}
+
+bool has_line(console_capture& con, const std::string& line) {
+  const std::vector<std::string> v = con.lines();
+  return std::find(v.begin(), v.end(), line) != v.end();
+}
+
+class files : public ::testing::Test {
+ protected:
+  test_dir dir;
+  console_capture con;
+  void TearDown() override { set_filechooser(nullptr); }
+};
+
+// ---- file opener ------------------------------------------------------------------------------
+
+TEST_F(files, OpenerFromKeyboardOpensTheTypedPath) {
+  write_file("cat.txt", "first record\n");
+  con.add_input("cat.txt\n");
+  ftext<40> name("previous");
+  opef2(name, "  FPFIT input ", 11, "old", 0);
+  EXPECT_EQ(con.output(), opening("FPFIT input") + " Choose FPFIT input file name\n");
+  EXPECT_EQ(name.view(), pad("cat.txt", 40));
+  std::string line;
+  EXPECT_EQ(rline(11, line), read_ok);
+  EXPECT_EQ(line, "first record");
+}
+
+TEST_F(files, OpenerFromKeyboardRetriesAfterCancelAndMissingFile) {
+  write_file("cat.txt", "x\n");
+  // cancelled (empty), pause, a missing file, pause, then an existing one
+  con.add_input("\n\nmissing.txt\n\ncat.txt\n");
+  ftext<12> name("previous");
+  opef2(name, "FPFIT input", 11, "old", 0);
+  // The warning names what the variable held before: the chooser's answer never reached it.
+  const std::string retry = warning_head("opef2      ") + " COULD NOT OPEN FILE previous    \n" +
+                            " ===> RETRYING\n" + warning_tail;
+  const std::string ask = opening("FPFIT input") + " Choose FPFIT input file name\n";
+  EXPECT_EQ(con.output(), ask + retry + ask + retry + ask);
+  EXPECT_EQ(name.view(), pad("cat.txt", 12));
+  EXPECT_TRUE(unit_is_open(11));
+}
+
+TEST_F(files, OpenerAsksBeforeReplacingAndReturnLeavesTheFile) {
+  write_file("out.txt", "keep\n");
+  // the path, RETURN to the replace question (no), RETURN of the pause, another path
+  con.add_input("out.txt\n\n\nfresh.txt\n");
+  ftext<40> name;
+  opef2(name, "data output", 21, "new", 0);
+  EXPECT_TRUE(has_line(con, " replace existing file out.txt ?"));
+  EXPECT_TRUE(has_line(con, " ===> RETRYING"));
+  EXPECT_EQ(read_file("out.txt"), "keep\n");
+  EXPECT_EQ(name.view(), pad("fresh.txt", 40));
+  EXPECT_TRUE(std::filesystem::exists("fresh.txt"));
+  EXPECT_EQ(con.unread_input(), "");
+}
+
+TEST_F(files, OpenerReplacesWhenTheUserSaysSo) {
+  for (const char* status : {"new", "unknown"}) {
+    SCOPED_TRACE(status);
+    write_file("out.txt", "old contents\n");
+    con.add_input("out.txt\ny\n");
+    ftext<40> name;
+    opef2(name, "data output", 21, status, 0);
+    EXPECT_TRUE(has_line(con, " replace existing file out.txt ?"));
+    wline(21, "new contents");
+    EXPECT_EQ(unit_close(21), 0);
+    EXPECT_EQ(read_file("out.txt"), "new contents\n");
+  }
+}
+
+TEST_F(files, OpenerOpensTheWholeNameAndKeepsWhatFits) {
+  // Opening the cut name would open another file (here: create "a_long_fi").
+  con.add_input("a_long_file_name.txt\n");
+  ftext<9> name;
+  opef2(name, "data output", 21, "new", 0);
+  EXPECT_EQ(name.view(), "a_long_fi");
+  EXPECT_EQ(unit_name(21), "a_long_file_name.txt");
+  EXPECT_TRUE(std::filesystem::exists("a_long_file_name.txt"));
+  EXPECT_FALSE(std::filesystem::exists("a_long_fi"));
+}
+
+TEST_F(files, OpenerLongExplanationCutsTheQuestion) {
+  write_file("c.txt", "");
+  con.add_input("c.txt\n");
+  ftext<40> name;
+  const std::string expl = "an explanation of thirty-six letters";  // + " file name": 46
+  opef2(name, expl, 11, "old", 0);
+  EXPECT_TRUE(has_line(con, " Choose an explanation of thirty-six letters fil"));
+}
+
+TEST_F(files, OpenerModeOneOpensWithoutQuestion) {
+  write_file("poly.txt", "3 1\n");
+  ftext<35> name("poly.txt");
+  opef2(name, "polygon", 61, "old", 1);
+  EXPECT_EQ(con.output(), opening("polygon"));
+  EXPECT_TRUE(unit_is_open(61));
+}
+
+TEST_F(files, OpenerModeOneStopsTheRunOnFailure) {
+  con.add_input("\n");  // the pause of the error frame
+  ftext<12> name("nothing.txt");
+  try {
+    opef2(name, "polygon", 61, "old", 1);
+    FAIL() << "the opener returned without a file";
+  } catch (const run_stop& s) {
+    EXPECT_EQ(s.status, 1);
+  }
+  EXPECT_EQ(con.output(), opening("polygon") + error_head("opef2      ") +
+                              " COULD NOT OPEN FILE nothing.txt \n"
+                              " for unit =   61\n"
+                              " ===> STOPPING EXECUTION\n" +
+                              error_tail);
+}
+
+TEST_F(files, OpenerOtherModeAsksAfterAFailure) {
+  write_file("there.txt", "");
+  con.add_input("\nthere.txt\n");  // the pause, then the chooser's answer
+  ftext<10> name("gone.txt");
+  opef2(name, "data", 11, "old", 7);
+  EXPECT_EQ(con.output(), opening("data") + warning_head("opef2      ") +
+                              " COULD NOT OPEN FILE gone.txt  \n ===> RETRYING\n" + warning_tail +
+                              opening("data") + " Choose data file name\n");
+  EXPECT_EQ(name.view(), "there.txt ");
+}
+
+TEST_F(files, OpenerFromCommandFileReadsTheNameAsAnAnswer) {
+  write_file("exists.txt", "keep\n");
+  write_file("cmd.txt", "exists.txt\nnew.txt\n");
+  ASSERT_EQ(unit_open(15, "cmd.txt", open_status::old_file), 0);
+  iocom.isiu = 15;
+  iocom.lcomf = true;
+  iocom.lwito(2) = false;
+  con.add_input("\n");  // the pause of the warning is taken from the keyboard
+  ftext<40> name("default.txt");
+  opef2(name, "data output", 21, "new", 0);
+  const std::string ask = opening("data output") + " Enter data output file name\n";
+  // "new" never replaces a file named in a command file.
+  EXPECT_EQ(con.output(), ask + " New value = " + pad("exists.txt", 40) + "\n" +
+                              warning_head("opef2      ") + " COULD NOT OPEN FILE " +
+                              pad("exists.txt", 40) + "\n ===> RETRYING\n" + warning_tail_commands +
+                              ask + " New value = " + pad("new.txt", 40) + "\n");
+  EXPECT_EQ(read_file("exists.txt"), "keep\n");
+  EXPECT_EQ(name.view(), pad("new.txt", 40));
+  EXPECT_EQ(unit_name(21), "new.txt");
+}
+
+TEST_F(files, OpenerFromCommandFileEmptyAnswerKeepsTheName) {
+  write_file("default.txt", "");
+  write_file("cmd.txt", "\n");
+  ASSERT_EQ(unit_open(15, "cmd.txt", open_status::old_file), 0);
+  iocom.isiu = 15;
+  iocom.lwito(2) = false;
+  ftext<40> name("default.txt");
+  opef2(name, "data", 11, "old", 0);
+  EXPECT_EQ(name.view(), pad("default.txt", 40));
+  EXPECT_EQ(unit_name(11), "default.txt");
+}
+
+// ---- file table -------------------------------------------------------------------------------
+
+std::string slot_block(int i, std::string_view expl, std::string_view name, char open, int unit) {
+  return " FILE INDEX   =  " + std::to_string(i) + "\n" + "  explanation : " + pad(expl, 40) +
+         "\n" + "     filename = " + pad(name, 40) + "\n" + "       opened : " + open + "\n" +
+         "         unit = " + std::to_string(unit) + "\n" + " " + std::string(14, '-') + "\n";
+}
+
+std::string listing(const std::vector<std::string>& in, const std::vector<std::string>& out) {
+  std::string s = hyphens + "              I/O FILES STATUS              \n" + hyphens;
+  s += " NUMBER OF  INPUT FILES   =  " + std::to_string(in.size()) + "\n" + hyphens;
+  for (const std::string& b : in) s += b;
+  s += hyphens + " NUMBER OF OUTPUT FILES   =  " + std::to_string(out.size()) + "\n" + hyphens;
+  for (const std::string& b : out) s += b;
+  return s;
+}
+
+TEST_F(files, TableStartsWithClosedSlots) {
+  fiocom.infnam(1) = "left over";
+  initfio(1, 2, 0);
+  EXPECT_EQ(con.output(),
+            sub_head("initfio    ") + hyphens + "        INITIALIZING I/O FILES              \n" +
+                hyphens +
+                listing({slot_block(1, "", "", 'F', 11)},
+                        {slot_block(1, "", "", 'F', 21), slot_block(2, "", "", 'F', 22)}));
+  EXPECT_EQ(fiocom.ninf, 1);
+  EXPECT_EQ(fiocom.noutf, 2);
+  EXPECT_EQ(fiocom.infnam(1).view(), pad("", 40));
+}
+
+TEST_F(files, TableRejectsCountsOutsideItsCapacity) {
+  const std::string box_stars = " " + std::string(36, '*') + "\n";
+  struct case_ {
+    int32_t nin, nout;
+    std::string value_lines;
+  } cases[] = {
+      {2, 1, "     number of  input files   =  2\n max number of  input files   =  1\n"},
+      {-1, 1, "     number of  input files   = -1\n max number of  input files   =  1\n"},
+      {1, 3, "     number of output files   =  3\n max number of output files   =  2\n"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.value_lines);
+    con.clear_output();
+    try {
+      initfio(c.nin, c.nout, 0);
+      FAIL() << "the run went on";
+    } catch (const run_stop& s) {
+      EXPECT_EQ(s.status, 1);
+    }
+    EXPECT_EQ(con.output(), sub_head("initfio    ") + hyphens +
+                                "        INITIALIZING I/O FILES              \n" + hyphens +
+                                box_stars + " ***           ERROR              ***\n" + box_stars +
+                                c.value_lines + box_stars);
+  }
+}
+
+TEST_F(files, InputSlotOpensOnceAndClosesOnce) {
+  initfio(1, 2, 0);
+  write_file("cat.txt", "");
+  con.clear_output();
+  con.add_input("cat.txt\n");
+  opefin(1, "FPFIT input", 0);
+  const std::vector<std::string> closed_out = {slot_block(1, "", "", 'F', 21),
+                                               slot_block(2, "", "", 'F', 22)};
+  EXPECT_EQ(con.output(),
+            hyphens + " OPENING  INPUT FILE  1\n" + hyphens + opening("FPFIT input") +
+                " Choose FPFIT input file name\n" +
+                listing({slot_block(1, "FPFIT input", "cat.txt", 'T', 11)}, closed_out));
+  EXPECT_TRUE(fiocom.iopin(1));
+  EXPECT_TRUE(unit_is_open(11));
+
+  con.clear_output();
+  opefin(1, "HASH input", 0);  // no question, the explanation stays
+  EXPECT_EQ(con.output(),
+            hyphens + " INPUT FILE  1 ALREADY OPENED !\n" + hyphens +
+                listing({slot_block(1, "FPFIT input", "cat.txt", 'T', 11)}, closed_out));
+
+  con.clear_output();
+  clofin(1, 0);
+  EXPECT_EQ(con.output(),
+            hyphens + " INPUT FILE " + pad("cat.txt", 40) + " CLOSED\n" + hyphens +
+                listing({slot_block(1, "FPFIT input", "cat.txt", 'F', 11)}, closed_out));
+  EXPECT_FALSE(unit_is_open(11));
+
+  con.clear_output();
+  clofin(1, 0);
+  EXPECT_EQ(con.output(),
+            hyphens + " INPUT FILE " + pad("cat.txt", 40) + " ALREADY CLOSED !\n" + hyphens +
+                listing({slot_block(1, "FPFIT input", "cat.txt", 'F', 11)}, closed_out));
+}
+
+TEST_F(files, SlotOutsideTheCountsOnlyLists) {
+  initfio(0, 2, 0);
+  const std::string table =
+      listing({}, {slot_block(1, "", "", 'F', 21), slot_block(2, "", "", 'F', 22)});
+  for (int32_t i : {0, 1, 3}) {
+    SCOPED_TRACE(i);
+    con.clear_output();
+    opefin(i, "FPFIT input", 0);
+    opefou(i == 1 ? 3 : i, "data output", 0);
+    clofin(i, 0);
+    clofou(i == 1 ? 3 : i, 0);
+    EXPECT_EQ(con.output(), table + table + table + table);
+  }
+}
+
+TEST_F(files, OutputSlotWritesAndReportsAFailedClose) {
+  initfio(1, 2, 0);
+  set_filechooser([](open_status) { return std::string("/dev/full"); });
+  opefou(2, "extracted si-sh output", 0);
+  ASSERT_TRUE(fiocom.iopou(2));
+  wline(fiocom.iouf(2), "a record that cannot be written");
+  con.clear_output();
+  con.add_input("\n");  // the pause of the warning
+  clofou(2, 0);
+  const std::string out = con.output();
+  EXPECT_NE(out.find(warning_head("clofou     ") + " COULD NOT WRITE OR CLOSE FILE " +
+                     pad("/dev/full", 40) + "\n"),
+            std::string::npos)
+      << out;
+  EXPECT_FALSE(fiocom.iopou(2));
+}
+
+TEST_F(files, OutputSlotOpensNewFile) {
+  initfio(1, 2, 0);
+  con.add_input("written.txt\n");
+  opefou(1, "FPFIT output", 0);
+  EXPECT_TRUE(has_line(con, " OPENING OUTPUT FILE  1"));
+  wline(fiocom.iouf(1), "line");
+  con.clear_output();
+  clofou(1, 0);
+  EXPECT_EQ(read_file("written.txt"), "line\n");
+  EXPECT_TRUE(has_line(con, " OUTPUT FILE " + pad("written.txt", 40) + " CLOSED"));
+}
+
+// ---- command files ----------------------------------------------------------------------------
+
+const std::string altsio_menu = sub_head("altsio     ") + hyphens + " ALTERNATE STANDARD INPUT\n" +
+                                hyphens +
+                                " START COMMAND FILE ..............5001\n"
+                                " EXIT COMMAND FILE AND CONTINUE...5002\n"
+                                " EXIT COMMAND FILE AND QUIT ......5003\n"
+                                " EXIT THIS SUBROUTINE ..............99\n" +
+                                at_line;
+
+const std::string choice_default =
+    dots + " Enter your choice\n or return for default value\n Default =           99\n";
+
+TEST_F(files, CommandMenuReturnLeavesIt) {
+  con.add_input("\n");
+  ftext<35> cfile;
+  int32_t irep = 5000;
+  altsio(15, cfile, irep, 0);
+  EXPECT_EQ(irep, 99);
+  EXPECT_EQ(con.output(), altsio_menu + choice_default + " New value =            99\n" + dots);
+  EXPECT_FALSE(iocom.lcomf);
+}
+
+TEST_F(files, CommandFileStartsAndEnds) {
+  write_file("cmd.txt", "42\n5002\n");
+  con.add_input("5001\ncmd.txt\n");
+  ftext<35> cfile;
+  int32_t irep = 5000;
+  altsio(15, cfile, irep, 0);
+  EXPECT_EQ(irep, 5001);
+  EXPECT_EQ(con.output(), altsio_menu + choice_default + " New value =          5001\n" + dots +
+                              sub_head("beginaltsi ") + opening("alternate standard input") +
+                              " Choose alternate standard input file name\n"
+                              " Standard input redirected from\n"
+                              "    Command file: cmd.txt\n"
+                              " Response to error or warning\n"
+                              "    remains from keyboard\n"
+                              " Level 2 standard output disabled\n" +
+                              at_line);
+  EXPECT_EQ(iocom.isiu, 15);
+  EXPECT_TRUE(iocom.lcomf);
+  EXPECT_FALSE(iocom.lwito(2));
+
+  int32_t n = 0;
+  int32_t ierr = 0;
+  inintegdef(n, "count", n, ierr);  // answered by the command file
+  EXPECT_EQ(n, 42);
+
+  con.clear_output();
+  altsio(15, cfile, irep, 0);  // the menu and its choice, read from the file
+  EXPECT_EQ(irep, 5002);
+  EXPECT_EQ(con.output(), altsio_menu +
+                              " Enter your choice\n"
+                              " New value =          5002\n" +
+                              sub_head("endaltsi   ") +
+                              " Command file cmd.txt closed\n"
+                              " Standard input redirected from keyboard\n"
+                              " Level 2 standard output enabled\n");
+  EXPECT_EQ(iocom.isiu, 5);
+  EXPECT_FALSE(iocom.lcomf);
+  EXPECT_TRUE(iocom.lwito(2));
+  EXPECT_FALSE(unit_is_open(15));
+}
+
+TEST_F(files, CommandFileEndAndQuit) {
+  write_file("cmd.txt", "5003\n");
+  ftext<35> cfile("cmd.txt");
+  beginaltsi(15, cfile, 1);
+  int32_t irep = 5000;
+  altsio(15, cfile, irep, 0);
+  EXPECT_EQ(irep, 9999);
+  EXPECT_FALSE(iocom.lcomf);
+}
+
+TEST_F(files, CommandFileStartWhileOpenAndEndWhileClosedChangeNothing) {
+  write_file("cmd.txt", "5001\n");
+  ftext<35> cfile("cmd.txt");
+  beginaltsi(15, cfile, 1);
+  con.clear_output();
+  con.add_input("\n");  // the pause, from the keyboard
+  int32_t irep = 5000;
+  altsio(15, cfile, irep, 0);
+  EXPECT_EQ(con.output(), altsio_menu + " Enter your choice\n New value =          5001\n" +
+                              warning_head("beginaltsi ") +
+                              " COMMAND FILE ALREADY OPEN\n ==> NO ACTION\n" +
+                              warning_tail_commands);
+  EXPECT_EQ(iocom.isiu, 15);
+  EXPECT_TRUE(iocom.lcomf);
+  endaltsi(15, cfile, 0);
+
+  for (int32_t choice : {5002, 5003}) {
+    SCOPED_TRACE(choice);
+    con.clear_output();
+    con.add_input(std::to_string(choice) + "\n\n");
+    altsio(15, cfile, irep, 0);
+    EXPECT_EQ(irep, choice == 5003 ? 9999 : 5002);
+    const std::string out = con.output();
+    EXPECT_NE(out.find(warning_head("endaltsi   ") + " NO OPEN COMMAND FILE\n ==> NO ACTION\n" +
+                       warning_tail),
+              std::string::npos)
+        << out;
+  }
+}
+
+TEST_F(files, CommandMenuUnknownAnswer) {
+  con.add_input("17\n99\n");
+  ftext<35> cfile;
+  int32_t irep = 0;
+  altsio(15, cfile, irep, 0);  // mode 0: the menu again
+  EXPECT_EQ(irep, 99);
+  EXPECT_EQ(con.output(), altsio_menu + choice_default + " New value =            17\n" + dots +
+                              altsio_menu + choice_default + " New value =            99\n" + dots);
+
+  con.clear_output();
+  con.add_input("17\n\n");
+  EXPECT_THROW(altsio(15, cfile, irep, 1), run_stop);
+  const std::string out = con.output();
+  EXPECT_NE(out.find(error_head("altsio     ") +
+                     " Unknown answer irep =     17\n ===> STOPPING EXECUTION\n" + error_tail),
+            std::string::npos)
+      << out;
+}
+
+TEST_F(files, CommandFileThatEndsHandsTheQuestionToTheKeyboard) {
+  write_file("cmd.txt", "7\n");
+  ftext<35> cfile("cmd.txt");
+  beginaltsi(15, cfile, 1);
+  int32_t n = 0;
+  int32_t ierr = 0;
+  inintegdef(n, "first", n, ierr);
+  EXPECT_EQ(n, 7);
+  con.clear_output();
+  con.add_input("8\n");
+  inintegdef(n, "second", n, ierr);
+  EXPECT_EQ(n, 8);
+  EXPECT_EQ(con.output(), " Enter second\n" + sub_head("endaltsi   ") +
+                              " Command file cmd.txt closed\n"
+                              " Standard input redirected from keyboard\n"
+                              " Level 2 standard output enabled\n"
+                              " New value =             8\n" +
+                              dots);
+  EXPECT_EQ(iocom.isiu, 5);
+  EXPECT_FALSE(iocom.lcomf);
+  EXPECT_FALSE(unit_is_open(15));
+}
+
+TEST_F(files, CommandFileThatEndsWithNoKeyboardLeftEndsTheRun) {
+  write_file("cmd.txt", "");
+  ftext<35> cfile("cmd.txt");
+  beginaltsi(15, cfile, 1);
+  int32_t n = 0;
+  int32_t ierr = 0;
+  try {
+    ininteg1(n, "your choice", ierr);
+    FAIL() << "the prompt returned";
+  } catch (const run_stop& s) {
+    EXPECT_EQ(s.status, 1);
+  }
+  EXPECT_FALSE(iocom.lcomf);
+}
+
+}  // namespace
+}  // namespace tavrin
