@@ -1,0 +1,532 @@
+#include "plot/colour.h"
+
+#include <cmath>
+#include <string>
+
+#include "gral/check.h"
+#include "gral/dialog.h"
+#include "gral/editfmt.h"
+#include "gral/errframe.h"
+#include "gral/ftext.h"
+#include "gral/headtail.h"
+#include "gral/inoutlib.h"
+#include "gral/sio.h"
+#include "gral/units.h"
+#include "plot/plt.h"
+#include "plot/psdevice.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr routine_id scolornb_id{"scolornb   ", " 1.3", "12-07-2001"};
+constexpr routine_id scolorrgb_id{"scolorgb   ", " 2.1", "16-03-2009"};
+constexpr routine_id scolortable_id{"scolortable", " 1.3", "10-05-2009"};
+
+constexpr int32_t color_table_unit = 20;
+
+const std::string rule43(43, '-');
+
+void out(const std::string& s) { wline(iocom.isou, " " + s); }
+void head(const routine_id& id) { submenuhead(id.name, id.version, id.date); }
+
+// Default table: primaries and their mixtures at 50 %, GreyN at 100 - N %.
+struct entry {
+  std::string_view name;
+  float r, g, b;
+};
+constexpr entry default_table[max_colors + 1] = {{"White-bkg", 100.0f, 100.0f, 100.0f},
+                                                 {"Black", 0.0f, 0.0f, 0.0f},
+                                                 {"Red", 50.0f, 0.0f, 0.0f},
+                                                 {"Green", 0.0f, 50.0f, 0.0f},
+                                                 {"Blue", 0.0f, 0.0f, 50.0f},
+                                                 {"Cyan", 0.0f, 50.0f, 50.0f},
+                                                 {"Magenta", 50.0f, 0.0f, 50.0f},
+                                                 {"Yellow", 50.0f, 50.0f, 0.0f},
+                                                 {"Grey20", 80.0f, 80.0f, 80.0f},
+                                                 {"Grey30", 70.0f, 70.0f, 70.0f},
+                                                 {"Grey40", 60.0f, 60.0f, 60.0f},
+                                                 {"Grey50", 50.0f, 50.0f, 50.0f},
+                                                 {"Grey70", 30.0f, 30.0f, 30.0f}};
+
+void set_entry(int32_t i, std::string_view name, float r, float g, float b) {
+  plt2blk.red[static_cast<std::size_t>(i)] = r;
+  plt2blk.green[static_cast<std::size_t>(i)] = g;
+  plt2blk.blue[static_cast<std::size_t>(i)] = b;
+  pltcharblk.colornam[static_cast<std::size_t>(i)] = name;
+}
+
+std::string name_of(int32_t i) { return pltcharblk.colornam[static_cast<std::size_t>(i)].str(); }
+
+bool in_table(int32_t i) { return i >= 0 && i <= max_colors; }
+
+// ---- the three colour indices ---------------------------------------------------------------
+
+struct colour_setter {
+  routine_id id;
+  int32_t plt2blk_rec::*field;
+  int32_t deflt;
+  std::string_view announcement;
+  std::string_view title;
+};
+
+constexpr colour_setter line_setter{{"slinecolor ", " 2.4", "16-03-2009"},
+                                    &plt2blk_rec::linecolor,
+                                    1,
+                                    "INITIALISING LINE COLOR TO:",
+                                    "     LINE COLOR"};
+constexpr colour_setter fill_setter{{"sfillcolor ", " 2.7", "16-03-2009"},
+                                    &plt2blk_rec::fillcolor,
+                                    8,
+                                    "INITIALISING FILL COLOR TO:",
+                                    "     FILL COLOR"};
+constexpr colour_setter text_setter{{"stextcolor ", " 2.4", "16-03-2009"},
+                                    &plt2blk_rec::textcolor,
+                                    1,
+                                    "INITIALISING TEXT COLOR TO:",
+                                    "TEXT COLOR                                 "};
+
+// The texts of an index report; the colour setters and the entry setter word them apart.
+struct index_report {
+  std::string_view above;     // index above the table
+  std::string_view limit;     // followed by ncolor
+  std::string_view below;     // index below 0
+  std::string_view min_line;  // the lower limit, whole
+  std::string_view reset;     // followed by the new index
+  int width;                  // of each number
+  bool remainder_0_gives_1;   // a wrapped index of 0 becomes 1 (not the background)
+};
+
+constexpr index_report setter_report{"trying to set color nb =",
+                                     "when max color nb      =",
+                                     "trying to set color nb =",
+                                     "when min color nb      = 0",
+                                     "===> RESET color nb    =",
+                                     6,
+                                     true};
+constexpr index_report entry_report{"trying to set color nb =",
+                                    "when nb of color  =",
+                                    "trying to set nb of color  =",
+                                    "min nb of color  = 0",
+                                    "===> RESET nb of color =",
+                                    3,
+                                    false};
+
+// An index above the table wraps into it (the remainder of its division by ncolor + 1), one
+// below 0 becomes 1; each in a warning frame. An index inside, 0 included, passes.
+void wrap_index(const routine_id& id, int32_t& index, const index_report& t) {
+  const int32_t n = plt2blk.ncolor;
+  const std::string given = " " + fmt_i(index, t.width);
+  if (index > n) {
+    const std::string l1 = std::string(t.above) + given;
+    const std::string l2 = std::string(t.limit) + " " + fmt_i(n, t.width);
+    index = index % (n + 1);
+    if (index == 0 && t.remainder_0_gives_1) index = 1;
+    const std::string l3 = std::string(t.reset) + " " + fmt_i(index, t.width);
+    setter_warning(id, {l1, l2, l3});
+  } else if (index < 0) {
+    const std::string l1 = std::string(t.below) + given;
+    index = 1;
+    const std::string l3 = std::string(t.reset) + " " + fmt_i(index, t.width);
+    setter_warning(id, {l1, t.min_line, l3});
+  }
+}
+
+void run_colour_setter(const colour_setter& c, int32_t& index, int32_t inter) {
+  int32_t& field = plt2blk.*(c.field);
+  setter_steps<int32_t> s;
+  s.id = c.id;
+  s.stored = field;
+  s.deflt = c.deflt;
+  s.announce = [&c](const int32_t& v) {
+    const std::string name = in_table(v) ? name_of(v) : std::string(8, ' ');
+    setter_announce(c.id, {std::string(c.announcement) + " " + name});
+  };
+  s.test = [&c](int32_t& v, int32_t) { wrap_index(c.id, v, setter_report); };
+  s.dialogue = [&c, &field](int32_t& v) {
+    head(c.id);
+    out(rule43);
+    out(std::string(c.title));
+    out(rule43);
+    out("current value: " + fmt_i(field, 6));
+    out("new     value: " + fmt_i(v, 6));
+    for (int32_t i = 0; i <= plt2blk.ncolor; ++i) {
+      out(name_of(i) + "................." + fmt_i(i, 3));
+    }
+    menutail();
+    int32_t ierr = 0;
+    inintegvindef(v, "your choice", v, 0, plt2blk.ncolor, ierr);
+  };
+  s.store = [&field](int32_t& v, int32_t) {
+    field = v;
+    return true;
+  };
+  run_setter(index, inter, s);
+}
+
+// ---- the colour-table file ------------------------------------------------------------------
+
+void table_file_closed(std::string_view name) {
+  std::string n(name);
+  const auto last = n.find_last_not_of(' ');
+  n = last == std::string::npos ? std::string(" ") : n.substr(0, last + 1);
+  const auto first = n.find_first_not_of(' ');
+  if (first != std::string::npos) n = n.substr(first);
+  out("Input file " + n + " is closed");
+}
+
+void table_read_failed(std::string_view name, int32_t status, int32_t record) {
+  errorhead(scolortable_id.name, scolortable_id.version, scolortable_id.date);
+  if (status == read_eof) out("END OF FILE REACHED UNEXPECTEDLY");
+  out("WHILE READING LINE NUMBER " + fmt_i(record, 4));
+  unit_close(color_table_unit);
+  table_file_closed(name);
+  errortail00();
+}
+
+// A value left empty in a record keeps what the entry holds: the reals start as NaN and the
+// name as this mark, and whatever is still there after the read is taken from the table.
+constexpr std::string_view name_not_given = "\x01";
+
+void read_color_table() {
+  // The whole name the user chose is kept (no cut to a fixed length).
+  ftext<1024> fname;
+  opef2(fname, "color table input", color_table_unit, "old", 0);
+
+  int32_t record = 1;
+  int32_t nb = plt2blk.ncolor;
+  {
+    const free_item items[] = {fitem(nb)};
+    const int st = read_free(color_table_unit, items);
+    if (st != read_ok) {
+      table_read_failed(fname.view(), st, record);
+      return;
+    }
+  }
+  scolornb(nb, 1);
+  for (int32_t k = 0; k <= plt2blk.ncolor; ++k) {
+    record = k + 2;
+    int32_t index = k;
+    float r = std::nanf("");
+    float g = std::nanf("");
+    float b = std::nanf("");
+    std::string name(name_not_given);
+    const free_item items[] = {fitem(index), fitem(r), fitem(g), fitem(b), fitem(name)};
+    const int st = read_free(color_table_unit, items);
+    if (st != read_ok) {
+      table_read_failed(fname.view(), st, record);
+      return;
+    }
+    if (in_table(index)) {
+      const auto i = static_cast<std::size_t>(index);
+      if (std::isnan(r)) r = plt2blk.red[i];
+      if (std::isnan(g)) g = plt2blk.green[i];
+      if (std::isnan(b)) b = plt2blk.blue[i];
+      if (name == name_not_given) name = pltcharblk.colornam[i].str();
+    } else {
+      // An index outside the table is wrapped by scolorrgb; an empty value then means 0.
+      if (std::isnan(r)) r = 0.0f;
+      if (std::isnan(g)) g = 0.0f;
+      if (std::isnan(b)) b = 0.0f;
+      if (name == name_not_given) name.clear();
+    }
+    ftext<35> name35(name);
+    scolorrgb(index, name35, r, g, b, 1);
+  }
+  unit_close(color_table_unit);
+  head(scolortable_id);
+  table_file_closed(fname.view());
+  out("Could read up to:" + fmt_i(max_colors, 4) + " DATA");
+  out("Actually read   :" + fmt_i(plt2blk.ncolor, 4) + " DATA");
+  menutail();
+}
+
+void percent_header(std::string& s) {
+  for (std::string_view h : {"red%", "green%", "blue%"}) {
+    s += " ";
+    put_a(s, h, 6);
+    s += " |";
+  }
+}
+
+void percent_row(std::string& s, float r, float g, float b) {
+  for (float v : {r, g, b}) {
+    s += " ";
+    put_f(s, v, 6, 1);
+    s += " |";
+  }
+}
+
+// The two counts at the head of the number and entry menus.
+void colour_counts() {
+  out("max nb of colors ................ " + fmt_i(max_colors, 3));
+  out("current nb of colors ............ " + fmt_i(plt2blk.ncolor, 3));
+}
+
+// The end of the number and entry menus: cancel or update, and the choice (default 99).
+int32_t cancel_or_update() {
+  out("CANCEL AND EXIT ...............98");
+  out("UPDATE AND EXIT ...............99");
+  menutail();
+  int32_t choice = 99;
+  int32_t ierr = 0;
+  inintegdef(choice, "your choice", choice, ierr);
+  return choice;
+}
+
+}  // namespace
+
+// ---- number of colours ----------------------------------------------------------------------
+
+void scolornb(int32_t& nb, int32_t inter) {
+  if (inter == 2 || inter == 3) {
+    nb = plt2blk.ncolor;
+  } else if (inter == 4 || inter == 5) {
+    nb = 4;
+    plt2blk.ncolor = 4;
+    plt2blk.lcolorplot = 1;
+    head(scolornb_id);
+    out("INITIALIZING NUMBER OF COLORS TO: " + fmt_i(nb, 3));
+  } else if (nb > max_colors) {
+    const std::string l1 = "trying to set nb of color  = " + fmt_i(nb, 3);
+    const std::string l2 = "max nb of color  = " + fmt_i(max_colors, 3);
+    nb = max_colors;
+    const std::string l3 = "===> RESET nb of color = " + fmt_i(nb, 3);
+    setter_warning(scolornb_id, {l1, l2, l3});
+  } else if (nb < 1) {
+    const std::string l1 = "trying to set nb of color  = " + fmt_i(nb, 3);
+    nb = 1;
+    const std::string l3 = "===> RESET nb of color = " + fmt_i(nb, 3);
+    setter_warning(scolornb_id, {l1, "min nb of color  = 1", l3});
+  }
+
+  if (inter % 2 == 0) {
+    for (;;) {
+      head(scolornb_id);
+      out("SETTING THE NUMBER OF COLORS:");
+      out(rule43);
+      colour_counts();
+      out("new nb of colors to apply .....10 " + fmt_i(nb, 3));
+      out(rule43);
+      const int32_t choice = cancel_or_update();
+      int32_t ierr = 0;
+      if (choice == 10) {
+        inintegvindef(nb, "new nb of colors", nb, 1, max_colors, ierr);
+      } else if (choice == 99) {
+        break;
+      } else if (choice == 98) {
+        return;
+      }
+    }
+  }
+
+  plt2blk.lcolorplot = nb == 1 ? 0 : 1;
+  if (inter % 2 == 0 || inter == 5) {
+    out("NB of colors = " + fmt_i(nb, 3) +
+        (plt2blk.lcolorplot == 1 ? " ==> Color plot" : " ==> Black & White plot"));
+  }
+  const int32_t old = plt2blk.ncolor;
+  plt2blk.ncolor = nb;
+  if (nb < old) {
+    out("The nb of colors has been reduced");
+    out("==> checking current set up versus new max");
+    int32_t scratch = 0;
+    slinecolor(scratch, 3);
+    sfillcolor(scratch, 3);
+    stextcolor(scratch, 3);
+    out("==> checking done");
+  }
+}
+
+// ---- one entry ------------------------------------------------------------------------------
+
+void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, float& blue,
+               int32_t inter) {
+  const bool init = inter == 4 || inter == 5;
+  if (init) {
+    head(scolorrgb_id);
+    out("INITIALIZING RGB: 4 COLORS + BKG");
+    set_entry(0, "White-bkg", 100.0f, 100.0f, 100.0f);
+    if (plt2blk.ncolor >= 1) set_entry(1, "Black", 0.0f, 0.0f, 0.0f);
+    if (plt2blk.ncolor >= 4) {
+      set_entry(2, "Red", 100.0f, 0.0f, 0.0f);
+      set_entry(3, "Green", 0.0f, 100.0f, 0.0f);
+      set_entry(4, "Blue", 0.0f, 0.0f, 100.0f);
+    }
+  }
+  // With 4 and 5 the caller vouches for the index; one outside the table is still never used
+  // to index it: it goes through the test of the other modes.
+  if (!init || !in_table(index)) wrap_index(scolorrgb_id, index, entry_report);
+  auto idx = static_cast<std::size_t>(index);
+  if (inter >= 2 && inter <= 5) {
+    text_assign(name, pltcharblk.colornam[idx].view());
+    red = plt2blk.red[idx];
+    green = plt2blk.green[idx];
+    blue = plt2blk.blue[idx];
+  } else {
+    int32_t ierr = 0;
+    setter_refuse_nonfinite(scolorrgb_id, red, plt2blk.red[idx]);
+    setter_refuse_nonfinite(scolorrgb_id, green, plt2blk.green[idx]);
+    setter_refuse_nonfinite(scolorrgb_id, blue, plt2blk.blue[idx]);
+    crevin2("red (%)", red, 0.0f, 100.0f, "scolorgb   ", 0, ierr);
+    crevin2("green (%)", green, 0.0f, 100.0f, "scolorgb   ", 0, ierr);
+    crevin2("blue (%)", blue, 0.0f, 100.0f, "scolorgb   ", 0, ierr);
+  }
+
+  if (inter % 2 == 0) {
+    for (;;) {
+      idx = static_cast<std::size_t>(index);
+      head(scolorrgb_id);
+      out("SETTING RGB COLORS:");
+      out(rule43);
+      colour_counts();
+      out("color index ...................10 " + fmt_i(index, 3));
+      out("current color name .............. " + name_of(index));
+      out("new    color  name ............20 " + std::string(name.data(), name.size()));
+      out(rule43);
+      std::string h(7, ' ');
+      h += "|";
+      percent_header(h);
+      out(h);
+      std::string cur = "current|";
+      percent_row(cur, plt2blk.red[idx], plt2blk.green[idx], plt2blk.blue[idx]);
+      out(cur);
+      std::string nw = "new    |";
+      percent_row(nw, red, green, blue);
+      out(nw);
+      out(rule43);
+      out("modify rgb setting ............30");
+      const int32_t choice = cancel_or_update();
+      int32_t ierr = 0;
+      if (choice == 10) {
+        inintegvindef(index, "new color index", index, 1, plt2blk.ncolor, ierr);
+      } else if (choice == 20) {
+        const std::string dflt(name.data(), name.size());
+        inchardef(name, "new color name", dflt, ierr);
+      } else if (choice == 30) {
+        inrealvindef(red, "red component (%)", red, 0.0f, 100.0f, ierr);
+        inrealvindef(green, "green component (%)", green, 0.0f, 100.0f, ierr);
+        inrealvindef(blue, "blue component (%)", blue, 0.0f, 100.0f, ierr);
+      } else if (choice == 99) {
+        break;
+      } else if (choice == 98) {
+        return;
+      }
+    }
+  }
+  set_entry(index, std::string_view(name.data(), name.size()), red, green, blue);
+}
+
+// ---- the table ------------------------------------------------------------------------------
+
+void scolortable(int32_t inter) {
+  if (inter == 4 || inter == 5) {
+    head(scolortable_id);
+    out("INITIALIZING COLOR TABLE:");
+    out("0   -> BKG = WHITE");
+    out("1   -> FRG = BLACK");
+    out("2-4 -> RGB COLORS");
+    out("5-7 -> CMY COLORS");
+    int32_t nb = max_colors;
+    scolornb(nb, 1);
+    for (int32_t i = 0; i <= max_colors; ++i) {
+      const entry& e = default_table[i];
+      int32_t index = i;
+      ftext<9> name(e.name);
+      float r = e.r;
+      float g = e.g;
+      float b = e.b;
+      scolorrgb(index, name, r, g, b, 1);
+    }
+  }
+  if (inter % 2 != 0) return;
+  for (;;) {
+    head(scolortable_id);
+    out("SETTING COLOR TABLE");
+    out(rule43);
+    out("Current nb of colors:" + fmt_i(plt2blk.ncolor, 4));
+    out(rule43);
+    std::string h = "|index|";
+    put_a(h, "name", 10);
+    h += "|";
+    percent_header(h);
+    out(h);
+    for (int32_t i = 0; i <= plt2blk.ncolor; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      std::string row = "| " + fmt_i(i, 3) + " |";
+      put_a(row, name_of(i), 10);
+      row += "|";
+      percent_row(row, plt2blk.red[k], plt2blk.green[k], plt2blk.blue[k]);
+      out(row);
+    }
+    out(rule43);
+    out("modify nb of colors ..........100");
+    out("modify rgb color content .....200");
+    out("read color table from file ...300");
+    out(rule43);
+    out("EXIT ..........................99");
+    menutail();
+    int32_t choice = 99;
+    int32_t ierr = 0;
+    inintegdef(choice, "your choice", choice, ierr);
+    if (choice == 100) {
+      int32_t nb = plt2blk.ncolor;
+      scolornb(nb, 2);
+    } else if (choice == 200) {
+      int32_t index = 0;
+      inintegvin1(index, "index of color to modify", 0, plt2blk.ncolor, ierr);
+      ftext<8> name;
+      float r = 0.0f;
+      float g = 0.0f;
+      float b = 0.0f;
+      scolorrgb(index, name, r, g, b, 2);
+    } else if (choice == 300) {
+      read_color_table();
+    } else if (choice == 99) {
+      return;
+    }
+  }
+}
+
+// ---- line, fill and text colours ------------------------------------------------------------
+
+void slinecolor(int32_t& index, int32_t inter) { run_colour_setter(line_setter, index, inter); }
+void sfillcolor(int32_t& index, int32_t inter) { run_colour_setter(fill_setter, index, inter); }
+void stextcolor(int32_t& index, int32_t inter) { run_colour_setter(text_setter, index, inter); }
+
+void psrgbcolor(int32_t kind) {
+  if (plt2blk.lcolorplot == 0) return;
+  int32_t index = 0;
+  switch (kind) {
+    case -1:
+      index = 1;
+      break;
+    case 0:
+      index = plt2blk.icurcolor;
+      break;
+    case 1:
+      index = plt2blk.linecolor;
+      break;
+    case 2:
+      index = plt2blk.fillcolor;
+      break;
+    case 3:
+      index = plt2blk.textcolor;
+      break;
+    default:
+      return;
+  }
+  if (kind >= 1 && index == plt2blk.icurcolor) return;
+  if (!in_table(index)) return;
+  const auto i = static_cast<std::size_t>(index);
+  std::string s;
+  for (float p : {plt2blk.red[i], plt2blk.green[i], plt2blk.blue[i]}) {
+    put_f(s, p / 100.0f, 6, 3);
+    s += " ";
+  }
+  s += "setrgbcolor";
+  ps_line(s);
+  if (kind != 0) plt2blk.icurcolor = index;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,66 @@
+#pragma once
+// The PostScript device: its record, the words of the three dialects, the plot stream on
+// unit 50 and the path primitives in points (a move, line-tos, the lazy stroke).
+//
+// Dialects (ipstype): 1 Compressed (macros of its prologue), 2 NeWS (plain operators),
+// 3 Illustrator (an Illustrator 88 document).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "gral/farray.h"
+#include "gral/ftext.h"
+
+namespace tavrin {
+
+inline constexpr int32_t ps_plot_unit = 50;
+inline constexpr int32_t ps_nfonts = 16;
+
+struct psparams_rec {
+  int32_t ipsunit = 0;                 // plot-file unit, 50 from the first opening on
+  int32_t ipsfont = 0;                 // current font 1..16
+  int32_t ipstype = 0;                 // dialect 1..3
+  int32_t ipspage = 0;                 // current page number
+  bool lpspath = false;                // a path is started and not yet stroked
+  float pstextsize = 0.0f;             // text size in points
+  farray<ftext<22>, ps_nfonts> fonts;  // what selects font i in the dialect of the open file
+  ftext<3> pssystem;                   // "P  ", "LUS" or "LA4"
+
+  void clear() { *this = psparams_rec{}; }
+};
+
+extern psparams_rec psparams;
+
+// Fills psparams.fonts with the font names of the dialect psparams.ipstype (1..3).
+void ps_fill_fonts();
+
+// The operator words of the dialect in use (psparams.ipstype); Illustrator has no path start
+// (an empty word, and no line is written for it).
+enum class ps_op { path_start, move, line_to, stroke, line_width };
+std::string_view ps_word(ps_op op);
+
+// One whole line of the plot file on psparams.ipsunit (buffered by the units layer; the line
+// end is added).
+void ps_line(std::string_view text);
+
+// A coordinate or width as the plot file writes it: fixed point, 2 decimals, at most 10
+// characters (fewer decimals for a value that needs more).
+std::string ps_number(float v);
+
+// A fixed field of the plot file (Fw.d, Iw): a value that does not fit is written right-aligned
+// in a field widened to fit it, never as asterisks, so that the file stays readable PostScript.
+std::string ps_field_f(float v, int w, int d);
+std::string ps_field_i(int32_t v, int w);
+
+// The primitives. psmoveto mode 0: a plain move; mode 1: start a path and move. Coordinates
+// beyond +-9.9e7 points are clamped in the caller's storage with a warning frame each; a
+// coordinate that is not finite is dropped (with the same frame) and breaks the path.
+void psmoveto(float& x, float& y, int32_t mode);
+void pslineto(float* x, float* y, int32_t n);
+void psstrokepath();
+
+// True when the last psmoveto dropped its point (not finite): a text placed by it is skipped.
+bool ps_point_dropped();
+
+}  // namespace tavrin

@@ -1,0 +1,20 @@
+#pragma once
+// Set-up of the user-to-page transform of a subplot: directly as an affine map (sus2cm1) or by
+// fitting a user window into a frame on the page (sus2cm3), with their "CONVERSION SET UP"
+// dialogues. inter 0,1 the caller's values, 2,3 the stored ones, 4,5 the defaults, 6,7 the
+// defaults for all 35 subplots; an even inter runs the dialogue. While the plot file is open
+// the derived transforms of the current subplot are recomputed.
+
+#include <cstdint>
+
+namespace tavrin {
+
+void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int32_t inter);
+void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax,
+             float& yumin, float& yumax, int32_t& ixy, int32_t inter);
+
+void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy);
+void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax,
+             float& yumin, float& yumax, int32_t& ixy);
+
+}  // namespace tavrin

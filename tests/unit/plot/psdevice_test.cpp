@@ -1,0 +1,235 @@
+#include "plot/psdevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "gral/sio.h"
+#include "plot/colour.h"
+#include "plot/plt.h"
+#include "support/console.h"
+#include "unit/plot/plot_fixture.h"
+
+namespace tavrin {
+namespace {
+
+using lines_t = std::vector<std::string>;
+
+class psdevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clear_plot_state();
+    plt2blk.lcolorplot = 0;  // no colour lines unless a test asks for them
+  }
+  void TearDown() override { clear_plot_state(); }
+  console_capture con;
+};
+
+TEST_F(psdevice, font_tables_of_the_dialects) {
+  struct case_ {
+    int32_t type;
+    std::string f1, f2, f16;
+  };
+  const case_ cases[] = {{1, "HPP", "HBP", "SBI"},
+                         {2, "/Helvetica", "/Helvetica-Bold", "/Symbol-BoldOblique"},
+                         {3, "Helvetica", "Helvetica-Bold", "Symbol-BoldOblique"}};
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.type);
+    psparams.ipstype = c.type;
+    ps_fill_fonts();
+    EXPECT_EQ(psparams.fonts(1).str(), c.f1 + std::string(22 - c.f1.size(), ' '));
+    EXPECT_EQ(psparams.fonts(2).str(), c.f2 + std::string(22 - c.f2.size(), ' '));
+    EXPECT_EQ(psparams.fonts(16).str(), c.f16 + std::string(22 - c.f16.size(), ' '));
+  }
+}
+
+TEST_F(psdevice, a_path_in_the_words_of_each_dialect) {
+  struct case_ {
+    int32_t type;
+    lines_t want;
+  };
+  const case_ cases[] = {
+      {1, {"np", "10.00 20.50 M", "30.25 -4.00 L", "0.57 0.00 L", "sk"}},
+      {2, {"newpath", "10.00 20.50 moveto", "30.25 -4.00 lineto", "0.57 0.00 lineto", "stroke"}},
+      {3, {"10.00 20.50 m", "30.25 -4.00 l", "0.57 0.00 l", "S"}}};
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.type);
+    plot_stream ps(c.type);
+    float x = 10.0f, y = 20.5f;
+    psmoveto(x, y, 1);
+    EXPECT_TRUE(psparams.lpspath);
+    float xs[] = {30.25f, 0.567f};
+    float ys[] = {-4.0f, 0.0f};
+    pslineto(xs, ys, 2);
+    psstrokepath();
+    EXPECT_FALSE(psparams.lpspath);
+    psstrokepath();  // nothing open: nothing written
+    EXPECT_EQ(ps.lines(), c.want);
+  }
+  EXPECT_TRUE(con.lines().empty());
+}
+
+TEST_F(psdevice, strokes_are_lazy_and_a_plain_move_opens_no_path) {
+  plot_stream ps(1);
+  float x = 1.0f, y = 2.0f;
+  psmoveto(x, y, 1);
+  float xs[] = {3.0f};
+  float ys[] = {4.0f};
+  pslineto(xs, ys, 1);
+  psmoveto(x, y, 0);  // strokes the open path first
+  EXPECT_FALSE(psparams.lpspath);
+  psmoveto(x, y, 7);  // another mode: only the stroke of step 3, nothing open here
+  pslineto(xs, ys, 0);
+  EXPECT_EQ(ps.lines(), (lines_t{"np", "1.00 2.00 M", "3.00 4.00 L", "sk", "1.00 2.00 M"}));
+}
+
+TEST_F(psdevice, a_draw_without_a_move_is_written_and_never_stroked) {
+  plot_stream ps(2);
+  con.add_input("\n");
+  float xs[] = {5.0f, 6.0f};
+  float ys[] = {7.0f, 8.0f};
+  pslineto(xs, ys, 2);
+  psstrokepath();
+  EXPECT_TRUE(contains_text(con.lines(), "Path begins with Draw instead of Move"));
+  EXPECT_EQ(ps.lines(), (lines_t{"5.00 7.00 lineto", "6.00 8.00 lineto"}));
+}
+
+TEST_F(psdevice, clamp_of_a_large_x) {
+  plot_stream ps(1);
+  con.add_input("\n");
+  float x = 1e8f, y = 283.5f;
+  psmoveto(x, y, 1);
+  EXPECT_EQ(x, 9.9e7f);
+  const auto out = con.lines();
+  // 1e8 points = 3.5278e4 m; 9.9e7 points = 3.4925e4 m (G10.3)
+  EXPECT_GE(find_run(out, {" x in meters = 0.353E+05", " ==> reset to xmax = 0.349E+05"}), 0);
+  EXPECT_TRUE(contains_text(out, "psmoveto"));
+  EXPECT_EQ(ps.lines(), (lines_t{"np", " 99000000. 283.50 M"}));
+}
+
+TEST_F(psdevice, clamp_of_each_side_in_a_line_to) {
+  struct case_ {
+    float x, y;
+    std::string l1, l2;
+  };
+  const case_ cases[] = {{-2e8f, 0.0f, " x in meters =", " ==> reset to xmin ="},
+                         {0.0f, 5e8f, " y in meters =", " ==> reset to ymax ="},
+                         {0.0f, -1e9f, " y in meters =", " ==> reset to ymin ="}};
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.l2);
+    plot_stream ps(2);
+    con.clear_output();
+    con.add_input("\n");
+    float x = 0.0f, y = 0.0f;
+    psmoveto(x, y, 1);
+    float xs[] = {c.x};
+    float ys[] = {c.y};
+    pslineto(xs, ys, 1);
+    EXPECT_LE(std::fabs(xs[0]), 9.9e7f);
+    EXPECT_LE(std::fabs(ys[0]), 9.9e7f);
+    const auto out = con.lines();
+    EXPECT_TRUE(contains_text(out, c.l1));
+    EXPECT_TRUE(contains_text(out, c.l2));
+    EXPECT_TRUE(contains_text(out, "pslineto"));
+  }
+}
+
+TEST_F(psdevice, a_point_that_is_not_finite_is_dropped_and_breaks_the_path) {
+  plot_stream ps(1);
+  con.add_input("\n\n");
+  float x = 0.0f, y = 0.0f;
+  psmoveto(x, y, 1);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  float xs[] = {1.0f, nan, 3.0f, 4.0f, 5.0f};
+  float ys[] = {1.0f, 2.0f, 3.0f, inf, 5.0f};
+  pslineto(xs, ys, 5);
+  psstrokepath();
+  EXPECT_EQ(ps.lines(), (lines_t{"np", "0.00 0.00 M", "1.00 1.00 L", "sk", "np", "3.00 3.00 M",
+                                 "sk", "np", "5.00 5.00 M", "sk"}));
+  EXPECT_TRUE(contains_text(con.lines(), "not a finite number"));
+}
+
+TEST_F(psdevice, a_dropped_move_starts_the_path_at_the_next_point) {
+  plot_stream ps(2);
+  con.add_input("\n");
+  float x = std::numeric_limits<float>::quiet_NaN(), y = 1.0f;
+  psmoveto(x, y, 1);
+  EXPECT_TRUE(ps_point_dropped());
+  float xs[] = {2.0f, 3.0f};
+  float ys[] = {2.0f, 3.0f};
+  pslineto(xs, ys, 2);
+  psstrokepath();
+  EXPECT_FALSE(contains_text(con.lines(), "Path begins with Draw"));
+  EXPECT_EQ(ps.lines(), (lines_t{"newpath", "2.00 2.00 moveto", "3.00 3.00 lineto", "stroke"}));
+}
+
+TEST_F(psdevice, the_stroke_brings_the_line_colour_up_to_date) {
+  plot_stream ps(2);
+  plt2blk.lcolorplot = 1;
+  plt2blk.ncolor = 12;
+  plt2blk.red[2] = 50.0f;
+  plt2blk.icurcolor = 1;
+  plt2blk.linecolor = 2;
+  float x = 0.0f, y = 0.0f;
+  psmoveto(x, y, 1);
+  float xs[] = {1.0f};
+  float ys[] = {1.0f};
+  pslineto(xs, ys, 1);
+  psmoveto(x, y, 1);
+  pslineto(xs, ys, 1);
+  psstrokepath();
+  EXPECT_EQ(ps.lines(), (lines_t{"newpath", "0.00 0.00 moveto", "1.00 1.00 lineto",
+                                 " 0.500  0.000  0.000 setrgbcolor", "stroke", "newpath",
+                                 "0.00 0.00 moveto", "1.00 1.00 lineto", "stroke"}));
+}
+
+TEST_F(psdevice, fixed_fields_widen_instead_of_asterisks) {
+  struct case_ {
+    float v;
+    int w, d;
+    std::string want;
+  };
+  const case_ cases[] = {{-30.0f, 7, 2, " -30.00"},     // fits: as the field says
+                         {12345.5f, 7, 2, "12345.50"},  // rotation beyond F7.2
+                         {-1234567.25f, 8, 1, "-1234567.2"},
+                         {0.5f, 6, 3, " 0.500"}};
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_EQ(ps_field_f(c.v, c.w, c.d), c.want);
+  }
+  EXPECT_EQ(ps_field_i(999, 3), "999");  // page numbers
+  EXPECT_EQ(ps_field_i(1000, 3), "1000");
+  EXPECT_EQ(ps_field_i(7, 3), "  7");
+}
+
+// A whole NeWS file made of the primitives must be valid PostScript.
+TEST_F(psdevice, ghostscript_accepts_the_primitives) {
+  if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "no gs";
+  plot_stream ps(2);
+  plt2blk.lcolorplot = 1;
+  plt2blk.ncolor = 12;
+  plt2blk.green[3] = 50.0f;
+  plt2blk.linecolor = 3;
+  ps_line("%!PS-Adobe-2.0");
+  float x = 28.35f, y = 28.35f;
+  psmoveto(x, y, 1);
+  float xs[] = {283.5f, 283.5f, -1e9f};
+  float ys[] = {28.35f, 283.5f, 100.0f};
+  con.add_input("\n");
+  pslineto(xs, ys, 3);
+  psmoveto(x, y, 0);
+  ps_line("showpage");
+  const auto l = ps.lines();
+  EXPECT_GE(find_run(l, {" 0.000  0.500  0.000 setrgbcolor", "stroke"}), 0);
+  const int rc =
+      std::system("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage t.ps >gs.log 2>&1 </dev/null");
+  EXPECT_EQ(rc, 0) << read_file("gs.log");
+}
+
+}  // namespace
+}  // namespace tavrin
