@@ -24,9 +24,21 @@ std::string fpfit_line(const char* latdeg, const char* hemis, const char* latmin
                        const char* longdeg, const char* direc, const char* longmin,
                        const char* dipdir = "120", const char* dip = "45",
                        const char* rake = "  90", const char* depth = "  10.00") {
-  return record(141, {{1, "2010"}, {5, "12"}, {7, "31"}, {10, "23"}, {12, "59"},
-                      {20, latdeg}, {23, hemis}, {24, latmin}, {29, longdeg}, {33, direc},
-                      {34, longmin}, {39, depth}, {84, dipdir}, {88, dip}, {90, rake},
+  return record(141, {{1, "2010"},
+                      {5, "12"},
+                      {7, "31"},
+                      {10, "23"},
+                      {12, "59"},
+                      {20, latdeg},
+                      {23, hemis},
+                      {24, latmin},
+                      {29, longdeg},
+                      {33, direc},
+                      {34, longmin},
+                      {39, depth},
+                      {84, dipdir},
+                      {88, dip},
+                      {90, rake},
                       {132, "         7"}});
 }
 
@@ -92,7 +104,8 @@ TEST_F(reader_fixture, one_fpfit_record) {
   const auto at = std::find(lines.begin(), lines.end(), want[1]);
   ASSERT_NE(at, lines.end());
   ASSERT_GE(lines.end() - at, static_cast<long>(want.size()) - 1);
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(*(at - 1 + static_cast<long>(i)), want[i]);
+  for (std::size_t i = 0; i < want.size(); ++i)
+    EXPECT_EQ(*(at - 1 + static_cast<long>(i)), want[i]);
   EXPECT_FALSE(fiocom.iopin(1));
   EXPECT_EQ(fpsblk.ndata, 1);
   EXPECT_EQ(fpsblk.idtype, 1);
@@ -158,7 +171,8 @@ TEST_F(reader_fixture, real_hash_sample) {
 TEST_F(reader_fixture, read_error_closes_by_default) {
   write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n" +
                             fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00", "120", "45",
-                                       "  90", "  12.x4") + "\n");
+                                       "  90", "  12.x4") +
+                            "\n");
   const auto lines = run("1000\n\n\n99\n");
   EXPECT_TRUE(has(lines, "   WHILE READING      2 th DATA"));
   EXPECT_TRUE(has(lines, "   IN FILE: " + padded40("cat.txt")));
@@ -244,6 +258,25 @@ TEST_F(reader_fixture, list_switches_and_frohlich_warning) {
   EXPECT_TRUE(has(lines, " |       1 |       1 |"));
   EXPECT_TRUE(has(lines, " |       2 |       1 |"));
   EXPECT_EQ(unread, "");
+}
+
+// A HASH reading after an FPFIT one refills entries 1..ndata; the FPFIT-only fields and the
+// entries above ndata keep what the FPFIT reading left.
+TEST_F(reader_fixture, hash_after_fpfit_keeps_the_leftovers) {
+  const std::string a = fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n";
+  std::string b = fpfit_line(" 20", "S", " 0.00", " 160", " ", " 0.00");
+  b.replace(55, 4, " 123");  // azimuthal gap, columns 56-59
+  write_file("cat.txt", b + "\n" + a);
+  run("1000\n");
+  ASSERT_EQ(fpsblk.ndata, 2);
+  std::ifstream in(std::string(TAVRIN_FIXTURES) + "/read_one.hash", std::ios::binary);
+  write_file("cat.txt", std::string(std::istreambuf_iterator<char>(in), {}));
+  run("1001\n");
+  ASSERT_EQ(fpsblk.ndata, 1);
+  EXPECT_EQ(fpsblk.idtype, 2);
+  EXPECT_EQ(fpsblk.id1(1), 37844239);
+  EXPECT_EQ(fpsblk.azgap1(1), 123.0f);  // FPFIT only: left as it was
+  EXPECT_EQ(fpsblk.rlat1(2), 34.5f);    // above ndata: the FPFIT event
 }
 
 // The store holds 60000: the reading stops there without reading another record.
