@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -154,6 +155,28 @@ TEST_F(reader_fixture, real_fpfit_examples_with_letter_warnings) {
   EXPECT_EQ(unread, "");
 }
 
+// The Campi Flegrei FPFIT run of the data folder: blank letters (north, and west by the
+// format's convention), a "B" in a skipped column; values as the data README lists them.
+TEST_F(reader_fixture, real_fpfit_blank_letters) {
+  std::ifstream in(std::string(TAVRIN_FIXTURES) + "/fpfit_campi_flegrei_2025.fps",
+                   std::ios::binary);
+  write_file("cat.txt", std::string(std::istreambuf_iterator<char>(in), {}));
+  const auto lines = run("1000\n");
+  EXPECT_FALSE(has(lines, " => Assuming = North"));
+  ASSERT_EQ(fpsblk.ndata, 2);
+  const float strike[2] = {-5, 230}, dip[2] = {45, 50}, rake[2] = {-10, -170};
+  for (int32_t k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(fpsblk.rlat1(k), 40.8253f, 1e-4f);  // the README rounds to 4 decimals
+    EXPECT_NEAR(fpsblk.rlong1(k), -14.1143f, 1e-4f);
+    EXPECT_FLOAT_EQ(fpsblk.depth1(k), 2.63f);
+    EXPECT_EQ(fpsblk.strike1(k, 1), strike[k - 1]);
+    EXPECT_EQ(fpsblk.dip1(k, 1), dip[k - 1]);
+    EXPECT_EQ(fpsblk.rake1(k, 1), rake[k - 1]);
+  }
+  EXPECT_EQ(fpsblk.cflag2(2), '*');
+}
+
 TEST_F(reader_fixture, real_hash_sample) {
   std::ifstream in(std::string(TAVRIN_FIXTURES) + "/scedc_hash_2018_sample.txt", std::ios::binary);
   write_file("cat.txt", std::string(std::istreambuf_iterator<char>(in), {}));
@@ -258,6 +281,36 @@ TEST_F(reader_fixture, list_switches_and_frohlich_warning) {
   EXPECT_TRUE(has(lines, " |       1 |       1 |"));
   EXPECT_TRUE(has(lines, " |       2 |       1 |"));
   EXPECT_EQ(unread, "");
+}
+
+// Latitude and longitude from degrees, minutes and letter; strike from the dip direction.
+// Cases from the record layout: S negates, blank keeps north; blank negates, E keeps east;
+// a degrees field keeps its own sign before the letter.
+TEST_F(reader_fixture, fpfit_letters_and_dip_direction) {
+  struct case_ {
+    const char *latdeg, *hemis, *latmin, *longdeg, *direc, *longmin, *dipdir;
+    float lat, lon, strike;
+  };
+  const case_ cases[] = {
+      {" 34", "S", "30.00", " 118", " ", "15.00", " 45", -34.5f, -118.25f, -45.0f},
+      {" 34", " ", "30.00", " 118", "E", "15.00", "  0", 34.5f, 118.25f, -90.0f},
+      {"-34", " ", "30.00", "-118", "E", "15.00", "400", -33.5f, -117.75f, 310.0f},
+      {"   ", " ", "     ", "    ", " ", "     ", "   ", 0.0f, 0.0f, -90.0f},
+  };
+  std::string file;
+  for (const case_& c : cases) {
+    file += fpfit_line(c.latdeg, c.hemis, c.latmin, c.longdeg, c.direc, c.longmin, c.dipdir) + "\n";
+  }
+  write_file("cat.txt", file);
+  run("1000\n");
+  ASSERT_EQ(fpsblk.ndata, 4);
+  for (int32_t k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(fpsblk.rlat1(k), cases[k - 1].lat);
+    EXPECT_EQ(fpsblk.rlong1(k), cases[k - 1].lon);
+    EXPECT_EQ(fpsblk.strike1(k, 1), cases[k - 1].strike);
+  }
+  EXPECT_TRUE(std::signbit(fpsblk.rlong1(4)));  // a blank longitude is west: -0
 }
 
 // A HASH reading after an FPFIT one refills entries 1..ndata; the FPFIT-only fields and the
