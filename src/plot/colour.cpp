@@ -35,14 +35,19 @@ struct entry {
   std::string_view name;
   float r, g, b;
 };
-constexpr entry default_table[max_colors + 1] = {
-    {"White-bkg", 100.0f, 100.0f, 100.0f}, {"Black", 0.0f, 0.0f, 0.0f},
-    {"Red", 50.0f, 0.0f, 0.0f},            {"Green", 0.0f, 50.0f, 0.0f},
-    {"Blue", 0.0f, 0.0f, 50.0f},           {"Cyan", 0.0f, 50.0f, 50.0f},
-    {"Magenta", 50.0f, 0.0f, 50.0f},       {"Yellow", 50.0f, 50.0f, 0.0f},
-    {"Grey20", 80.0f, 80.0f, 80.0f},       {"Grey30", 70.0f, 70.0f, 70.0f},
-    {"Grey40", 60.0f, 60.0f, 60.0f},       {"Grey50", 50.0f, 50.0f, 50.0f},
-    {"Grey70", 30.0f, 30.0f, 30.0f}};
+constexpr entry default_table[max_colors + 1] = {{"White-bkg", 100.0f, 100.0f, 100.0f},
+                                                 {"Black", 0.0f, 0.0f, 0.0f},
+                                                 {"Red", 50.0f, 0.0f, 0.0f},
+                                                 {"Green", 0.0f, 50.0f, 0.0f},
+                                                 {"Blue", 0.0f, 0.0f, 50.0f},
+                                                 {"Cyan", 0.0f, 50.0f, 50.0f},
+                                                 {"Magenta", 50.0f, 0.0f, 50.0f},
+                                                 {"Yellow", 50.0f, 50.0f, 0.0f},
+                                                 {"Grey20", 80.0f, 80.0f, 80.0f},
+                                                 {"Grey30", 70.0f, 70.0f, 70.0f},
+                                                 {"Grey40", 60.0f, 60.0f, 60.0f},
+                                                 {"Grey50", 50.0f, 50.0f, 50.0f},
+                                                 {"Grey70", 30.0f, 30.0f, 30.0f}};
 
 void set_entry(int32_t i, std::string_view name, float r, float g, float b) {
   plt2blk.red[static_cast<std::size_t>(i)] = r;
@@ -66,32 +71,46 @@ struct colour_setter {
 };
 
 constexpr colour_setter line_setter{{"slinecolor ", " 2.4", "16-03-2009"},
-                                    &plt2blk_rec::linecolor, 1, "INITIALISING LINE COLOR TO:",
+                                    &plt2blk_rec::linecolor,
+                                    1,
+                                    "INITIALISING LINE COLOR TO:",
                                     "     LINE COLOR"};
 constexpr colour_setter fill_setter{{"sfillcolor ", " 2.7", "16-03-2009"},
-                                    &plt2blk_rec::fillcolor, 8, "INITIALISING FILL COLOR TO:",
+                                    &plt2blk_rec::fillcolor,
+                                    8,
+                                    "INITIALISING FILL COLOR TO:",
                                     "     FILL COLOR"};
 constexpr colour_setter text_setter{{"stextcolor ", " 2.4", "16-03-2009"},
-                                    &plt2blk_rec::textcolor, 1, "INITIALISING TEXT COLOR TO:",
+                                    &plt2blk_rec::textcolor,
+                                    1,
+                                    "INITIALISING TEXT COLOR TO:",
                                     "TEXT COLOR                                 "};
 
 // The texts of an index report; the colour setters and the entry setter word them apart.
 struct index_report {
-  std::string_view above;      // index above the table
-  std::string_view limit;      // followed by ncolor
-  std::string_view below;      // index below 0
-  std::string_view min_line;   // the lower limit, whole
-  std::string_view reset;      // followed by the new index
-  int width;                   // of each number
-  bool remainder_0_gives_1;    // a wrapped index of 0 becomes 1 (not the background)
+  std::string_view above;     // index above the table
+  std::string_view limit;     // followed by ncolor
+  std::string_view below;     // index below 0
+  std::string_view min_line;  // the lower limit, whole
+  std::string_view reset;     // followed by the new index
+  int width;                  // of each number
+  bool remainder_0_gives_1;   // a wrapped index of 0 becomes 1 (not the background)
 };
 
-constexpr index_report setter_report{"trying to set color nb =", "when max color nb      =",
-                                     "trying to set color nb =", "when min color nb      = 0",
-                                     "===> RESET color nb    =", 6, true};
-constexpr index_report entry_report{"trying to set color nb =", "when nb of color  =",
-                                    "trying to set nb of color  =", "min nb of color  = 0",
-                                    "===> RESET nb of color =", 3, false};
+constexpr index_report setter_report{"trying to set color nb =",
+                                     "when max color nb      =",
+                                     "trying to set color nb =",
+                                     "when min color nb      = 0",
+                                     "===> RESET color nb    =",
+                                     6,
+                                     true};
+constexpr index_report entry_report{"trying to set color nb =",
+                                    "when nb of color  =",
+                                    "trying to set nb of color  =",
+                                    "min nb of color  = 0",
+                                    "===> RESET nb of color =",
+                                    3,
+                                    false};
 
 // An index above the table wraps into it (the remainder of its division by ncolor + 1), one
 // below 0 becomes 1; each in a warning frame. An index inside, 0 included, passes.
@@ -238,6 +257,23 @@ void percent_row(std::string& s, float r, float g, float b) {
   }
 }
 
+// The two counts at the head of the number and entry menus.
+void colour_counts() {
+  out("max nb of colors ................ " + fmt_i(max_colors, 3));
+  out("current nb of colors ............ " + fmt_i(plt2blk.ncolor, 3));
+}
+
+// The end of the number and entry menus: cancel or update, and the choice (default 99).
+int32_t cancel_or_update() {
+  out("CANCEL AND EXIT ...............98");
+  out("UPDATE AND EXIT ...............99");
+  menutail();
+  int32_t choice = 99;
+  int32_t ierr = 0;
+  inintegdef(choice, "your choice", choice, ierr);
+  return choice;
+}
+
 }  // namespace
 
 // ---- number of colours ----------------------------------------------------------------------
@@ -269,16 +305,11 @@ void scolornb(int32_t& nb, int32_t inter) {
       head(scolornb_id);
       out("SETTING THE NUMBER OF COLORS:");
       out(rule43);
-      out("max nb of colors ................ " + fmt_i(max_colors, 3));
-      out("current nb of colors ............ " + fmt_i(plt2blk.ncolor, 3));
+      colour_counts();
       out("new nb of colors to apply .....10 " + fmt_i(nb, 3));
       out(rule43);
-      out("CANCEL AND EXIT ...............98");
-      out("UPDATE AND EXIT ...............99");
-      menutail();
-      int32_t choice = 99;
+      const int32_t choice = cancel_or_update();
       int32_t ierr = 0;
-      inintegdef(choice, "your choice", choice, ierr);
       if (choice == 10) {
         inintegvindef(nb, "new nb of colors", nb, 1, max_colors, ierr);
       } else if (choice == 99) {
@@ -348,8 +379,7 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
       head(scolorrgb_id);
       out("SETTING RGB COLORS:");
       out(rule43);
-      out("max nb of colors ................ " + fmt_i(max_colors, 3));
-      out("current nb of colors ............ " + fmt_i(plt2blk.ncolor, 3));
+      colour_counts();
       out("color index ...................10 " + fmt_i(index, 3));
       out("current color name .............. " + name_of(index));
       out("new    color  name ............20 " + std::string(name.data(), name.size()));
@@ -366,12 +396,8 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
       out(nw);
       out(rule43);
       out("modify rgb setting ............30");
-      out("CANCEL AND EXIT ...............98");
-      out("UPDATE AND EXIT ...............99");
-      menutail();
-      int32_t choice = 99;
+      const int32_t choice = cancel_or_update();
       int32_t ierr = 0;
-      inintegdef(choice, "your choice", choice, ierr);
       if (choice == 10) {
         inintegvindef(index, "new color index", index, 1, plt2blk.ncolor, ierr);
       } else if (choice == 20) {

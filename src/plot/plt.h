@@ -28,17 +28,18 @@ inline constexpr int32_t max_colors = 12;  // drawing colours; entry 0 is the ba
 using mat22 = farray2<float, 2, 2>;
 
 struct plt1blk_rec {
-  farray2<float, 2, max_subplots> cm0tode;  // page origin in points, per subplot (always 0,0)
-  mat22 cmtode;                             // page-to-device matrix, points per cm
-  float cmtodescale = 0.0f;                 // points per cm, 28.35
-  farray2<float, 2, max_subplots> us0tode;  // user origin in points
-  farray<mat22, max_subplots> ustode;       // user-to-device matrix, points per user unit
-  farray2<float, 2, max_subplots> us0tocm;  // user origin on the page, cm
-  farray<mat22, max_subplots> ustocm;       // user-to-page matrix, cm per user unit
-  farray2<float, 2, max_subplots> cm0tous;  // page origin in user units
-  farray<mat22, max_subplots> cmtous;       // page-to-user matrix, user units per cm
+  farray2<float, 2, max_subplots> cm0tode;    // page origin in points, per subplot (always 0,0)
+  mat22 cmtode;                               // page-to-device matrix, points per cm
+  float cmtodescale = 0.0f;                   // points per cm, 28.35
+  farray2<float, 2, max_subplots> us0tode;    // user origin in points
+  farray<mat22, max_subplots> ustode;         // user-to-device matrix, points per user unit
+  farray2<float, 2, max_subplots> us0tocm;    // user origin on the page, cm
+  farray<mat22, max_subplots> ustocm;         // user-to-page matrix, cm per user unit
+  farray2<float, 2, max_subplots> cm0tous;    // page origin in user units
+  farray<mat22, max_subplots> cmtous;         // page-to-user matrix, user units per cm
   farray2<float, 2, max_subplots> usmintocm;  // window set-up: xcm0, ycm0
-  farray<mat22, max_subplots> usextr;  // window set-up: (1,1) xumin (2,1) xumax (1,2) yumin (2,2) yumax
+  farray<mat22, max_subplots>
+      usextr;  // window set-up: (1,1) xumin (2,1) xumax (1,2) yumin (2,2) yumax
   farray2<float, 2, max_subplots> cmaxlength;  // window set-up: xlcm, ylcm
   farray<int32_t, max_subplots> isoxy;         // window set-up: equal-scale flag ixy as asked
   int32_t isubplot = 0;                        // current subplot, 0 until the first ssubplot
@@ -63,7 +64,7 @@ struct plt2blk_rec {
   int32_t fillstyle = 0;  // 0 hollow, 1 filled
   int32_t fillcolor = 0;
   int32_t textalign = 0;
-  int32_t textfont = 0;   // 1..16
+  int32_t textfont = 0;  // 1..16
   int32_t textcolor = 0;
   int32_t symboltype = 0;  // negative: filled shape
 
@@ -129,10 +130,10 @@ struct setter_steps {
   routine_id id;
   T stored;
   T deflt;
-  std::function<void(const T&)> announce;       // inter 5
-  std::function<void(T&, int32_t)> test;        // range test with substitute
-  std::function<void(T&)> dialogue;             // inter 0, 2, 4
-  std::function<bool(T&, int32_t)> store;       // stores; false refuses (reports it itself)
+  std::function<void(const T&)> announce;  // inter 5
+  std::function<void(T&, int32_t)> test;   // range test with substitute
+  std::function<void(T&)> dialogue;        // inter 0, 2, 4
+  std::function<bool(T&, int32_t)> store;  // stores; false refuses (reports it itself)
 };
 
 template <typename T>

@@ -22,19 +22,18 @@ constexpr routine_id pslineto_id{"pslineto   ", " 7.0", "18-07-2001"};
 
 // Font names per dialect: Compressed macros of its prologue, NeWS name literals, plain names.
 constexpr std::string_view font_names[ps_nfonts] = {
-    "Helvetica",     "Helvetica-Bold",   "Helvetica-Oblique", "Helvetica-BoldOblique",
-    "Times-Roman",   "Times-Bold",       "Times-Italic",      "Times-BoldItalic",
-    "Courier",       "Courier-Bold",     "Courier-Oblique",   "Courier-BoldOblique",
-    "Symbol",        "Symbol-Bold",      "Symbol-Oblique",    "Symbol-BoldOblique"};
+    "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+    "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+    "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+    "Symbol",      "Symbol-Bold",    "Symbol-Oblique",    "Symbol-BoldOblique"};
 constexpr std::string_view font_macros[ps_nfonts] = {"HPP", "HBP", "HPI", "HBI", "TPP", "TBP",
                                                      "TPI", "TBI", "CPP", "CBP", "CPI", "CBI",
                                                      "SPP", "SBP", "SPI", "SBI"};
 
 // Operator words: path start, move, line-to, stroke, line width; rows by dialect 1..3.
-constexpr std::string_view words[3][5] = {
-    {"np", "M", "L", "sk", "slw"},
-    {"newpath", "moveto", "lineto", "stroke", "setlinewidth"},
-    {"", "m", "l", "S", "w"}};
+constexpr std::string_view words[3][5] = {{"np", "M", "L", "sk", "slw"},
+                                          {"newpath", "moveto", "lineto", "stroke", "setlinewidth"},
+                                          {"", "m", "l", "S", "w"}};
 
 // Plus or minus 9.9e7 points is the largest coordinate written (10 characters at most).
 constexpr float ps_coord_max = 9.9e7f;
@@ -45,7 +44,9 @@ constexpr float points_to_metres = 3.5278e-4f;
 bool path_broken = false;
 bool last_move_dropped = false;
 
-int32_t dialect() { return (psparams.ipstype >= 1 && psparams.ipstype <= 3) ? psparams.ipstype : 2; }
+int32_t dialect() {
+  return (psparams.ipstype >= 1 && psparams.ipstype <= 3) ? psparams.ipstype : 2;
+}
 
 enum class clamp_result { kept, clamped, dropped };
 
@@ -73,7 +74,8 @@ clamp_result clamp(const routine_id& id, float& v, char axis) {
   }
   warninghead(id.name, id.version, id.date);
   wline(iocom.isou, label + fmt_g(metres, 10, 3));
-  wline(iocom.isou, std::string(" ==> reset to ") + axis + which + fmt_g(v * points_to_metres, 10, 3));
+  wline(iocom.isou,
+        std::string(" ==> reset to ") + axis + which + fmt_g(v * points_to_metres, 10, 3));
   warningtail00();
   return clamp_result::clamped;
 }

@@ -18,14 +18,14 @@ inline constexpr int32_t ps_plot_unit = 50;
 inline constexpr int32_t ps_nfonts = 16;
 
 struct psparams_rec {
-  int32_t ipsunit = 0;       // plot-file unit, 50 from the first opening on
-  int32_t ipsfont = 0;       // current font 1..16
-  int32_t ipstype = 0;       // dialect 1..3
-  int32_t ipspage = 0;       // current page number
-  bool lpspath = false;      // a path is started and not yet stroked
-  float pstextsize = 0.0f;   // text size in points
+  int32_t ipsunit = 0;                 // plot-file unit, 50 from the first opening on
+  int32_t ipsfont = 0;                 // current font 1..16
+  int32_t ipstype = 0;                 // dialect 1..3
+  int32_t ipspage = 0;                 // current page number
+  bool lpspath = false;                // a path is started and not yet stroked
+  float pstextsize = 0.0f;             // text size in points
   farray<ftext<22>, ps_nfonts> fonts;  // what selects font i in the dialect of the open file
-  ftext<3> pssystem;         // "P  ", "LUS" or "LA4"
+  ftext<3> pssystem;                   // "P  ", "LUS" or "LA4"
 
   void clear() { *this = psparams_rec{}; }
 };

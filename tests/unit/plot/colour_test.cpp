@@ -47,10 +47,10 @@ TEST_F(colour, start_up_table) {
     int i;
     float r, g, b;
   };
-  const case_ cases[] = {{0, 100, 100, 100}, {1, 0, 0, 0},    {2, 50, 0, 0},  {3, 0, 50, 0},
-                         {4, 0, 0, 50},      {5, 0, 50, 50},  {6, 50, 0, 50}, {7, 50, 50, 0},
-                         {8, 80, 80, 80},    {9, 70, 70, 70}, {10, 60, 60, 60},
-                         {11, 50, 50, 50},   {12, 30, 30, 30}};
+  const case_ cases[] = {{0, 100, 100, 100}, {1, 0, 0, 0},    {2, 50, 0, 0},    {3, 0, 50, 0},
+                         {4, 0, 0, 50},      {5, 0, 50, 50},  {6, 50, 0, 50},   {7, 50, 50, 0},
+                         {8, 80, 80, 80},    {9, 70, 70, 70}, {10, 60, 60, 60}, {11, 50, 50, 50},
+                         {12, 30, 30, 30}};
   for (const case_& c : cases) {
     SCOPED_TRACE(c.i);
     EXPECT_EQ(plt2blk.red[static_cast<std::size_t>(c.i)], c.r);
@@ -58,8 +58,8 @@ TEST_F(colour, start_up_table) {
     EXPECT_EQ(plt2blk.blue[static_cast<std::size_t>(c.i)], c.b);
   }
   const auto out = con.lines();
-  EXPECT_GE(find_run(out, {" INITIALIZING COLOR TABLE:", " 0   -> BKG = WHITE", " 1   -> FRG = BLACK",
-                           " 2-4 -> RGB COLORS", " 5-7 -> CMY COLORS"}),
+  EXPECT_GE(find_run(out, {" INITIALIZING COLOR TABLE:", " 0   -> BKG = WHITE",
+                           " 1   -> FRG = BLACK", " 2-4 -> RGB COLORS", " 5-7 -> CMY COLORS"}),
             0);
   EXPECT_FALSE(contains_text(out, "NB of colors ="));
   EXPECT_FALSE(contains_text(out, "WARNING"));
@@ -98,17 +98,18 @@ TEST_F(colour, warning_lines_of_an_index_above_the_table) {
   con.add_input("\n");
   int32_t v = 15;
   sfillcolor(v, 1);
-  EXPECT_GE(find_run(con.lines(), {" trying to set color nb =     15",
-                                   " when max color nb      =     12",
-                                   " ===> RESET color nb    =      2"}),
-            0);
+  EXPECT_GE(
+      find_run(con.lines(), {" trying to set color nb =     15", " when max color nb      =     12",
+                             " ===> RESET color nb    =      2"}),
+      0);
   con.clear_output();
   con.add_input("\n");
   v = -3;
   stextcolor(v, 1);
-  EXPECT_GE(find_run(con.lines(), {" trying to set color nb =     -3", " when min color nb      = 0",
-                                   " ===> RESET color nb    =      1"}),
-            0);
+  EXPECT_GE(
+      find_run(con.lines(), {" trying to set color nb =     -3", " when min color nb      = 0",
+                             " ===> RESET color nb    =      1"}),
+      0);
 }
 
 TEST_F(colour, inter_5_announces_the_default_and_other_values_store_nothing) {
@@ -141,10 +142,11 @@ TEST_F(colour, setter_menu) {
   EXPECT_EQ(v, 1);
   const auto out = con.lines();
   EXPECT_FALSE(contains_text(out, "INITIALISING"));
-  EXPECT_GE(find_run(out, {" " + std::string(43, '-'), "      LINE COLOR", " " + std::string(43, '-'),
-                           " current value:      1", " new     value:      1",
-                           " White-bk.................  0", " Black   .................  1"}),
-            0);
+  EXPECT_GE(
+      find_run(out, {" " + std::string(43, '-'), "      LINE COLOR", " " + std::string(43, '-'),
+                     " current value:      1", " new     value:      1",
+                     " White-bk.................  0", " Black   .................  1"}),
+      0);
   EXPECT_TRUE(contains_text(out, " Grey70  ................. 12"));
 
   con.clear_output();
@@ -221,8 +223,8 @@ TEST_F(colour, number_of_colours_menu) {
   con.add_input("10\n5\n98\n");
   int32_t nb = 0;
   scolornb(nb, 2);
-  EXPECT_EQ(nb, 5);                // the number last entered
-  EXPECT_EQ(plt2blk.ncolor, 12);   // cancelled
+  EXPECT_EQ(nb, 5);               // the number last entered
+  EXPECT_EQ(plt2blk.ncolor, 12);  // cancelled
   EXPECT_EQ(plt2blk.lcolorplot, 1);
   const auto out = con.lines();
   EXPECT_TRUE(contains_text(out, " SETTING THE NUMBER OF COLORS:"));
@@ -359,10 +361,9 @@ TEST_F(colour, a_colour_line_only_when_the_colour_in_force_changes) {
   psrgbcolor(2);
   psrgbcolor(9);
   EXPECT_EQ(plt2blk.icurcolor, 8);
-  EXPECT_EQ(ps.lines(), (lines_t{" 0.000  0.000  0.000 setrgbcolor",
-                                 " 0.500  0.000  0.000 setrgbcolor",
-                                 " 0.100  0.000  0.000 setrgbcolor",
-                                 " 0.800  0.800  0.800 setrgbcolor"}));
+  EXPECT_EQ(ps.lines(),
+            (lines_t{" 0.000  0.000  0.000 setrgbcolor", " 0.500  0.000  0.000 setrgbcolor",
+                     " 0.100  0.000  0.000 setrgbcolor", " 0.800  0.800  0.800 setrgbcolor"}));
 }
 
 TEST_F(colour, nothing_at_all_with_one_colour) {

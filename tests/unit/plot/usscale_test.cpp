@@ -1,0 +1,337 @@
+#include "plot/usscale.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "gral/sio.h"
+#include "plot/coord.h"
+#include "plot/plt.h"
+#include "plot/psdevice.h"
+#include "support/console.h"
+#include "unit/plot/plot_fixture.h"
+
+namespace tavrin {
+namespace {
+
+class usscale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clear_plot_state();
+    int32_t k = 1;
+    ssubplot(k, 1);
+    scm2de();
+  }
+  void TearDown() override {
+    iocom.lplotf = false;
+    clear_plot_state();
+  }
+  // Page position of a user point through the stored user-to-page transform of subplot k.
+  static void page_of(int32_t k, float xu, float yu, float& xcm, float& ycm) {
+    const mat22& m = plt1blk.ustocm(k);
+    xcm = plt1blk.us0tocm(1, k) + m(1, 1) * xu + m(1, 2) * yu;
+    ycm = plt1blk.us0tocm(2, k) + m(2, 1) * xu + m(2, 2) * yu;
+  }
+  console_capture con;
+};
+
+struct window {
+  float xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax;
+  int32_t ixy;
+};
+
+void call3(window& w, int32_t inter) {
+  sus2cm3(w.xcm0, w.ycm0, w.xlcm, w.ylcm, w.xumin, w.xumax, w.yumin, w.yumax, w.ixy, inter);
+}
+
+TEST_F(usscale, window_defaults) {
+  window w{};
+  call3(w, 5);
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(1, 1), 0.75f);  // 15 cm over 20 units
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(2, 2), 0.75f);
+  EXPECT_FLOAT_EQ(plt1blk.us0tocm(1, 1), 9.5f);  // 2 + 0.75*10
+  EXPECT_FLOAT_EQ(plt1blk.us0tocm(2, 1), 9.5f);
+  float x, y;
+  page_of(1, -10.0f, -10.0f, x, y);
+  EXPECT_FLOAT_EQ(x, 2.0f);
+  EXPECT_FLOAT_EQ(y, 2.0f);
+  page_of(1, 10.0f, 10.0f, x, y);
+  EXPECT_FLOAT_EQ(x, 17.0f);
+  EXPECT_FLOAT_EQ(y, 17.0f);
+  EXPECT_EQ(w.ixy, 1);
+  EXPECT_EQ(w.xumin, -10.0f);
+}
+
+TEST_F(usscale, frame_fit_with_and_without_equal_scales) {
+  // A 17 x 26 cm frame at (2, 2) and the window -1..1 both ways.
+  struct case_ {
+    int32_t ixy;
+    float sx, sy, x11, y11;  // scales (cm per unit) and the page position of (1, 1)
+  };
+  const case_ cases[] = {{1, 8.5f, 8.5f, 19.0f, 19.0f},
+                         {0, 8.5f, 13.0f, 19.0f, 28.0f},
+                         {2, 8.5f, 13.0f, 19.0f, 28.0f}};  // any ixy but 1 acts as 0
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.ixy);
+    window w{2.0f, 2.0f, 17.0f, 26.0f, -1.0f, 1.0f, -1.0f, 1.0f, c.ixy};
+    call3(w, 1);
+    EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(1, 1), c.sx);
+    EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(2, 2), c.sy);
+    EXPECT_EQ(plt1blk.ustocm(1)(1, 2), 0.0f);
+    EXPECT_EQ(plt1blk.ustocm(1)(2, 1), 0.0f);
+    float x, y;
+    page_of(1, 1.0f, 1.0f, x, y);
+    EXPECT_FLOAT_EQ(x, c.x11);
+    EXPECT_FLOAT_EQ(y, c.y11);
+    page_of(1, -1.0f, -1.0f, x, y);
+    EXPECT_FLOAT_EQ(x, 2.0f);
+    EXPECT_FLOAT_EQ(y, 2.0f);
+    EXPECT_EQ(plt1blk.isoxy(1), c.ixy);
+  }
+}
+
+TEST_F(usscale, mirrored_axis_keeps_its_sign_under_equal_scales) {
+  window w{2.0f, 2.0f, 10.0f, 20.0f, 5.0f, -5.0f, 0.0f, 10.0f, 1};
+  call3(w, 1);
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(1, 1), -1.0f);  // 10 cm over -10 units
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(2, 2), 1.0f);   // 2 cm per unit reduced to |-1|
+  float x, y;
+  page_of(1, 5.0f, 0.0f, x, y);
+  EXPECT_FLOAT_EQ(x, 2.0f);
+  EXPECT_FLOAT_EQ(y, 2.0f);
+}
+
+TEST_F(usscale, empty_window_is_refused_and_the_transform_kept) {
+  window w{};
+  call3(w, 5);
+  const float o = plt1blk.us0tocm(1, 1);
+  con.add_input("\n");
+  window e{1.0f, 1.0f, 5.0f, 5.0f, 3.0f, 3.0f, 0.0f, 1.0f, 1};
+  call3(e, 1);
+  EXPECT_TRUE(contains_text(con.lines(), "EMPTY USER WINDOW"));
+  EXPECT_EQ(plt1blk.us0tocm(1, 1), o);
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(1, 1), 0.75f);
+  EXPECT_EQ(plt1blk.usextr(1)(1, 1), 3.0f);  // the window itself is kept for the dialogue
+  EXPECT_EQ(plt1blk.usextr(1)(2, 1), 3.0f);
+  EXPECT_EQ(plt1blk.usmintocm(1, 1), 1.0f);
+}
+
+TEST_F(usscale, inter_3_of_the_window_returns_the_stored_values_and_changes_nothing) {
+  window w{1.0f, 2.0f, 8.0f, 6.0f, 0.0f, 4.0f, 0.0f, 3.0f, 0};
+  call3(w, 1);
+  iocom.lplotf = true;
+  const plt1blk_rec before = plt1blk;
+  window r{};
+  call3(r, 3);
+  EXPECT_EQ(r.xcm0, 1.0f);
+  EXPECT_EQ(r.ycm0, 2.0f);
+  EXPECT_EQ(r.xlcm, 8.0f);
+  EXPECT_EQ(r.ylcm, 6.0f);
+  EXPECT_EQ(r.xumax, 4.0f);
+  EXPECT_EQ(r.yumax, 3.0f);
+  EXPECT_EQ(r.ixy, 0);
+  // not even the derived transforms are formed
+  EXPECT_EQ(plt1blk.ustode(1)(1, 1), before.ustode(1)(1, 1));
+  EXPECT_EQ(plt1blk.ustode(1)(1, 1), 0.0f);
+}
+
+TEST_F(usscale, inter_3_of_the_map_recomputes_the_derived_transforms_while_open) {
+  float v[6] = {10.0f, 10.0f, 1.0f, 0.0f, 0.0f, 1.0f};
+  sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);  // closed: nothing derived yet
+  EXPECT_EQ(plt1blk.ustode(1)(1, 1), 0.0f);
+  iocom.lplotf = true;
+  float r[6] = {};
+  sus2cm1(r[0], r[1], r[2], r[3], r[4], r[5], 3);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(r[i], v[i]);
+  EXPECT_FLOAT_EQ(plt1blk.ustode(1)(1, 1), 28.35f);
+  EXPECT_FLOAT_EQ(plt1blk.us0tode(1, 1), 283.5f);
+  EXPECT_FLOAT_EQ(plt1blk.cmtous(1)(2, 2), 1.0f);
+  EXPECT_FLOAT_EQ(plt1blk.cm0tous(2, 1), -10.0f);
+}
+
+TEST_F(usscale, inter_7_gives_all_35_subplots_the_defaults) {
+  float v[6] = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f};
+  sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 7);
+  for (int32_t k = 1; k <= 35; ++k) {
+    EXPECT_EQ(plt1blk.us0tocm(1, k), 10.0f);
+    EXPECT_EQ(plt1blk.us0tocm(2, k), 10.0f);
+    EXPECT_EQ(plt1blk.ustocm(k)(1, 1), 1.0f);
+    EXPECT_EQ(plt1blk.ustocm(k)(1, 2), 0.0f);
+    EXPECT_EQ(plt1blk.ustocm(k)(2, 1), 0.0f);
+    EXPECT_EQ(plt1blk.ustocm(k)(2, 2), 1.0f);
+  }
+  EXPECT_EQ(v[0], 10.0f);
+  EXPECT_EQ(v[3], 0.0f);
+  EXPECT_TRUE(con.lines().empty());
+}
+
+TEST_F(usscale, inter_6_shows_the_dialogue_once_per_subplot) {
+  iocom.lwito(2) = true;
+  con.add_input(std::string(35, '\n'));  // keep the defaults each time
+  float v[6] = {};
+  sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 6);
+  EXPECT_EQ(count_of(con.lines(), "           CONVERSION SET UP               "), 35);
+  EXPECT_EQ(plt1blk.us0tocm(1, 35), 10.0f);
+}
+
+TEST_F(usscale, map_dialogue_picture_and_answers) {
+  iocom.lwito(2) = true;
+  con.add_input("y\n1.5\n2\n0.25\n0\n-0.5\n3\n");
+  float xcm0 = 4.0f, ycm0 = 5.0f, xx = 1.5f, xy = 0.0f, yx = -12.25f, yy = 100.0f;
+  sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 0);
+  const std::vector<std::string> picture = {
+      " ==========================================",
+      "           CONVERSION SET UP               ",
+      " ==========================================",
+      " |  cm  |                   |user units|",
+      " |  on  | <---------------- |   used   |",
+      " | plot |                   | in calls |",
+      "  ",
+      "  |xcm|                         |xu|",
+      "  |   | <---------------------- |  |",
+      "  |ycm|                         |yu|",
+      "  ",
+      "  |xcm|     |xx   xy|   |xu|   |xcm0|",
+      "  |   |  =  |       | * |  | + |    |",
+      "  |ycm|     |yx   yy|   |yu|   |ycm0|",
+      " ==========================================",
+      "             Current set up:",
+      " ==========================================",
+      " |xcm|   |  1.500   0.000|   |xu|   |  4.000|",
+      " |   | = |               | * |  | + |       |",
+      " |ycm|   |-12.250 100.000|   |yu|   |  5.000|",
+      " ==========================================",
+  };
+  EXPECT_GE(find_run(con.lines(), picture), 0);
+  EXPECT_EQ(xcm0, 1.5f);
+  EXPECT_EQ(ycm0, 2.0f);
+  EXPECT_EQ(xx, 0.25f);
+  EXPECT_EQ(xy, 0.0f);
+  EXPECT_EQ(yx, -0.5f);
+  EXPECT_EQ(yy, 3.0f);
+  EXPECT_EQ(plt1blk.ustocm(1)(2, 1), -0.5f);
+}
+
+TEST_F(usscale, window_dialogue_picture) {
+  iocom.lwito(2) = true;
+  con.add_input("\n");
+  window w{2.0f, 2.0f, 17.0f, 26.0f, -1.0f, 1.0f, -180.5f, 1234.0f, 2};
+  call3(w, 0);
+  const std::vector<std::string> picture = {
+      " ==========================================",
+      "           CONVERSION SET UP               ",
+      " ==========================================",
+      " |  cm  |                     |user units|",
+      " |  on  | <------------------ |   used   |",
+      " | plot |                     | in calls |",
+      "  ",
+      "  |xcm|                           |xu|",
+      "  |   | <------------------------ |  |",
+      "  |ycm|                           |yu|",
+      " ==========================================",
+      "             Current set up:",
+      " ==========================================",
+      " ------------------------------------------",
+      "      1 - USER UNITS IN USER SPACE         ",
+      " ------------------------------------------",
+      "    _|_________________|_  yumax =  1234.000",
+      "     |                 |",
+      "     |                 |",
+      "    _|_________________|_  yumin =  -180.500",
+      "     |                 |",
+      "   xumin             xumax",
+      "     -1.000             1.000",
+      " ",
+      "  user limits:          xu,yu in user units",
+      "  xumin =    -1.000  yumin =  -180.500",
+      "  xumax =     1.000  yumax =  1234.000",
+      " ------------------------------------------",
+      "      2 - CM UNITS ON PLOT                 ",
+      " ------------------------------------------",
+      "    _|_________________|_  ",
+      "     |                 |  |",
+      "     |                 |  | ylcm =    26.000",
+      "    _|_________________|_ | _ ycm0 =     2.000",
+      "     |                 |",
+      "     <---- xlcm -------> ",
+      "     |      17.000",
+      "   xcm0 =     2.000",
+      " ",
+      "  paper limits:               xcm,ycm in cm",
+      "  xlcm  =    17.000  ylcm  =    26.000",
+      "  xcm0  =     2.000  ycm0  =     2.000",
+      " ------------------------------------------",
+      " WARNING: ixy =         2  neither 0 nor 1",
+      "       will have same effect as ixy = 0",
+      " ------------------------------------------",
+  };
+  EXPECT_GE(find_run(con.lines(), picture), 0);
+}
+
+TEST_F(usscale, window_dialogue_answers_and_scale_lines) {
+  iocom.lwito(2) = true;
+  con.add_input("y\n0\n4\n0\n2\n1\n1\n8\n8\n0\n");
+  window w{};
+  call3(w, 4);
+  EXPECT_TRUE(contains_text(con.lines(), " X & Y scale imposed equal"));
+  EXPECT_EQ(w.xumax, 4.0f);
+  EXPECT_EQ(w.ixy, 0);
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(1, 1), 2.0f);
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(2, 2), 4.0f);
+  con.clear_output();
+  con.add_input("\n");
+  window r{};
+  call3(r, 2);
+  EXPECT_TRUE(contains_text(con.lines(), " X & Y scale will adjust xlcm & ylcm"));
+}
+
+TEST_F(usscale, without_output_level_2_only_heading_and_questions) {
+  iocom.lwito(2) = false;
+  con.add_input("\n\n");
+  float v[6] = {};
+  sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 4);
+  window w{};
+  call3(w, 4);
+  const auto out = con.lines();
+  EXPECT_FALSE(contains_text(out, "CONVERSION SET UP"));
+  EXPECT_TRUE(contains_text(out, "mus2cm1"));
+  EXPECT_TRUE(contains_text(out, "mus2cm3"));
+  EXPECT_TRUE(contains_text(out, "Do you want to alter this"));
+}
+
+// The window -1..1 fitted into a 17 x 26 cm frame at (2, 2) with equal scales covers
+// 2..19 cm both ways: 56.7..538.65 points, measured by Ghostscript's bounding box.
+TEST_F(usscale, fitted_window_drawn_where_computed) {
+  if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "no gs";
+  iocom.lplotf = true;
+  window w{2.0f, 2.0f, 17.0f, 26.0f, -1.0f, 1.0f, -1.0f, 1.0f, 1};
+  call3(w, 1);
+  plot_stream ps(2);
+  ps_line("%!PS-Adobe-2.0");
+  float xs[] = {-1.0f, 1.0f, 1.0f, -1.0f, -1.0f};
+  float ys[] = {-1.0f, -1.0f, 1.0f, 1.0f, -1.0f};
+  us2de(xs, ys, xs, ys, 5);
+  psmoveto(xs[0], ys[0], 1);
+  pslineto(xs + 1, ys + 1, 4);
+  psstrokepath();
+  ps_line("showpage");
+  ps.lines();
+  ASSERT_EQ(std::system("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox t.ps >bbox.txt 2>&1"), 0);
+  const std::string box = read_file("bbox.txt");
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  const auto at = box.find("%%HiResBoundingBox:");
+  ASSERT_NE(at, std::string::npos) << box;
+  ASSERT_EQ(std::sscanf(box.c_str() + at, "%%%%HiResBoundingBox: %f %f %f %f", &x0, &y0, &x1, &y1),
+            4);
+  // half the default line width of 1 point, plus a pixel of the measuring device
+  EXPECT_NEAR(x0, 56.7f, 1.0f);
+  EXPECT_NEAR(y0, 56.7f, 1.0f);
+  EXPECT_NEAR(x1, 538.65f, 1.0f);
+  EXPECT_NEAR(y1, 538.65f, 1.0f);
+}
+
+}  // namespace
+}  // namespace tavrin
