@@ -6,6 +6,7 @@
 #include "gral/editfmt.h"
 #include "gral/figures.h"
 #include "gral/ftext.h"
+#include "gral/headtail.h"
 #include "gral/inlogic.h"
 #include "gral/sio.h"
 #include "gral/units.h"
@@ -95,11 +96,7 @@ void outdated_figure(std::string_view routine) {
 
 }  // namespace
 
-void message_line(int32_t unit, std::string_view text) {
-  std::string s(" ");
-  s += text;
-  wline(unit, s);
-}
+void message_line(int32_t unit, std::string_view text) { wline_items(unit, {text}); }
 
 void errorhead(std::string_view name, std::string_view /*version*/, std::string_view /*date*/) {
   wline(iocom.ieou, star_line);
