@@ -133,7 +133,9 @@ TEST(figure, EveryDialectDrawsAndRenders) {
     EXPECT_EQ(gs_errors("figure.ps", ai ? std::vector<std::string>{illustrator_prologue()}
                                         : std::vector<std::string>{}),
               "");
-    if (!ai) EXPECT_GT(gs_dark_pixels("figure.ps"), 1000);
+    if (!ai) {
+      EXPECT_GT(gs_dark_pixels("figure.ps"), 1000);
+    }
     if (const char* keep = std::getenv("TAVRIN_KEEP_FIGURES")) {
       std::filesystem::copy_file("figure.ps", std::string(keep) + "/figure_" + c.name + ".ps",
                                  std::filesystem::copy_options::overwrite_existing);
