@@ -17,47 +17,13 @@
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "math/anglelib.h"
+#include "plot/colour.h"
+#include "plot/plfile.h"
+#include "plot/plotparam.h"
+#include "plot/setters.h"
 #include "projection/stereo.h"
 
 namespace tavrin {
-
-// ---- TEMPORARY plot shim ------------------------------------------------------------------
-// Stand-ins for the plotting routines until the plotting subsystem is merged: they print what
-// the main program relies on at set-up and otherwise do nothing, so that every menu choice is
-// safe. Remove this block when plinit, plend, sfillstyle, ssymbolsize, scolortable and
-// splotparam2 are merged.
-namespace {
-
-void plinit(std::span<char> /*plotnam*/, int32_t /*inter*/) {}
-
-void plend() {
-  if (iocom.lplotf) {
-    iocom.lplotf = false;
-    return;
-  }
-  warninghead("plend      ", " 6.0", "17-03-2009");
-  wline(iocom.isou, " The plot window or file is already closed");
-  warningtail00();
-}
-
-void sfillstyle(int32_t& istyle, int32_t inter) {
-  if (inter == 4 || inter == 5) istyle = 1;
-  if (inter == 5) {
-    submenuhead("sfillstyle ", " 3.2", "16-03-2009");
-    wline(iocom.isou, " INITIALISING FILL STYLE TO: filled");
-  }
-}
-
-void ssymbolsize(float& size, int32_t inter) {
-  if (inter == 4 || inter == 5) size = 0.4f;
-}
-
-void scolortable(int32_t /*inter*/) {}
-
-void splotparam2(int32_t /*inter*/) {}
-
-}  // namespace
-// ---- end of the TEMPORARY plot shim -------------------------------------------------------
 
 namespace {
 

@@ -198,12 +198,17 @@ TEST(plot_file, CompressedOverlay) {
   test_dir dir;
   console_capture con("\n\n");
   plot_startup();
+  open_test_plot("base.ps", "  F   1 P    1");
+  close_test_plot();
+  con.add_input("\n\n");
   open_test_plot("o.ps", "  T   1 P    1");
   close_test_plot();
   const std::vector<std::string> expected = {"% Ready to go", "0.57 slw",   "showpage",
                                              "%%End Page",    "%%Trailer", "%%Pages:   1",
                                              "%%EOF"};
   EXPECT_EQ(file_lines("o.ps"), expected);
+  // An overlay draws with the macros of the Compressed file it is laid over.
+  EXPECT_EQ(gs_errors("o.ps", {"base.ps"}), "");
 }
 
 TEST(plot_file, OpenTwiceAndCloseTwiceOnlyWarn) {
