@@ -260,6 +260,24 @@ TEST(plot_file, PageBreaks) {
   EXPECT_EQ(gs_pages("p.ps"), 3);
 }
 
+TEST(newpage, CloseAndOpenAnotherOrAppend) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("first.ps", "  F   1 P    2");
+  // 2: nothing; 1: close (RETURN), the opening again (defaults, then the name asked).
+  con.add_input("2\n1\n\n\nsecond_plot_with_a_long_name.ps\n");
+  newpage();
+  newpage();
+  EXPECT_TRUE(iocom.lplotf);
+  EXPECT_EQ(con.unread_input(), "");
+  con.add_input("\n");
+  close_test_plot();
+  EXPECT_EQ(file_lines("first.ps").size(), 13u);
+  EXPECT_EQ(file_lines("second_plot_with_a_long_name.ps").size(), 13u);
+  EXPECT_EQ(gs_errors("second_plot_with_a_long_name.ps"), "");
+}
+
 TEST(plot_file, SettingsDialogue) {
   test_dir dir;
   // no; overlay no; copies 1000 refused then 3; page system Lus refused, then la4; type 1.
