@@ -13,12 +13,6 @@
 namespace tavrin {
 namespace {
 
-int count_containing(const std::vector<std::string>& lines, const std::string& part) {
-  int n = 0;
-  for (const auto& x : lines) n += x.find(part) != std::string::npos ? 1 : 0;
-  return n;
-}
-
 TEST(splotparam2, OddValuesWithoutResetSayNothing) {
   for (int32_t inter : {1, 3, 11, -1}) {
     SCOPED_TRACE(inter);
@@ -40,8 +34,8 @@ TEST(splotparam2, ClosedPlotResetLeavesTheDeviceAndAttributes) {
   EXPECT_EQ(count_containing(out, " 1: CM <-> DE: untouched (plot file closed)"), 1);
   EXPECT_EQ(count_containing(out, "    US <-> DE: untouched (plot file closed)"), 1);
   EXPECT_EQ(count_containing(out, "INITIALIZING COLOR TABLE:"), 1);
-  EXPECT_EQ(plt2blk.red[2], 50.0f);    // the default table again
-  EXPECT_EQ(plt2blk.textsize, 2.0f);   // attributes kept
+  EXPECT_EQ(plt2blk.red[2], 50.0f);   // the default table again
+  EXPECT_EQ(plt2blk.textsize, 2.0f);  // attributes kept
   EXPECT_EQ(count_containing(out, "INITIALISING TEXT SIZE"), 0);
 }
 
