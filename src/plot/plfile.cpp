@@ -76,24 +76,48 @@ void write_prologue(std::string_view name, const ps_settings& s) {
   }
   if (type == 1) {
     static constexpr std::string_view macros[42] = {
-        "/L {lineto} def", "/D {rlineto} def", "/M {moveto} def", "/G {rmoveto} def",
-        "/slw {setlinewidth} def", "/stg {setgray} def",
-        "/sym {findfont exch scalefont setfont} def", "/HPP {/Helvetica} def",
-        "/HBP {/Helvetica-Bold} def", "/HPI {/Helvetica-Oblique} def",
-        "/HBI {/Helvetica-BoldOblique} def", "/TPP {/Times-Roman}def", "/TBP {/Times-Bold} def",
-        "/TPI {/Times-Italic} def", "/TBI {/Times-BoldItalic} def", "/CPP {/Courier} def",
-        "/CBP {/Courier-Bold} def", "/CPI {/Courier-Oblique} def",
-        "/CBI {/Courier-BoldOblique} def", "/SPP {/Symbol} def", "/SBP {/Symbol-Bold} def",
-        "/SPI {/Symbol-Oblique} def", "/SBI {/Symbol-BoldOblique} def", "/np {newpath} def",
-        "/sk {stroke} def", "/cp {closepath} def", "/gs {gsave} def", "/gr {grestore} def",
-        "/dot {sk arc gs stg fill gr sk} def", "/dotf {sk arc gs stg fill gr np} def",
+        "/L {lineto} def",
+        "/D {rlineto} def",
+        "/M {moveto} def",
+        "/G {rmoveto} def",
+        "/slw {setlinewidth} def",
+        "/stg {setgray} def",
+        "/sym {findfont exch scalefont setfont} def",
+        "/HPP {/Helvetica} def",
+        "/HBP {/Helvetica-Bold} def",
+        "/HPI {/Helvetica-Oblique} def",
+        "/HBI {/Helvetica-BoldOblique} def",
+        "/TPP {/Times-Roman}def",
+        "/TBP {/Times-Bold} def",
+        "/TPI {/Times-Italic} def",
+        "/TBI {/Times-BoldItalic} def",
+        "/CPP {/Courier} def",
+        "/CBP {/Courier-Bold} def",
+        "/CPI {/Courier-Oblique} def",
+        "/CBI {/Courier-BoldOblique} def",
+        "/SPP {/Symbol} def",
+        "/SBP {/Symbol-Bold} def",
+        "/SPI {/Symbol-Oblique} def",
+        "/SBI {/Symbol-BoldOblique} def",
+        "/np {newpath} def",
+        "/sk {stroke} def",
+        "/cp {closepath} def",
+        "/gs {gsave} def",
+        "/gr {grestore} def",
+        "/dot {sk arc gs stg fill gr sk} def",
+        "/dotf {sk arc gs stg fill gr np} def",
         "/bx {3 {D} repeat cp gs stg fill gr sk} def",
         "/bxf {3 {D} repeat cp gs stg fill gr np} def",
         "/rect {3 {L} repeat cp gs stg fill gr sk} def",
-        "/rectf {3 {L} repeat cp gs stg fill gr np} def", "/tri {D D cp gs stg fill gr sk} def",
-        "/trif {D D cp gs stg fill gr np} def", "/pie {sk M arc cp gs stg fill gr sk} def",
-        "/x {D G D sk} def", "/R {rotate} def", "/sl {dup stringwidth pop} def",
-        "/sh {show} def", "/sd {setdash} def"};
+        "/rectf {3 {L} repeat cp gs stg fill gr np} def",
+        "/tri {D D cp gs stg fill gr sk} def",
+        "/trif {D D cp gs stg fill gr np} def",
+        "/pie {sk M arc cp gs stg fill gr sk} def",
+        "/x {D G D sk} def",
+        "/R {rotate} def",
+        "/sl {dup stringwidth pop} def",
+        "/sh {show} def",
+        "/sd {setdash} def"};
     ps_line("%!");
     ps_line("%%Pages: (atend)");
     if (boxed) ps_line(box);
@@ -117,12 +141,12 @@ void write_prologue(std::string_view name, const ps_settings& s) {
   } else {
     ps_line("%!PS-Adobe-2.0 EPSF-1.2");
     ps_line("%%Title: " + std::string(name));
-    for (std::string_view l : {"%%DocumentProcessColors: Black", "%%DocumentFonts: Helvetica",
-                               "%%DocumentProcSets: Adobe_packedarray 1.0 0",
-                               "%%DocumentProcSets: Adobe_cmykcolor 1.1 0",
-                               "%%DocumentProcSets: Adobe_cshow 1.1 0",
-                               "%%DocumentProcSets: Adobe_customcolor 1.0 0",
-                               "%%DocumentProcSets: Adobe_Illustrator881 1.19 0"}) {
+    for (std::string_view l :
+         {"%%DocumentProcessColors: Black", "%%DocumentFonts: Helvetica",
+          "%%DocumentProcSets: Adobe_packedarray 1.0 0",
+          "%%DocumentProcSets: Adobe_cmykcolor 1.1 0", "%%DocumentProcSets: Adobe_cshow 1.1 0",
+          "%%DocumentProcSets: Adobe_customcolor 1.0 0",
+          "%%DocumentProcSets: Adobe_Illustrator881 1.19 0"}) {
       ps_line(l);
     }
     if (boxed) ps_line(box);
@@ -253,8 +277,8 @@ bool ps_settings_parse(std::string_view record, ps_settings& s) {
 }
 
 std::string ps_settings_record(const ps_settings& s) {
-  return " " + fmt_l(s.overlay, 2) + " " + fmt_i(s.copies, 3) + " " +
-         std::string(s.system, 3) + " " + fmt_i(s.type, 2);
+  return " " + fmt_l(s.overlay, 2) + " " + fmt_i(s.copies, 3) + " " + std::string(s.system, 3) +
+         " " + fmt_i(s.type, 2);
 }
 
 void intplinit(std::span<char> name, int32_t inter) {

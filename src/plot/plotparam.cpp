@@ -145,11 +145,12 @@ void menu(int32_t inter) {
       if (open) {
         for (std::string_view l :
              {"LINE ATTRIBUTES:", " thickness ................10", " style ....................11",
-              " color ....................12", "POLYGON FILL ATTRIBUTES:",
-              " interior style ...........20", " interior color ...........21", "TEXT ATTRIBUTES:",
-              " font .....................30", " size .....................31",
-              " justification ............32", " angle ....................33",
-              " color ....................34", "SYMBOL ATTRIBUTES:", " type .....................40",
+              " color ....................12",
+              "POLYGON FILL ATTRIBUTES:", " interior style ...........20",
+              " interior color ...........21", "TEXT ATTRIBUTES:", " font .....................30",
+              " size .....................31", " justification ............32",
+              " angle ....................33", " color ....................34",
+              "SYMBOL ATTRIBUTES:", " type .....................40",
               " size .....................41"}) {
           say(l);
         }
@@ -188,19 +189,44 @@ void menu(int32_t inter) {
       default:
         if (!open) break;
         switch (choice) {
-          case 10: slinewidth(r, src); break;
-          case 11: slinestyle(k, src); break;
-          case 12: slinecolor(k, src); break;
-          case 20: sfillstyle(k, src); break;
-          case 21: sfillcolor(k, src); break;
-          case 30: stextfont(k, src); break;
-          case 31: stextsize(r, src); break;
-          case 32: stextalign(k, src); break;
-          case 33: stextangle(r, src); break;
-          case 34: stextcolor(k, src); break;
-          case 40: ssymboltype(k, src); break;
-          case 41: ssymbolsize(r, src); break;
-          default: break;
+          case 10:
+            slinewidth(r, src);
+            break;
+          case 11:
+            slinestyle(k, src);
+            break;
+          case 12:
+            slinecolor(k, src);
+            break;
+          case 20:
+            sfillstyle(k, src);
+            break;
+          case 21:
+            sfillcolor(k, src);
+            break;
+          case 30:
+            stextfont(k, src);
+            break;
+          case 31:
+            stextsize(r, src);
+            break;
+          case 32:
+            stextalign(k, src);
+            break;
+          case 33:
+            stextangle(r, src);
+            break;
+          case 34:
+            stextcolor(k, src);
+            break;
+          case 40:
+            ssymboltype(k, src);
+            break;
+          case 41:
+            ssymbolsize(r, src);
+            break;
+          default:
+            break;
         }
     }
   }

@@ -17,8 +17,8 @@ std::string trim(std::string_view t) {
   int32_t last = 0;
   textlen(first, last, t);
   if (last < first) return {};
-  return std::string(t.substr(static_cast<std::size_t>(first - 1),
-                              static_cast<std::size_t>(last - first + 1)));
+  return std::string(
+      t.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ std::string with(std::string_view text, const std::string& value) {
 }
 
 // A text directly followed by its value field.
-std::string cat(std::string_view text, const std::string& value) { return std::string(text) + value; }
+std::string cat(std::string_view text, const std::string& value) {
+  return std::string(text) + value;
+}
 
 std::string i6(int32_t v) { return fmt_i(v, 6); }
 
@@ -69,11 +71,10 @@ void slinewidth(float& width, int32_t inter) {
     if (w <= 0.01f || w > 1000.0f) {
       const std::string old = fmt_f(w, 8, 3);
       w = 0.02f;
-      setter_warning(id_slinewidth, {"LINE THICKNESS OUT OF RANGE:",
-                                     with(" line thickness (cm) =", old),
-                                     with(" min =", fmt_f(0.01f, 8, 3)),
-                                     with(" max =", fmt_f(1000.0f, 8, 3)),
-                                     with("==> RESET line thickness =", fmt_f(w, 8, 3))});
+      setter_warning(id_slinewidth,
+                     {"LINE THICKNESS OUT OF RANGE:", with(" line thickness (cm) =", old),
+                      with(" min =", fmt_f(0.01f, 8, 3)), with(" max =", fmt_f(1000.0f, 8, 3)),
+                      with("==> RESET line thickness =", fmt_f(w, 8, 3))});
     }
   };
   s.dialogue = [](float& w) {
@@ -120,10 +121,10 @@ void stextsize(float& txtheight, int32_t inter) {
     if (h <= 0.02f || h > 1000.0f) {
       const std::string old = size_text(h);
       h = 0.5f;
-      setter_warning(id_stextsize,
-                     {"TEXT SIZE OUT OF RANGE:", cat(" txtheight =", old),
-                      cat(" min =", size_text(0.02f)), cat(" max =", size_text(1000.0f)),
-                      cat("==> RESET txtheight =", size_text(h))});
+      setter_warning(
+          id_stextsize,
+          {"TEXT SIZE OUT OF RANGE:", cat(" txtheight =", old), cat(" min =", size_text(0.02f)),
+           cat(" max =", size_text(1000.0f)), cat("==> RESET txtheight =", size_text(h))});
     }
   };
   s.dialogue = [](float& h) {
@@ -142,9 +143,9 @@ void stextsize(float& txtheight, int32_t inter) {
       intstextsize(h);
     } else {
       // The next opening resets the size and tells the device then.
-      setter_warning(id_stextsize, {cat("inter =", i6(in)), "Attempting to set textsize with",
-                                    "a closed plot file",
-                                    "===> Value stored but no further call to lib"});
+      setter_warning(id_stextsize,
+                     {cat("inter =", i6(in)), "Attempting to set textsize with",
+                      "a closed plot file", "===> Value stored but no further call to lib"});
     }
     return true;
   };
@@ -201,9 +202,9 @@ void stextalign(int32_t& just, int32_t inter) {
     if (j < -11 || j > 11) {
       const std::string old = i6(j);
       j = -1;
-      setter_warning(id_stextalign, {cat("trying to set justif =", old),
-                                     "justif must be in [-11,11]",
-                                     cat("===> RESET justif =", i6(j))});
+      setter_warning(id_stextalign,
+                     {cat("trying to set justif =", old), "justif must be in [-11,11]",
+                      cat("===> RESET justif =", i6(j))});
     }
   };
   s.dialogue = [](int32_t& j) {
@@ -282,14 +283,14 @@ void sfillstyle(int32_t& style, int32_t inter) {
     if (st > 1) {
       const std::string old = i6(st);
       st = st % 2;
-      setter_warning(id_sfillstyle, {cat("trying to set style nb =", old),
-                                     cat("max style nb =", i6(1)),
-                                     cat("===> RESET style nb =", i6(st))});
+      setter_warning(id_sfillstyle,
+                     {cat("trying to set style nb =", old), cat("max style nb =", i6(1)),
+                      cat("===> RESET style nb =", i6(st))});
     } else if (st < 0) {
       const std::string old = i6(st);
       st = 1;
-      setter_warning(id_sfillstyle, {cat("trying to set nb of style  =", old),
-                                     "min style nb = 0", cat("===> RESET style nb =", i6(st))});
+      setter_warning(id_sfillstyle, {cat("trying to set nb of style  =", old), "min style nb = 0",
+                                     cat("===> RESET style nb =", i6(st))});
     }
   };
   s.dialogue = [](int32_t& st) {
@@ -329,7 +330,8 @@ void ssymboltype(int32_t& itype, int32_t inter) {
       "circle | ................. 22", "circle + ................. 23",
       "square   ..................40", "circle   ....... other values"};
   setter_start(itype, inter, plt2blk.symboltype, 1);
-  if (inter == 5) setter_announce(id_ssymboltype, {"INITIALISING SYMBOL TYPE = " + fmt_i(itype, 4)});
+  if (inter == 5)
+    setter_announce(id_ssymboltype, {"INITIALISING SYMBOL TYPE = " + fmt_i(itype, 4)});
   if (inter % 2 == 0) {
     if (inter != 102) heading(id_ssymboltype);
     if (level2() && inter != 102) {

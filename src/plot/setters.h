@@ -18,10 +18,10 @@ void slinestyle(int32_t& value, int32_t inter);
 
 // Text height in cm, accepted in (0.02, 1000]; told to the device only while the plot is open.
 void stextsize(float& txtheight, int32_t inter);
-void intstextsize(float txtheight);  // device text size in points
-void stextfont(int32_t& ifont, int32_t inter);   // 1..16
-void stextalign(int32_t& just, int32_t inter);   // code in [-11, 11], never h = 0
-void stextangle(float& angle, int32_t inter);    // degrees, any finite angle
+void intstextsize(float txtheight);             // device text size in points
+void stextfont(int32_t& ifont, int32_t inter);  // 1..16
+void stextalign(int32_t& just, int32_t inter);  // code in [-11, 11], never h = 0
+void stextangle(float& angle, int32_t inter);   // degrees, any finite angle
 
 // Polygon interior: 0 hollow, 1 filled.
 void sfillstyle(int32_t& style, int32_t inter);

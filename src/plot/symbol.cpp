@@ -17,9 +17,9 @@ namespace {
 struct shape {
   farray<float, 20> xs1;
   farray<float, 20> ys1;
-  int32_t n1 = 0;           // points of the outline, 0 for none
-  bool fillable = false;    // the outline may go through the polygon call
-  farray<float, 10> xs2;    // bars: pairs (2k-1, 2k)
+  int32_t n1 = 0;         // points of the outline, 0 for none
+  bool fillable = false;  // the outline may go through the polygon call
+  farray<float, 10> xs2;  // bars: pairs (2k-1, 2k)
   farray<float, 10> ys2;
   int32_t nbars = 0;
 };

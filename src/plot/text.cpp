@@ -45,12 +45,23 @@ std::string ps_string_body(std::string_view text) {
   s.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '\\': s += "\\\\"; break;
-      case '(': s += "\\("; break;
-      case ')': s += "\\)"; break;
-      case '\r': s += "\\r"; break;
-      case '\n': s += "\\n"; break;
-      default: s += c;
+      case '\\':
+        s += "\\\\";
+        break;
+      case '(':
+        s += "\\(";
+        break;
+      case ')':
+        s += "\\)";
+        break;
+      case '\r':
+        s += "\\r";
+        break;
+      case '\n':
+        s += "\\n";
+        break;
+      default:
+        s += c;
     }
   }
   return s;
@@ -101,9 +112,10 @@ void detext2(float x, float y, std::string_view text) {
     real2charf1(lt, nl, 2, 10, 1.64f * p);  // the leading comes from the size before the cut
     const float ca = std::cos(a);
     const float sa = std::sin(a);
-    ps_line("/_" + f + " " + s + " " + std::string(lt.view().substr(0, static_cast<std::size_t>(nl))) +
-            " 0" + fmt_i(k, 2) + " z [" + fmt_f(ca, 7, 3) + fmt_f(sa, 7, 3) + fmt_f(-sa, 7, 3) +
-            fmt_f(ca, 7, 3) + fmt_f_wide(x, 8, 1) + fmt_f_wide(y, 8, 1) + "]e");
+    ps_line("/_" + f + " " + s + " " +
+            std::string(lt.view().substr(0, static_cast<std::size_t>(nl))) + " 0" + fmt_i(k, 2) +
+            " z [" + fmt_f(ca, 7, 3) + fmt_f(sa, 7, 3) + fmt_f(-sa, 7, 3) + fmt_f(ca, 7, 3) +
+            fmt_f_wide(x, 8, 1) + fmt_f_wide(y, 8, 1) + "]e");
     ps_line(body + "t T");
     return;
   }

@@ -47,7 +47,8 @@ void draw_figure() {
   style = 1;
   sfillstyle(style, 1);
   // a row of symbols of every listed shape, filled where a shape can be
-  int32_t types[] = {1, -1, 3, -3, 4, 5, 6, 7, 8, -9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, -22, 23, 40, -40};
+  int32_t types[] = {1,  -1, 3,  -3, 4,  5,  6,  7,  8,   -9, 10, 11,
+                     12, 13, 14, 15, 16, 17, 20, 21, -22, 23, 40, -40};
   float sx = -8.0f;
   float size = 0.6f;
   ssymbolsize(size, 1);
@@ -62,8 +63,8 @@ void draw_figure() {
   for (int32_t j : {-1, -2, -3, 5, 6, 7, 9, 10, 11}) {
     code = j;
     stextalign(code, 1);
-    ustext2(static_cast<float>((std::abs(j) % 4) * 3 - 6), 3.0f - static_cast<float>(std::abs(j) / 4),
-            "Text (1)");
+    ustext2(static_cast<float>((std::abs(j) % 4) * 3 - 6),
+            3.0f - static_cast<float>(std::abs(j) / 4), "Text (1)");
   }
   float angle = 30.0f;
   stextangle(angle, 1);
@@ -92,16 +93,19 @@ TEST(figure, EveryDialectDrawsAndRenders) {
   const std::string num = R"(-?[0-9]+\.[0-9]+)";
   const std::string colour = R"(( [ 0-9]\.[0-9]{3} ){3}setrgbcolor)";
   const dialect_case cases[] = {
-      {"compressed", "  F   1 P    1",
+      {"compressed",
+       "  F   1 P    1",
        {"np", "sk", "cp", "cp gs", num + " " + num + " [ML]", colour, colour + " fill gr",
         R"( 0\.500 stg fill gr)", R"([0-9]+ [A-Z]{3} sym)", R"(\(.*\)( show)?)", "show",
         R"(sl -[12] div 0 G)", R"( *-?[0-9]+\.[0-9]{2} rotate)", "[01] setlinecap"}},
-      {"news", "  F   1 P    2",
+      {"news",
+       "  F   1 P    2",
        {"newpath", "stroke", "closepath", "closepath gsave", num + " " + num + " (moveto|lineto)",
         colour, colour + " fill grestore", R"([0-9]+ /[A-Za-z-]+ findfont exch scalefont setfont)",
         R"(\(.*\)( show)?)", "show", R"(dup stringwidth pop -[12] div 0 rmoveto)",
         R"( *-?[0-9]+\.[0-9]{2} rotate)", "[01] setlinecap"}},
-      {"illustrator", "  F   1 P    3",
+      {"illustrator",
+       "  F   1 P    3",
        {num + " " + num + " [mlS]", "S", "b", "s", colour,
         R"(/_[A-Za-z-]+ [0-9]+ [0-9.]+ 0 [0-2] z \[( *-?[0-9]\.[0-9]{3}){4}( *-?[0-9]+\.[0-9]){2}\]e)",
         R"(\(.*\)t T)", "[01] J"}},
@@ -133,7 +137,9 @@ TEST(figure, EveryDialectDrawsAndRenders) {
     EXPECT_EQ(gs_errors("figure.ps", ai ? std::vector<std::string>{illustrator_prologue()}
                                         : std::vector<std::string>{}),
               "");
-    if (!ai) EXPECT_GT(gs_dark_pixels("figure.ps"), 1000);
+    if (!ai) {
+      EXPECT_GT(gs_dark_pixels("figure.ps"), 1000);
+    }
     if (const char* keep = std::getenv("TAVRIN_KEEP_FIGURES")) {
       std::filesystem::copy_file("figure.ps", std::string(keep) + "/figure_" + c.name + ".ps",
                                  std::filesystem::copy_options::overwrite_existing);

@@ -14,12 +14,6 @@ namespace {
 
 using lines_t = std::vector<std::string>;
 
-int count_containing(const lines_t& lines, const std::string& part) {
-  int n = 0;
-  for (const auto& x : lines) n += x.find(part) != std::string::npos ? 1 : 0;
-  return n;
-}
-
 // User units with origin (10, 10) cm and 1 cm per unit: user (u, v) is at
 // (283.5 + 28.35 u, 283.5 + 28.35 v) points.
 TEST(usline, ChunksOf501PointsShareTheirEnds) {
@@ -59,8 +53,8 @@ TEST(usline, OnePointIsAStrokedDotWithRoundCaps) {
   usline(&x, &y, 1);
   con.add_input("\n");
   close_test_plot();
-  const lines_t expected = {"np", "311.85 340.20 M", "311.85 340.20 L", "1 setlinecap", "sk",
-                            "0 setlinecap"};
+  const lines_t expected = {"np", "311.85 340.20 M", "311.85 340.20 L", "1 setlinecap",
+                            "sk", "0 setlinecap"};
   EXPECT_EQ(drawing_lines("dot.ps"), expected);
   EXPECT_EQ(gs_errors("dot.ps"), "");
   // A line 0.02 cm wide with round ends: about 0.57 points across, some pixels at 72 dpi.
@@ -97,9 +91,14 @@ TEST(usplot, PenMovesMakeOnePathUntilTheNextStrokeEvent) {
   EXPECT_EQ(count_containing(con.lines(), "Path begins with Draw instead of Move"), 1);
   con.add_input("\n");
   close_test_plot();
-  const lines_t expected = {"newpath", "311.85 283.50 moveto", "stroke", "newpath",
-                            "283.50 283.50 moveto", "311.85 283.50 lineto",
-                            "311.85 311.85 lineto", "stroke"};
+  const lines_t expected = {"newpath",
+                            "311.85 283.50 moveto",
+                            "stroke",
+                            "newpath",
+                            "283.50 283.50 moveto",
+                            "311.85 283.50 lineto",
+                            "311.85 311.85 lineto",
+                            "stroke"};
   EXPECT_EQ(drawing_lines("pen.ps"), expected);
   EXPECT_EQ(gs_errors("pen.ps"), "");
 }

@@ -17,12 +17,6 @@
 namespace tavrin {
 namespace {
 
-int count_containing(const std::vector<std::string>& lines, const std::string& part) {
-  int n = 0;
-  for (const auto& x : lines) n += x.find(part) != std::string::npos ? 1 : 0;
-  return n;
-}
-
 // The defaults record: "F" in column 3, "1" in 7, "P" in 9, "2" in 14.
 const std::string default_record = "  F   1 P    2";
 
@@ -49,7 +43,7 @@ TEST(ps_settings, ReadingTheRecord) {
       {"  T  12 LUS  3", true, true, 12, "LUS", 3},
       {"  F   1 P    7", true, false, 1, "P  ", 2},  // a type outside 1..3 is taken as NeWS
       {"  F   1 XYZ  1", true, false, 1, "XYZ", 1},  // kept as read
-      {"  F   1 P", false, false, 1, "P  ", 2},       // too short
+      {"  F   1 P", false, false, 1, "P  ", 2},      // too short
       {"", false, false, 1, "P  ", 2},
       {"  X   1 P    2", false, false, 1, "P  ", 2},
       {"  F  1x P    2", false, false, 1, "P  ", 2},
@@ -113,14 +107,21 @@ TEST(plot_file, OpeningResetsTheAttributesInOrder) {
   ftext<35> name("reset.ps");
   plinit(name, 3);
   const auto out = con.lines();
-  const std::vector<std::string> wanted = {
-      "INITIALIZING PLOT PARAMETERS", "INITIALIZING SUBPLOT SCALING", "INITIALISING SUBPLOT =  1",
-      "INITIALISING LINE THICKNESS TO:", "INITIALISING LINE COLOR TO:", "INITIALISING TEXT SIZE TO:",
-      "INITIALISING TEXT FONT TO: 1 = Helvetica", "INITIALISING TEXT ANGLE TO: 0.0",
-      "INITIALISING TEXT ALIGNMENT TO: -1", "=====> left-bottom trimmed",
-      "INITIALISING TEXT COLOR TO:", "INITIALISING FILL STYLE TO: filled",
-      "INITIALISING FILL COLOR TO:", "INITIALISING SYMBOL SIZE (cm) =",
-      "INITIALISING SYMBOL TYPE ="};
+  const std::vector<std::string> wanted = {"INITIALIZING PLOT PARAMETERS",
+                                           "INITIALIZING SUBPLOT SCALING",
+                                           "INITIALISING SUBPLOT =  1",
+                                           "INITIALISING LINE THICKNESS TO:",
+                                           "INITIALISING LINE COLOR TO:",
+                                           "INITIALISING TEXT SIZE TO:",
+                                           "INITIALISING TEXT FONT TO: 1 = Helvetica",
+                                           "INITIALISING TEXT ANGLE TO: 0.0",
+                                           "INITIALISING TEXT ALIGNMENT TO: -1",
+                                           "=====> left-bottom trimmed",
+                                           "INITIALISING TEXT COLOR TO:",
+                                           "INITIALISING FILL STYLE TO: filled",
+                                           "INITIALISING FILL COLOR TO:",
+                                           "INITIALISING SYMBOL SIZE (cm) =",
+                                           "INITIALISING SYMBOL TYPE ="};
   std::size_t at = 0;
   for (const auto& w : wanted) {
     SCOPED_TRACE(w);
@@ -198,12 +199,16 @@ TEST(plot_file, CompressedOverlay) {
   test_dir dir;
   console_capture con("\n\n");
   plot_startup();
+  open_test_plot("base.ps", "  F   1 P    1");
+  close_test_plot();
+  con.add_input("\n\n");
   open_test_plot("o.ps", "  T   1 P    1");
   close_test_plot();
-  const std::vector<std::string> expected = {"% Ready to go", "0.57 slw",   "showpage",
-                                             "%%End Page",    "%%Trailer", "%%Pages:   1",
-                                             "%%EOF"};
+  const std::vector<std::string> expected = {
+      "% Ready to go", "0.57 slw", "showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"};
   EXPECT_EQ(file_lines("o.ps"), expected);
+  // An overlay draws with the macros of the Compressed file it is laid over.
+  EXPECT_EQ(gs_errors("o.ps", {"base.ps"}), "");
 }
 
 TEST(plot_file, OpenTwiceAndCloseTwiceOnlyWarn) {
@@ -253,6 +258,24 @@ TEST(plot_file, PageBreaks) {
   EXPECT_EQ(l[l.size() - 2], "%%Pages:   3");
   EXPECT_EQ(gs_errors("p.ps"), "");
   EXPECT_EQ(gs_pages("p.ps"), 3);
+}
+
+TEST(newpage, CloseAndOpenAnotherOrAppend) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("first.ps", "  F   1 P    2");
+  // 2: nothing; 1: close (RETURN), the opening again (defaults, then the name asked).
+  con.add_input("2\n1\n\n\nsecond_plot_with_a_long_name.ps\n");
+  newpage();
+  newpage();
+  EXPECT_TRUE(iocom.lplotf);
+  EXPECT_EQ(con.unread_input(), "");
+  con.add_input("\n");
+  close_test_plot();
+  EXPECT_EQ(file_lines("first.ps").size(), 13u);
+  EXPECT_EQ(file_lines("second_plot_with_a_long_name.ps").size(), 13u);
+  EXPECT_EQ(gs_errors("second_plot_with_a_long_name.ps"), "");
 }
 
 TEST(plot_file, SettingsDialogue) {

@@ -66,6 +66,22 @@ std::vector<std::string> drawing_lines(const std::string& name) {
   return out;
 }
 
+int count_containing(const std::vector<std::string>& lines, std::string_view part) {
+  int n = 0;
+  for (const auto& l : lines) n += l.find(part) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+int count_exact(const std::vector<std::string>& lines, std::string_view line) {
+  int n = 0;
+  for (const auto& l : lines) n += l == line ? 1 : 0;
+  return n;
+}
+
+bool has_line(const std::vector<std::string>& lines, std::string_view line) {
+  return count_exact(lines, line) > 0;
+}
+
 int find_line(const std::vector<std::string>& lines, std::string_view line, std::size_t from) {
   for (std::size_t i = from; i < lines.size(); ++i) {
     if (lines[i] == line) return static_cast<int>(i);
@@ -109,7 +125,8 @@ std::string gs_errors(const std::string& file, const std::vector<std::string>& b
 
 int gs_pages(const std::string& file) {
   int status = 0;
-  const std::string out = run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + file + "'", status);
+  const std::string out =
+      run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + file + "'", status);
   int n = 0;
   for (std::size_t p = out.find("%%BoundingBox:"); p != std::string::npos;
        p = out.find("%%BoundingBox:", p + 1)) {
@@ -120,9 +137,9 @@ int gs_pages(const std::string& file) {
 
 long gs_dark_pixels(const std::string& file, const std::vector<std::string>& before) {
   int status = 0;
-  const std::string out = run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r72 -o page.pgm" +
-                                  gs_files(file, before),
-                              status);
+  const std::string out = run(
+      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r72 -o page.pgm" + gs_files(file, before),
+      status);
   if (status != 0) {
     ADD_FAILURE() << out;
     return -1;
@@ -143,6 +160,8 @@ long gs_dark_pixels(const std::string& file, const std::vector<std::string>& bef
   return dark;
 }
 
-std::string illustrator_prologue() { return std::string(TAVRIN_FIXTURES) + "/plot/illustrator_procs.ps"; }
+std::string illustrator_prologue() {
+  return std::string(TAVRIN_FIXTURES) + "/plot/illustrator_procs.ps";
+}
 
 }  // namespace tavrin

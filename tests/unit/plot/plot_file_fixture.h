@@ -13,8 +13,8 @@ namespace tavrin {
 // Writes "pslib7_ini.txt" with the record given (14 columns) and a blank record.
 void write_settings_file(std::string_view record);
 
-// Angle constants, colour table, symbol size and subplot as the main program's start-up leaves them (prints
-// on the console in use).
+// Angle constants, colour table, symbol size and subplot as the main program's start-up leaves them
+// (prints on the console in use).
 void plot_startup();
 
 // Opens `name` with the settings record given (defaults question answered with RETURN,
@@ -30,6 +30,11 @@ std::vector<std::string> file_lines(const std::string& name);
 // The drawing of page 1: the lines after the line width written at opening, up to the
 // trailer (or the first page break).
 std::vector<std::string> drawing_lines(const std::string& name);
+
+// Lines holding `part`, lines equal to `line`; whether some line equals `line`.
+int count_containing(const std::vector<std::string>& lines, std::string_view part);
+int count_exact(const std::vector<std::string>& lines, std::string_view line);
+bool has_line(const std::vector<std::string>& lines, std::string_view line);
 
 // Index of the first line equal to `line` at or after `from`, or -1.
 int find_line(const std::vector<std::string>& lines, std::string_view line, std::size_t from = 0);

@@ -55,8 +55,8 @@ TEST(depolygon, ClosingAndFillByDialect) {
       {"compressed grey", "  F   1 P    1", 1, false,
        with(path_c, {"cp gs", " 0.500 stg fill gr", "sk"})},
       {"news filled", "  F   1 P    2", 1, true,
-       with(path_n, {"closepath gsave", " 0.800  0.800  0.800 setrgbcolor fill grestore",
-                     "stroke"})},
+       with(path_n,
+            {"closepath gsave", " 0.800  0.800  0.800 setrgbcolor fill grestore", "stroke"})},
       {"news grey", "  F   1 P    2", 1, false,
        with(path_n, {"closepath gsave", " 0.500 setgray fill grestore", "stroke"})},
       {"news hollow", "  F   1 P    2", 0, true, with(path_n, {"closepath", "stroke"})},
@@ -66,23 +66,11 @@ TEST(depolygon, ClosingAndFillByDialect) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(triangle(c.settings, c.style, c.colour), c.lines);
-    const std::vector<std::string> pro =
-        c.settings[13] == '3' ? std::vector<std::string>{illustrator_prologue()}
-                              : std::vector<std::string>{};
+    const std::vector<std::string> pro = c.settings[13] == '3'
+                                             ? std::vector<std::string>{illustrator_prologue()}
+                                             : std::vector<std::string>{};
     EXPECT_EQ(gs_errors("poly.ps", pro), "");
   }
-}
-
-int count_exact(const lines_t& l, const std::string& s) {
-  int n = 0;
-  for (const auto& x : l) n += x == s ? 1 : 0;
-  return n;
-}
-
-int count_containing(const lines_t& lines, const std::string& part) {
-  int n = 0;
-  for (const auto& x : lines) n += x.find(part) != std::string::npos ? 1 : 0;
-  return n;
 }
 
 TEST(uspolygon, LongPolygonsAreDrawnInChunks) {

@@ -43,14 +43,28 @@ TEST(cmplotruninfo0, ThreeCentredLinesAtHalfSize) {
   con.add_input("\n");
   close_test_plot();
   const std::vector<std::string> expected = {
-      // 10.5 cm = 297.675 points; 28.0 cm = 793.80; 27.7 cm = 785.2950439 in single precision; 27.4 cm = 776.7899780
-      "297.68 793.80 M", "5 HPP sym", "(Main program tavrin v 2.0 on 01-06-2010)", "sl -2 div 0 G",
+      // 10.5 cm = 297.675 points; 28.0 cm = 793.80; 27.7 cm = 785.2950439 in single precision; 27.4
+      // cm = 776.7899780
+      "297.68 793.80 M",
+      "5 HPP sym",
+      "(Main program tavrin v 2.0 on 01-06-2010)",
+      "sl -2 div 0 G",
       "show",
-      "297.68 785.30 M", "5 HPP sym", "(Subroutine mapseis4 v 4.1 on 02-03-2009)", "sl -2 div 0 G",
+      "297.68 785.30 M",
+      "5 HPP sym",
+      "(Subroutine mapseis4 v 4.1 on 02-03-2009)",
+      "sl -2 div 0 G",
       "show",
-      "297.68 776.79 M", "5 HPP sym", "(Run on Test system on 2026-12-12 at 14:30:00)",
-      "sl -2 div 0 G", "show",
-      "56.70 785.30 M", "5 HPP sym", "(header line)", "sl -2 div 0 G", "show"};
+      "297.68 776.79 M",
+      "5 HPP sym",
+      "(Run on Test system on 2026-12-12 at 14:30:00)",
+      "sl -2 div 0 G",
+      "show",
+      "56.70 785.30 M",
+      "5 HPP sym",
+      "(header line)",
+      "sl -2 div 0 G",
+      "show"};
   EXPECT_EQ(drawing_lines("stamp.ps"), expected);
   EXPECT_EQ(gs_errors("stamp.ps"), "");
 }

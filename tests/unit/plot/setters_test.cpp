@@ -10,22 +10,10 @@
 #include "gral/sio.h"
 #include "plot/plt.h"
 #include "support/console.h"
+#include "unit/plot/plot_file_fixture.h"
 
 namespace tavrin {
 namespace {
-
-bool has_line(const std::vector<std::string>& lines, const std::string& l) {
-  for (const auto& x : lines) {
-    if (x == l) return true;
-  }
-  return false;
-}
-
-int count_containing(const std::vector<std::string>& lines, const std::string& part) {
-  int n = 0;
-  for (const auto& x : lines) n += x.find(part) != std::string::npos ? 1 : 0;
-  return n;
-}
 
 // Repair tables of the alignment and fill-style setters (the documented examples).
 TEST(stextalign, CodesWithoutPlaceAlongTheBaselineAreRepaired) {

@@ -30,12 +30,6 @@ lines_t one_symbol(int32_t type, float size, const char* settings = "  F   1 P  
   return drawing_lines("sym.ps");
 }
 
-int count_exact(const lines_t& l, const std::string& s) {
-  int n = 0;
-  for (const auto& x : l) n += x == s ? 1 : 0;
-  return n;
-}
-
 std::vector<std::pair<double, double>> points_of(const lines_t& d) {
   std::vector<std::pair<double, double>> p;
   for (const auto& l : d) {
@@ -74,7 +68,8 @@ TEST(ussymbol, UnlistedTypesDrawTheSameCircle) {
   test_dir dir;
   const auto ref = one_symbol(1, 1.0f);
   ASSERT_EQ(ref.size(), 22u);  // np, M, 19 L, sk
-  EXPECT_EQ(ref[1], "297.67 283.50 M");  // starts on the right: 283.5 + 14.175 = 297.6749878 in floats
+  EXPECT_EQ(ref[1],
+            "297.67 283.50 M");  // starts on the right: 283.5 + 14.175 = 297.6749878 in floats
   EXPECT_EQ(ref[20], ref[1].substr(0, ref[1].size() - 1) + "L");
   for (int32_t t : {0, 2, 18, 19, 24, 41}) {
     SCOPED_TRACE(t);
@@ -127,9 +122,9 @@ TEST(ussymbol, EveryTypeRendersInEveryDialect) {
     }
     con.add_input("\n");
     close_test_plot();
-    const std::vector<std::string> pro =
-        settings[13] == '3' ? std::vector<std::string>{illustrator_prologue()}
-                            : std::vector<std::string>{};
+    const std::vector<std::string> pro = settings[13] == '3'
+                                             ? std::vector<std::string>{illustrator_prologue()}
+                                             : std::vector<std::string>{};
     EXPECT_EQ(gs_errors("all.ps", pro), "") << settings;
   }
 }

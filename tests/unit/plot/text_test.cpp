@@ -17,8 +17,8 @@ using lines_t = std::vector<std::string>;
 
 // Draws one text at user (0, 0) = (283.5, 283.5) points in a file of the dialect, after
 // setting size, angle and code with inter 1; returns the drawing lines.
-lines_t one_text(const char* settings, float size, float angle, int32_t code,
-                 std::string_view text, const char* file = "t.ps") {
+lines_t one_text(const char* settings, float size, float angle, int32_t code, std::string_view text,
+                 const char* file = "t.ps") {
   console_capture con("\n");
   plot_startup();
   open_test_plot(file, settings);
@@ -45,7 +45,10 @@ TEST(detext2, CompressedExamples) {
       {0.4f, 0.0f, -1, "N", {"283.50 283.50 M", "11 HPP sym", "(N) show"}},
       // half a text size below, perpendicular to the baseline turned by 30 degrees:
       // 283.5 + 7.0875 sin 30 = 287.04, 283.5 - 7.0875 cos 30 = 277.36
-      {0.5f, 30.0f, -6, "N",
+      {0.5f,
+       30.0f,
+       -6,
+       "N",
        {"287.04 277.36 M", "  30.00 rotate", "14 HPP sym", "(N)", "sl -2 div 0 G", "show",
         " -30.00 rotate"}},
       {0.5f, 0.0f, -3, "N", {"283.50 283.50 M", "14 HPP sym", "(N)", "sl -1 div 0 G", "show"}},
@@ -56,7 +59,10 @@ TEST(detext2, CompressedExamples) {
       // a size that would write a font of 0 points writes 1
       {0.03f, 0.0f, -1, "N", {"283.50 283.50 M", "1 HPP sym", "(N) show"}},
       {0.5f, 0.0f, -1, "a(b)\\c", {"283.50 283.50 M", "14 HPP sym", "(a\\(b\\)\\\\c) show"}},
-      {0.5f, 1234.5f, -1, "N",
+      {0.5f,
+       1234.5f,
+       -1,
+       "N",
        {"283.50 283.50 M", "1234.50 rotate", "14 HPP sym", "(N) show", "-1234.50 rotate"}},
   };
   for (const auto& c : cases) {
@@ -82,8 +88,9 @@ TEST(detext2, IllustratorTextObject) {
     SCOPED_TRACE(code);
     const auto d = one_text("  F   1 P    3", 0.5f, 0.0f, code, "N");
     ASSERT_EQ(d.size(), 2u);
-    EXPECT_TRUE(d[0] == "/_Helvetica 14 23.25 0 0 z [  1.000  0.000 -0.000  1.000   283.5   283.5]e" ||
-                d[0] == "/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000   283.5   283.5]e")
+    EXPECT_TRUE(
+        d[0] == "/_Helvetica 14 23.25 0 0 z [  1.000  0.000 -0.000  1.000   283.5   283.5]e" ||
+        d[0] == "/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000   283.5   283.5]e")
         << d[0];
     EXPECT_EQ(d[1], "(N)t T");
     EXPECT_EQ(gs_errors("t.ps", {illustrator_prologue()}), "");
@@ -103,8 +110,10 @@ TEST(detext2, TextColourAfterTheFontLine) {
   ustext2(0.0f, 0.0f, "B");
   con.add_input("\n");
   close_test_plot();
-  const lines_t expected = {"283.50 283.50 M", "14 HPP sym", " 0.500  0.000  0.000 setrgbcolor",
-                            "(A) show", "283.50 283.50 M", "14 HPP sym", "(B) show"};
+  const lines_t expected = {
+      "283.50 283.50 M", "14 HPP sym",      " 0.500  0.000  0.000 setrgbcolor",
+      "(A) show",        "283.50 283.50 M", "14 HPP sym",
+      "(B) show"};
   EXPECT_EQ(drawing_lines("col.ps"), expected);
 }
 
