@@ -34,56 +34,45 @@ constexpr std::string_view main_date = "01-06-2010";
 const std::string dash43(43, '-');
 const std::string equal43(43, '=');
 
-// One item line of the menu: a blank, the label, and after one more blank its value if any.
-void item(std::string_view label) { wline(iocom.isou, " " + std::string(label)); }
-void item_i(std::string_view label, int32_t v) {
-  std::string s = " " + std::string(label) + " ";
-  put_i(s, v, 6);
-  wline(iocom.isou, s);
-}
-void item_a(std::string_view label, std::string_view value) {
-  wline(iocom.isou, " " + std::string(label) + " " + std::string(value));
-}
-
 void show_menu(const ftext<35>& plotnam, bool lsish) {
   mainmenuhead(main_name, main_vers, main_date);
   if (!iocom.lwito(2)) return;
-  item(dash43);
-  item("DATA");
-  item_i("  Can store at most:", fps_ndim);
-  item_i("  Currently stored :", fpsblk.ndata);
-  item_i("  Current data type:", fpsblk.idtype);
-  item("  READ + EXTRACT DATA.......1000");
-  item("  LIST DATA TO SCREEN ......1100");
-  item("  WRITE DATA TO FILE .......1200");
-  item(dash43);
-  item("PLOT");
-  item("  plot parameters ...........330");
-  item_a("  OPEN  PLOT FILE ............10", plotnam.view());
-  item_a("  CLOSE PLOT FILE ............20", plotnam.view());
-  item("  PLOT MAP 1st Nodal Plane .2001");
-  item("  PLOT MAP 2nd Nodal Plane .2002");
-  item("  PLOT FOCAL MECHANISMS ....3000");
-  item("  PLOT FOCAL MECHANISMS ....3001");
-  item(dash43);
-  item("Sh OUTPUT FILE while mapping");
-  item_a("  WRITE TO Si-Sh FILE .........7", lsish ? "T" : "F");
-  item_a("  OPEN  Si-Sh OUTPUT FILE ....13", fiocom.oufnam(2).view());
-  item_a("  CLOSE Si-Sh OUTPUT FILE ....23", fiocom.oufnam(2).view());
-  item(dash43);
-  item("Use command file............5000");
-  item("FAST QUIT...................9999");
+  wline_items(iocom.isou, {dash43});
+  wline_items(iocom.isou, {"DATA"});
+  fps_number_line("  Can store at most:", fps_ndim);
+  fps_number_line("  Currently stored :", fpsblk.ndata);
+  fps_number_line("  Current data type:", fpsblk.idtype);
+  wline_items(iocom.isou, {"  READ + EXTRACT DATA.......1000"});
+  wline_items(iocom.isou, {"  LIST DATA TO SCREEN ......1100"});
+  wline_items(iocom.isou, {"  WRITE DATA TO FILE .......1200"});
+  wline_items(iocom.isou, {dash43});
+  wline_items(iocom.isou, {"PLOT"});
+  wline_items(iocom.isou, {"  plot parameters ...........330"});
+  wline_items(iocom.isou, {"  OPEN  PLOT FILE ............10", plotnam.view()});
+  wline_items(iocom.isou, {"  CLOSE PLOT FILE ............20", plotnam.view()});
+  wline_items(iocom.isou, {"  PLOT MAP 1st Nodal Plane .2001"});
+  wline_items(iocom.isou, {"  PLOT MAP 2nd Nodal Plane .2002"});
+  wline_items(iocom.isou, {"  PLOT FOCAL MECHANISMS ....3000"});
+  wline_items(iocom.isou, {"  PLOT FOCAL MECHANISMS ....3001"});
+  wline_items(iocom.isou, {dash43});
+  wline_items(iocom.isou, {"Sh OUTPUT FILE while mapping"});
+  wline_items(iocom.isou, {"  WRITE TO Si-Sh FILE .........7", lsish ? "T" : "F"});
+  wline_items(iocom.isou, {"  OPEN  Si-Sh OUTPUT FILE ....13", fiocom.oufnam(2).view()});
+  wline_items(iocom.isou, {"  CLOSE Si-Sh OUTPUT FILE ....23", fiocom.oufnam(2).view()});
+  wline_items(iocom.isou, {dash43});
+  wline_items(iocom.isou, {"Use command file............5000"});
+  wline_items(iocom.isou, {"FAST QUIT...................9999"});
   menutail();
 }
 
 void show_help() {
-  item(equal43);
-  item(ftext<43>{"                  HELP"}.view());
-  item(equal43);
-  item(ftext<43>{"       Did you REALLY expect help ?"}.view());
-  item("              For more help");
-  item("see README.md in the tavrin source tree");
-  item(equal43);
+  wline_items(iocom.isou, {equal43});
+  wline_items(iocom.isou, {ftext<43>{"                  HELP"}.view()});
+  wline_items(iocom.isou, {equal43});
+  wline_items(iocom.isou, {ftext<43>{"       Did you REALLY expect help ?"}.view()});
+  wline_items(iocom.isou, {"              For more help"});
+  wline_items(iocom.isou, {"see README.md in the tavrin source tree"});
+  wline_items(iocom.isou, {equal43});
 }
 
 }  // namespace
