@@ -3,27 +3,16 @@
 #include <exception>
 #include <iostream>
 
-#include "gral/runinfolib.h"
+#include "fault/seis_main.h"
 #include "gral/sio.h"
 #include "gral/units.h"
-
-namespace {
-
-constexpr std::string_view progname = "tavrin     ";
-constexpr std::string_view progver = " 2.0";
-constexpr std::string_view progdate = "01-06-2010";
-
-}  // namespace
 
 int main() {
   // The console is written in large blocks and flushed before every keyboard read.
   std::ios::sync_with_stdio(false);
   int status = 0;
   try {
-    tavrin::initsio();
-    tavrin::progheadbc(progname, progver, progdate);
-    tavrin::smaininfo(progname, progver, progdate, 0);
-    tavrin::maintail(progname, progver, progdate);
+    status = tavrin::seis_main_run();
   } catch (const tavrin::run_stop& stop) {
     status = stop.status;
   } catch (const std::exception& e) {

@@ -1,0 +1,79 @@
+#pragma once
+// FPFIT (141 columns) and HASH (114 columns) catalogue records: one line per event, read
+// straight into an entry of the event store and formatted back from it.
+//
+// Reading: numeric fields ignore blanks, a blank field is 0, an F field without a point takes
+// its last d digits as decimals, a line shorter than the record reads its missing columns as
+// blanks, columns past the record are ignored; any stray character fails the whole record.
+// Writing: the line has exactly the record's columns; a value that does not fit its field
+// (or has no 32-bit integer for an integer field) fills the field with asterisks.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+inline constexpr int fpfit_record_len = 141;
+inline constexpr int hash_record_len = 114;
+
+// The FPFIT fields that are not stored as read: the reader turns them into the signed decimal
+// degrees and the strike of the store (with a warning for an unexpected letter).
+struct fpfit_raw {
+  float latdeg = 0.0f;   // columns 20-22, taken with its own sign
+  char hemis = ' ';      // column 23: "S" south, blank north
+  float latmin = 0.0f;   // columns 24-28
+  float longdeg = 0.0f;  // columns 29-32
+  char direc = ' ';      // column 33: "E" east, blank west
+  float longmin = 0.0f;  // columns 34-38
+  float dipdir = 0.0f;   // columns 84-86, dip direction of plane 1
+};
+
+// Reads one FPFIT record into entry k of the store (every field but latitude, longitude and
+// strike, which come back in raw). Returns 0, or 1 when the record is unreadable; the fields
+// before the faulty one have then been stored.
+int read_fpfit_record(std::string_view line, int32_t k, fpfit_raw& raw);
+
+// Reads one HASH record into entry k; strike, dip, rake, qual1 and qual2 are integers in the
+// file, stored as reals. Returns 0 or 1 as read_fpfit_record.
+int read_hash_record(std::string_view line, int32_t k);
+
+// nint: the nearest integer, halves away from zero, formed as the catalogue writers form it:
+// 0.5 added (x >= 0 or NaN) or subtracted in single precision, then truncated toward zero;
+// |x| >= 2^23 is taken unchanged. False when the result is no 32-bit integer (NaN, infinity,
+// out of range): the field then gets asterisks.
+bool fps_nint(float x, int32_t& v);
+
+// An integer field of width w holding nint(x) (asterisks when fps_nint fails).
+void put_nint(std::string& s, float x, int w);
+
+// Degrees (truncated toward zero, as an integral float) and minutes of |v| with the FPFIT
+// letter: latitude "S" when v < 0 else blank; longitude blank when v < 0 (west) else "E".
+// The minutes are 60 x (|v| - degrees) in single precision and never carried into the
+// degrees, so 60.00 may be written.
+struct fpfit_deg_min {
+  float deg;
+  float minutes;
+  char letter;
+};
+fpfit_deg_min fpfit_latitude_parts(float rlat);
+fpfit_deg_min fpfit_longitude_parts(float rlong);
+
+// An integer field of width w holding an integral float (asterisks when it is no 32-bit integer).
+void put_integral(std::string& s, float v, int w);
+
+// Dip direction written for a stored FPFIT strike: the sum strike + 90 in single precision,
+// not reduced modulo 360 (through put_nint).
+inline float fpfit_dipdir(float strike) { return strike + 90.0f; }
+
+// Appends the 141-column FPFIT record of entry k (month to minute zero-filled).
+void format_fpfit_record(std::string& s, int32_t k);
+
+// Appends the 114-column HASH record of entry k (month to minute blank-filled).
+void format_hash_record(std::string& s, int32_t k);
+
+// The same records as one line each.
+std::string fps_fpfit_record(int32_t k);
+std::string fps_hash_record(int32_t k);
+
+}  // namespace tavrin

@@ -1,0 +1,496 @@
+#include "fault/seistest.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "fault/seis_lines.h"
+#include "gral/dialog.h"
+#include "gral/editfmt.h"
+#include "gral/errframe.h"
+#include "gral/ftext.h"
+#include "gral/headtail.h"
+#include "gral/inlogic.h"
+#include "gral/inoutlib.h"
+#include "gral/sio.h"
+#include "gral/textlib.h"
+#include "gral/units.h"
+#include "math/anglelib.h"
+#include "math/coordchge.h"
+#include "math/geoperator.h"
+
+namespace tavrin {
+
+seistest2_rec seistest2;
+
+namespace {
+
+constexpr std::string_view test_name = "setseistest";
+constexpr std::string_view test_version = " 7.1";
+constexpr std::string_view test_date = "06-04-2010";
+
+constexpr std::string_view poly_name = "spolygontst";
+constexpr std::string_view poly_version = " 1.0";
+constexpr std::string_view poly_date = "01-04-2010";
+
+constexpr int32_t polygon_unit = 61;
+
+const std::string dashes43(43, '-');
+const std::string dashes32(32, '-');
+
+void out(std::string_view text) { seis_line(text); }
+
+// A 32-character label and its value after one blank.
+void out_l(std::string_view label, bool v) {
+  std::string s(" ");
+  put_a(s, label, 32);
+  put_x(s);
+  put_l(s, v, 1);
+  wline(iocom.isou, s);
+}
+void out_r(std::string_view label, float v) {
+  std::string s(" ");
+  put_a(s, label, 32);
+  put_x(s);
+  put_f(s, v, 8, 3);
+  wline(iocom.isou, s);
+}
+void out_i(std::string_view label, int32_t v) {
+  std::string s(" ");
+  put_a(s, label, 32);
+  put_x(s);
+  put_i(s, v, 6);
+  wline(iocom.isou, s);
+}
+
+std::string trimmed(std::string_view t) {
+  int32_t first = 0;
+  int32_t last = 0;
+  textlen(first, last, t);
+  if (t.empty()) return {};
+  return std::string(
+      t.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
+}
+
+void set_defaults() {
+  seistest2_rec& t = seistest2;
+  t.nfreemin = 6;
+  t.nvrtx = 3;
+  t.latmin = -90.0f;
+  t.latmax = 90.0f;
+  t.longmin = -180.0f;
+  t.longmax = 180.0f;
+  t.depmin = 0.0f;
+  t.depmax = 50.0f;
+  t.rakmin1 = t.rakmin2 = t.rakmin3 = -180.0f;
+  t.rakmax1 = t.rakmax2 = t.rakmax3 = 180.0f;
+  t.vrtxlat.fill(0.0f);
+  t.vrtxlong.fill(0.0f);
+  t.vrtxlat(2) = 60.0f;
+  t.vrtxlong(3) = 60.0f;
+  t.fclvdmax = 0.2f;
+  t.errmijmax = 0.15f;
+  t.ltest = t.ltestlat = t.ltestlong = t.ltestdep = t.ltestpoly = false;
+  t.lpolygc = true;
+  t.lrakboth = t.ltestrak1 = t.ltestrak2 = t.ltestrak3 = t.ltestfro = false;
+}
+
+int32_t vertex_count() { return std::clamp(seistest2.nvrtx, 0, seis_max_vertices); }
+
+int32_t next_vertex(int32_t j, int32_t n) { return j == n ? 1 : j + 1; }
+
+void show_menu() {
+  const seistest2_rec& t = seistest2;
+  out(dashes43);
+  out("WHAT IS TO BE TESTED ? (Angles in degrees) ");
+  out(dashes43);
+  out_l("general test switch ..........10", t.ltest);
+  out(dashes32);
+  out_l("test latitude ...............100", t.ltestlat);
+  if (t.ltestlat) {
+    out_r("latitude mini ...............110", t.latmin);
+    out_r("latitude maxi ...............110", t.latmax);
+  }
+  out(dashes32);
+  out_l("test longitude ..............200", t.ltestlong);
+  if (t.ltestlong) {
+    out_r("longitude mini ..............210", t.longmin);
+    out_r("longitude maxi ..............210", t.longmax);
+  }
+  out(dashes32);
+  out_l("test polygon ................250", t.ltestpoly);
+  if (t.ltestpoly) {
+    out_l("great circle polygon ........251", t.lpolygc);
+    out_l("lat-long polygon ............251", !t.lpolygc);
+    out_i("min number of vertices ........:", 3);
+    out_i("max number of vertices ........:", seis_max_vertices);
+    out("read polygon from file ......252");
+    out_i("number of vertices ..........253", t.nvrtx);
+    out("- - - - - - - - - - - - - - - - ");
+    out("longitud latitude .......command");
+    for (int32_t j = 1; j <= vertex_count(); ++j) {
+      std::string s(" ");
+      put_f(s, t.vrtxlong(j), 8, 3);
+      put_x(s);
+      put_f(s, t.vrtxlat(j), 8, 3);
+      put_x(s);
+      s.append(11, '.');
+      put_i(s, 260 + j, 3);
+      wline(iocom.isou, s);
+    }
+  }
+  out(dashes32);
+  out_l("test depth ..................300", t.ltestdep);
+  if (t.ltestdep) {
+    out_r("depth mini ..................310", t.depmin);
+    out_r("depth maxi ..................310", t.depmax);
+  }
+  out(dashes32);
+  out_l("test rake on both planes.....501", t.lrakboth);
+  out("test union of intervals 1,2,3");
+  out_l("test rake interval 1 ........500", t.ltestrak1);
+  if (t.ltestrak1) {
+    out_r("rake mini interval 1.........510", t.rakmin1);
+    out_r("rake maxi interval 1.........510", t.rakmax1);
+  }
+  out_l("test rake interval 2.........520", t.ltestrak2);
+  if (t.ltestrak2) {
+    out_r("rake mini interval 2.........530", t.rakmin2);
+    out_r("rake maxi interval 2.........530", t.rakmax2);
+  }
+  out_l("test rake interval 3.........540", t.ltestrak3);
+  if (t.ltestrak3) {
+    out_r("rake mini interval 3.........550", t.rakmin3);
+    out_r("rake maxi interval 3.........550", t.rakmax3);
+  }
+  if (t.ltestrak1 || t.ltestrak2 || t.ltestrak3) out(dashes32);
+  out_l("test Frohlich quality........600", t.ltestfro);
+  if (t.ltestfro) {
+    out_r("fclvd maxi ..................610", t.fclvdmax);
+    out_r("moment relative error maxi ..620", t.errmijmax);
+    out_i("moment free components min ..630", t.nfreemin);
+  }
+  out(dashes43);
+  out("EXIT .........................99");
+  out(dashes43);
+}
+
+void ask_logic(bool& v, std::string_view question) {
+  int32_t ierr = 0;
+  inlogicdef(v, question, v, ierr);
+}
+void ask_real(float& v, std::string_view question) {
+  int32_t ierr = 0;
+  inrealdef(v, question, v, ierr);
+}
+
+// One answer of the menu; false when it leaves the menu.
+bool handle_choice(int32_t choice) {
+  seistest2_rec& t = seistest2;
+  int32_t ierr = 0;
+  switch (choice) {
+    case 99:
+      return false;
+    case 10:
+      ask_logic(t.ltest, "activate test");
+      break;
+    case 100:
+      ask_logic(t.ltestlat, "activate latitude test");
+      break;
+    case 110:
+      ask_real(t.latmin, "minimum latitude");
+      ask_real(t.latmax, "maximum latitude");
+      break;
+    case 200:
+      ask_logic(t.ltestlong, "activate longitude test");
+      break;
+    case 210:
+      ask_real(t.longmin, "minimum longitude");
+      ask_real(t.longmax, "maximum longitude");
+      break;
+    case 250:
+      ask_logic(t.ltestpoly, "activate polygon test");
+      break;
+    case 251:
+      ask_logic(t.lpolygc, "bound polygon by great circle");
+      break;
+    case 252:
+      seis_polygon_file();
+      break;
+    case 253:
+      inintegvindef(t.nvrtx, "number of vertices", t.nvrtx, 3, seis_max_vertices, ierr);
+      break;
+    case 300:
+      ask_logic(t.ltestdep, "activate depth test");
+      break;
+    case 310:
+      ask_real(t.depmin, "minimum depth");
+      ask_real(t.depmax, "maximum depth");
+      break;
+    case 501:
+      ask_logic(t.lrakboth, "rake on both planes");
+      break;
+    case 500:
+      ask_logic(t.ltestrak1, "to test rake 1st interv");
+      break;
+    case 510:
+      ask_real(t.rakmin1, "minimum rake 1");
+      ask_real(t.rakmax1, "maximum rake 1");
+      break;
+    case 520:
+      ask_logic(t.ltestrak2, "to test rake 2nd interv");
+      break;
+    case 530:
+      ask_real(t.rakmin2, "minimum rake 2");
+      ask_real(t.rakmax2, "maximum rake 2");
+      break;
+    case 540:
+      ask_logic(t.ltestrak3, "to test rake 3rd interv");
+      break;
+    case 550:
+      ask_real(t.rakmin3, "minimum rake 3");
+      ask_real(t.rakmax3, "maximum rake 3");
+      break;
+    case 600:
+      ask_logic(t.ltestfro, "to carry frohlich 3 tests");
+      break;
+    case 610:
+      ask_real(t.fclvdmax, "maximum abs(fclvd)");
+      break;
+    case 620:
+      ask_real(t.errmijmax, "maximum rel error mij");
+      break;
+    case 630:
+      inintegdef(t.nfreemin, "minimum # of free mij", t.nfreemin, ierr);
+      break;
+    default:
+      if (choice >= 261 && choice <= 260 + vertex_count()) {
+        const int32_t j = choice - 260;
+        seis_line_i6("vertex number =", j);
+        ask_real(t.vrtxlong(j), "longitude");
+        ask_real(t.vrtxlat(j), "latitude");
+      }
+      break;
+  }
+  return true;
+}
+
+void run_menu() {
+  for (;;) {
+    submenuhead(test_name, test_version, test_date);
+    if (iocom.lwito(2)) {
+      show_menu();
+      menutail();
+    }
+    int32_t choice = 99;
+    int32_t ierr = 0;
+    inintegdef(choice, "your choice", choice, ierr);
+    if (!handle_choice(choice)) return;
+  }
+}
+
+void contour_report(int32_t j, int32_t k, bool great_circle) {
+  const seistest2_rec& t = seistest2;
+  errorhead(poly_name, poly_version, poly_date);
+  {
+    std::string s(" Test great circle: ");
+    put_l(s, t.lpolygc, 1);
+    wline(iocom.isou, s);
+  }
+  out("INCONSISTENT CONTOUR:");
+  out("Vertex # longitud latitude");
+  for (const int32_t v : {j, k}) {
+    std::string s(" ");
+    put_i(s, v, 8);
+    put_x(s);
+    put_f(s, t.vrtxlong(v), 8, 3);
+    put_x(s);
+    put_f(s, t.vrtxlat(v), 8, 3);
+    wline(iocom.isou, s);
+  }
+  out(great_circle ? "||OV1 x OV2|| = 0" : "||V1V2|| = 0");
+  out("V2 = V1 ?");
+  out("==> TEST IS UNRELIABLE:");
+  out("==> IT NEED BE REDONE");
+  out("    AFTER CONTOUR CORRECTION");
+  errortail00();
+}
+
+// The unit vector of a point given in degrees, as the vertices' and the events' are formed.
+void unit_vector(float* p, float rlong, float rlat) {
+  const float lon = rad(rlong);
+  const float lat = rad(rlat);
+  ll2ccn(&p[0], &p[1], &p[2], &lon, &lat, 1);
+}
+
+void polygon_file_closed(std::string_view fname) {
+  std::string s(" Polygon file ");
+  s.append(trimmed(fname)).append(" is closed");
+  wline(iocom.isou, s);
+}
+
+void polygon_file_failed(std::string_view message, std::string_view fname) {
+  warninghead(test_name, test_version, test_date);
+  wline(iocom.isou, message);
+  out("=> POLYGON INPUT FAILED");
+  seistest2.nvrtx = 0;
+  seis_line_i6("RESETTING # vertices =", 0);
+  unit_close(polygon_unit);
+  polygon_file_closed(fname);
+  warningtail00();
+}
+
+}  // namespace
+
+void spolygontst(int32_t& ierr, int32_t /*mode*/) {
+  seistest2_rec& t = seistest2;
+  ierr = 0;
+  const int32_t n = vertex_count();
+  if (t.lpolygc) {
+    for (int32_t j = 1; j <= n; ++j) unit_vector(t.vrtx1.column(j), t.vrtxlong(j), t.vrtxlat(j));
+    for (int32_t j = 1; j <= n; ++j) {
+      const int32_t k = next_vertex(j, n);
+      vecprod3d(t.vnrm1.column(j), t.vrtx1.column(j), t.vrtx1.column(k), 1);
+      if (t.vnrm1(1, j) == 0.0f && t.vnrm1(2, j) == 0.0f && t.vnrm1(3, j) == 0.0f) {
+        contour_report(j, k, true);
+        ierr = 10;
+      }
+    }
+  } else {
+    for (int32_t j = 1; j <= n; ++j) {
+      const int32_t k = next_vertex(j, n);
+      t.vnrm1(1, j) = t.vrtxlat(j) - t.vrtxlat(k);
+      t.vnrm1(2, j) = t.vrtxlong(k) - t.vrtxlong(j);
+      t.vnrm1(3, j) = 0.0f;
+      if (t.vnrm1(1, j) == 0.0f && t.vnrm1(2, j) == 0.0f) {
+        contour_report(j, k, false);
+        ierr = 20;
+      }
+    }
+  }
+}
+
+bool seis_polygon_inside(float rlong, float rlat) {
+  const seistest2_rec& t = seistest2;
+  const int32_t n = vertex_count();
+  if (t.lpolygc) {
+    float p[3];
+    unit_vector(p, rlong, rlat);
+    for (int32_t j = 1; j <= n; ++j) {
+      float s = 0.0f;
+      scalprodn(&s, p, t.vnrm1.column(j), 3, 1);
+      if (s < 0.0f) return false;
+    }
+  } else {
+    for (int32_t j = 1; j <= n; ++j) {
+      const float s =
+          (rlong - t.vrtxlong(j)) * t.vnrm1(1, j) + (rlat - t.vrtxlat(j)) * t.vnrm1(2, j);
+      if (s < 0.0f) return false;
+    }
+  }
+  return true;
+}
+
+bool seis_rake_passes(float rake_p1, float rake_p2) {
+  const seistest2_rec& t = seistest2;
+  auto in_active = [&t](float r) {
+    return (t.rakmin1 <= r && r <= t.rakmax1) ||
+           (t.ltestrak2 && t.rakmin2 <= r && r <= t.rakmax2) ||
+           (t.ltestrak3 && t.rakmin3 <= r && r <= t.rakmax3);
+  };
+  if (t.lrakboth) return in_active(rake_p1) && in_active(rake_p2);
+  return in_active(rake_p1) || in_active(rake_p2);
+}
+
+void seis_polygon_file() {
+  seistest2_rec& t = seistest2;
+  // The dialogue keeps no name between calls: every reading proposes the same one.
+  ftext<80> fname("polygon.txt");
+  opef2(fname, "polygon input", polygon_unit, "old", 0);
+
+  int32_t count = 0;
+  int32_t code = t.lpolygc ? 1 : 0;  // a slash before the code leaves the sides as they are
+  {
+    const free_item items[] = {fitem(count), fitem(code)};
+    if (read_free(polygon_unit, items) != read_ok) {
+      polygon_file_failed(" END OF FILE REACHED UNEXPECTEDLY", fname);
+      return;
+    }
+  }
+  if (count > seis_max_vertices) {
+    warninghead(test_name, test_version, test_date);
+    seis_line_i6("Read number of vertices =", count);
+    seis_line_i6("Max  number of vertices =", seis_max_vertices);
+    out("=> RESETTING:");
+    seis_line_i6("Reset number of vertices =", seis_max_vertices);
+    warningtail00();
+    count = seis_max_vertices;
+  }
+  t.lpolygc = (code == 1);
+  t.nvrtx = count;
+  for (int32_t j = 1; j <= count; ++j) {
+    const free_item items[] = {fitem(t.vrtxlong(j)), fitem(t.vrtxlat(j))};
+    const int st = read_free(polygon_unit, items);
+    if (st == read_error) {
+      std::string s(" Error while reading data # =");
+      put_x(s);
+      put_i(s, j, 6);
+      polygon_file_failed(s, fname);
+      return;
+    }
+    if (st != read_ok) {
+      polygon_file_failed(" END OF FILE REACHED UNEXPECTEDLY", fname);
+      return;
+    }
+  }
+  unit_close(polygon_unit);
+  submenuhead(test_name, test_version, test_date);
+  polygon_file_closed(fname);
+  seis_line_i6("Could read up to:", seis_max_vertices, "vertices");
+  seis_line_i6("Actually read   :", count, "vertices");
+  out("- - - - - - - - - - - - - - - - - - - - - -");
+}
+
+void setseistest6(int32_t mode) {
+  int32_t m = mode;  // the caller's mode is read only
+  if (m == 4 || m == 5) {
+    submenuhead(test_name, test_version, test_date);
+    out("INITIALIZING EXTRACTION TESTS");
+    set_defaults();
+    int32_t ierr = 0;
+    spolygontst(ierr, 0);
+  }
+  for (;;) {
+    if (m % 2 == 0) run_menu();
+    if (!seistest2.ltestpoly) return;
+    int32_t ierr = 0;
+    spolygontst(ierr, 0);
+    if (ierr == 0) return;
+    warninghead(test_name, test_version, test_date);
+    if (iocom.lcomf) {
+      out("PROBLEM IN POLYGON CONTOUR");
+      out("=> PROCEEDING WITH COMMAND FILE");
+      warningtail00();
+      return;
+    }
+    out("NEED TO FIX POLYGON CONTOUR");
+    out("           OR");
+    out("DISABLE POLYGON SELECTION");
+    out("=> BACK TO INTERACTIVE MENU");
+    warningtail00();
+    m = 0;
+  }
+}
+
+void gscseistest(float& latmin, float& latmax, float& longmin, float& longmax, float& depmin,
+                 float& depmax) {
+  latmin = seistest2.latmin;
+  latmax = seistest2.latmax;
+  longmin = seistest2.longmin;
+  longmax = seistest2.longmax;
+  depmin = seistest2.depmin;
+  depmax = seistest2.depmax;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,398 @@
+#include "plot/plfile.h"
+
+#include <string>
+
+#include "gral/dialog.h"
+#include "gral/editfmt.h"
+#include "gral/errframe.h"
+#include "gral/ftext.h"
+#include "gral/headtail.h"
+#include "gral/inlogic.h"
+#include "gral/inoutlib.h"
+#include "gral/sio.h"
+#include "gral/units.h"
+#include "plot/colour.h"
+#include "plot/plotparam.h"
+#include "plot/psdevice.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr std::string_view settings_file = "pslib7_ini.txt";
+
+constexpr std::string_view id_intplinit[3] = {"intplinit", " 8.0", "19-03-2009"};
+constexpr std::string_view id_intplend[3] = {"plend", " 5.0", "20-03-2009"};
+constexpr std::string_view id_plinit[3] = {"plinit", " 6.1", "14-05-2010"};
+constexpr std::string_view id_plend[3] = {"plend", " 6.0", "17-03-2009"};
+constexpr std::string_view id_newpage[3] = {"newpage", " 6.0", "17-03-2009"};
+
+constexpr std::string_view dialect_names[3] = {"Compressed", "NeWS", "Illustrator v.2 = 88"};
+
+void say(std::string_view text) { wline(iocom.isou, std::string(" ") + std::string(text)); }
+
+void heading(const std::string_view (&id)[3]) { submenuhead(id[0], id[1], id[2]); }
+void warnhead(const std::string_view (&id)[3]) { warninghead(id[0], id[1], id[2]); }
+
+std::string system_name(std::string_view sys) {
+  if (sys == "P  ") return "Portrait";
+  if (sys == "LUS") return "Landscape US Letter";
+  if (sys == "LA4") return "Landscape A4";
+  return std::string(sys);  // a code read from the file that names no page system
+}
+
+std::string page_line(int32_t n) { return "%%Page: " + fmt_i(n, 3) + " " + fmt_i(n, 3); }
+
+// Logical field as a formatted read takes it: blanks, an optional point, then T or F.
+bool get_logical(std::string_view field, bool& v) {
+  std::size_t i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;
+  if (i < field.size() && field[i] == '.') ++i;
+  if (i >= field.size()) return false;
+  const char c = field[i];
+  if (c == 'T' || c == 't') {
+    v = true;
+    return true;
+  }
+  if (c == 'F' || c == 'f') {
+    v = false;
+    return true;
+  }
+  return false;
+}
+
+void write_prologue(std::string_view name, const ps_settings& s) {
+  const std::string_view sys = psparams.pssystem.view();
+  const bool boxed = sys == "P  " || sys == "LUS" || sys == "LA4";
+  const std::string box = "%%BoundingBox: 0 0 595 842";
+  auto orientation = [&] {
+    if (sys == "LUS") ps_line(" 612 0 translate 90 rotate");
+    if (sys == "LA4") ps_line(" 595 0 translate 90 rotate");
+  };
+  const int32_t type = psparams.ipstype;
+  if (type != 3 && s.overlay) {
+    ps_line("% Ready to go");
+    return;
+  }
+  if (type == 1) {
+    static constexpr std::string_view macros[42] = {
+        "/L {lineto} def",
+        "/D {rlineto} def",
+        "/M {moveto} def",
+        "/G {rmoveto} def",
+        "/slw {setlinewidth} def",
+        "/stg {setgray} def",
+        "/sym {findfont exch scalefont setfont} def",
+        "/HPP {/Helvetica} def",
+        "/HBP {/Helvetica-Bold} def",
+        "/HPI {/Helvetica-Oblique} def",
+        "/HBI {/Helvetica-BoldOblique} def",
+        "/TPP {/Times-Roman}def",
+        "/TBP {/Times-Bold} def",
+        "/TPI {/Times-Italic} def",
+        "/TBI {/Times-BoldItalic} def",
+        "/CPP {/Courier} def",
+        "/CBP {/Courier-Bold} def",
+        "/CPI {/Courier-Oblique} def",
+        "/CBI {/Courier-BoldOblique} def",
+        "/SPP {/Symbol} def",
+        "/SBP {/Symbol-Bold} def",
+        "/SPI {/Symbol-Oblique} def",
+        "/SBI {/Symbol-BoldOblique} def",
+        "/np {newpath} def",
+        "/sk {stroke} def",
+        "/cp {closepath} def",
+        "/gs {gsave} def",
+        "/gr {grestore} def",
+        "/dot {sk arc gs stg fill gr sk} def",
+        "/dotf {sk arc gs stg fill gr np} def",
+        "/bx {3 {D} repeat cp gs stg fill gr sk} def",
+        "/bxf {3 {D} repeat cp gs stg fill gr np} def",
+        "/rect {3 {L} repeat cp gs stg fill gr sk} def",
+        "/rectf {3 {L} repeat cp gs stg fill gr np} def",
+        "/tri {D D cp gs stg fill gr sk} def",
+        "/trif {D D cp gs stg fill gr np} def",
+        "/pie {sk M arc cp gs stg fill gr sk} def",
+        "/x {D G D sk} def",
+        "/R {rotate} def",
+        "/sl {dup stringwidth pop} def",
+        "/sh {show} def",
+        "/sd {setdash} def"};
+    ps_line("%!");
+    ps_line("%%Pages: (atend)");
+    if (boxed) ps_line(box);
+    ps_line("%% Define macros etc");
+    for (std::string_view m : macros) ps_line(m);
+    ps_line("% Initialize coordinate system and scales");
+    if (s.copies > 1) ps_line("/#copies" + fmt_i(s.copies, 3) + " def");
+    orientation();
+    psrgbcolor(-1);
+    ps_line("% Ready to go");
+    ps_line(page_line(1));
+  } else if (type == 2) {
+    ps_line("%!");
+    ps_line("% Initialize coordinate system and scales");
+    ps_line("%%Pages: (atend)");
+    if (boxed) ps_line(box);
+    orientation();
+    psrgbcolor(-1);
+    ps_line("% Ready to go");
+    ps_line(page_line(1));
+  } else {
+    ps_line("%!PS-Adobe-2.0 EPSF-1.2");
+    ps_line("%%Title: " + std::string(name));
+    for (std::string_view l :
+         {"%%DocumentProcessColors: Black", "%%DocumentFonts: Helvetica",
+          "%%DocumentProcSets: Adobe_packedarray 1.0 0",
+          "%%DocumentProcSets: Adobe_cmykcolor 1.1 0", "%%DocumentProcSets: Adobe_cshow 1.1 0",
+          "%%DocumentProcSets: Adobe_customcolor 1.0 0",
+          "%%DocumentProcSets: Adobe_Illustrator881 1.19 0"}) {
+      ps_line(l);
+    }
+    if (boxed) ps_line(box);
+    for (std::string_view l :
+         {"%AI3_IncludePlacedImages", "%%TemplateBox:297.5 421 297.5 421",
+          "%%TileBox: 10 10 585 832", "%%DocumentPreview: None", "%%EndComments", "%%EndProlog",
+          "%%BeginSetup", "Adobe_cshow /initialize get exec",
+          "Adobe_customcolor /initialize get exec", "Adobe_Illustrator881 /initialize get exec",
+          "%%EndSetup"}) {
+      ps_line(l);
+    }
+    orientation();
+    ps_line(fmt_f(0.0f, 5, 2) + " G");
+    ps_line(fmt_f(0.0f, 5, 2) + " g");
+    psrgbcolor(-1);
+  }
+}
+
+// Step 2 of the opening: the settings as the file holds them, or false for the defaults.
+bool read_settings(ps_settings& s) {
+  if (unit_open(ps_plot_unit, settings_file, open_status::old_file) != 0) return false;
+  std::string line;
+  const int st = rline(ps_plot_unit, line, read_kind::file);
+  ps_settings r;
+  const bool ok = st == read_ok && ps_settings_parse(line, r);
+  unit_close(ps_plot_unit);
+  if (ok) s = r;
+  return ok;
+}
+
+void write_settings(const ps_settings& s) {
+  heading(id_intplinit);
+  say("pslib7_ini.txt updated or created");
+  menutail();
+  bool ok = unit_open(ps_plot_unit, settings_file, open_status::unknown) == 0;
+  if (ok) {
+    wline(ps_plot_unit, ps_settings_record(s));
+    wline(ps_plot_unit, std::string(14, ' '));
+    ok = unit_close(ps_plot_unit) == 0;
+  }
+  if (!ok) {
+    // The plot file still opens, with the settings chosen for it.
+    warnhead(id_intplinit);
+    say("Could not write the settings file pslib7_ini.txt");
+    say("==> settings used for this plot file only");
+    warningtail00();
+  }
+}
+
+void settings_listing(const ps_settings& s) {
+  const std::string rule(38, '-');
+  say("======================================");
+  say("|      POSTSCRIPT PLOT DEVICE        |");
+  say("library     date        author");
+  say("pltlib      14-05-2010  tavrin");
+  say("int_ps      19-03-2009  tavrin");
+  say("pslib7      19-03-2009  tavrin");
+  say(rule);
+  say("device version   8.0");
+  say("last modified    19-03-2009");
+  say(rule);
+  say("         Default Settings:            ");
+  say(rule);
+  say(std::string("Overlay ?  = ") + (s.overlay ? "Yes" : "No"));
+  say("# Copies   = " + fmt_i(s.copies, 3));
+  say("System     = " + system_name(std::string_view(s.system, 3)));
+  say("PostScript = " + std::string(dialect_names[s.type - 1]));
+  menutail();
+}
+
+void settings_dialogue(ps_settings& s) {
+  int32_t ierr = 0;
+  heading(id_intplinit);
+  say("       Updating Default Settings:      ");
+  say(std::string(39, '-'));
+  inlogicdef(s.overlay, "(zerpal) Is this an overlay?", s.overlay, ierr);
+  // 1000 copies would not fit the three columns of the settings record and the copies line.
+  inintegvindef(s.copies, "(zerpal) number of copies:", s.copies, 1, 999, ierr);
+  while (true) {
+    say("Page orientation...Command");
+    say("Portrait.................P");
+    say("Landscape US Letter....LUS");
+    say("Landscape A4...........LA4");
+    ftext<3> answer(std::string_view(s.system, 3));
+    inchardef(answer, "(zerpal) command", std::string_view(s.system, 3), ierr);
+    const std::string_view a = answer.view();
+    std::string_view code;
+    if (a == "LUS" || a == "lus") {
+      code = "LUS";
+    } else if (a == "LA4" || a == "la4") {
+      code = "LA4";
+    } else if (a[0] == 'P' || a[0] == 'p') {
+      code = "P  ";
+    }
+    if (!code.empty()) {
+      std::copy(code.begin(), code.end(), s.system);
+      break;
+    }
+    say("Unknown command ==> Asking again");
+  }
+  say("choose Postscript type");
+  for (int32_t i = 1; i <= 3; ++i) {
+    std::string l;
+    put_a(l, dialect_names[i - 1]);
+    l.resize(20, ' ');
+    say(l + " " + fmt_i(i, 3));
+  }
+  inintegvindef(s.type, "your choice", s.type, 1, 3, ierr);
+}
+
+}  // namespace
+
+bool ps_settings_parse(std::string_view record, ps_settings& s) {
+  // A record shorter than its four fields cannot be read: the defaults apply and the file is
+  // written again.
+  if (record.size() < 14) return false;
+  ps_settings r;
+  int32_t copies = 0;
+  int32_t type = 0;
+  if (!get_logical(record.substr(1, 2), r.overlay)) return false;
+  if (get_i(record.substr(4, 3), copies) != 0) return false;
+  if (get_i(record.substr(12, 2), type) != 0) return false;
+  r.copies = copies;
+  std::copy_n(record.substr(8, 3).data(), 3, r.system);
+  r.type = type >= 1 && type <= 3 ? type : 2;
+  s = r;
+  return true;
+}
+
+std::string ps_settings_record(const ps_settings& s) {
+  return " " + fmt_l(s.overlay, 2) + " " + fmt_i(s.copies, 3) + " " + std::string(s.system, 3) +
+         " " + fmt_i(s.type, 2);
+}
+
+void intplinit(std::span<char> name, int32_t inter) {
+  psparams.ipsunit = ps_plot_unit;
+  ps_settings s;
+  const bool read = read_settings(s);
+  psparams.ipstype = s.type;
+  psparams.pssystem = std::string_view(s.system, 3);
+
+  heading(id_intplinit);
+  if (iocom.lwito(2)) settings_listing(s);
+  bool keep = true;
+  int32_t ierr = 0;
+  inlogicdef(keep, "(zerpal) Use default settings", true, ierr);
+  if (!keep) settings_dialogue(s);
+  psparams.ipstype = s.type;
+  psparams.pssystem = std::string_view(s.system, 3);
+  if (!keep || !read) write_settings(s);
+
+  const int32_t mode = ((inter % 2) + 2) % 2;
+  opef2(name, "postcript plot", ps_plot_unit, "unknown", mode);
+  psparams.ipspage = 1;
+  psparams.lpspath = false;
+  ps_fill_fonts();
+  write_prologue(std::string_view(name.data(), name.size()), s);
+}
+
+void intnewpage() {
+  psstrokepath();
+  ps_line("gsave showpage");
+  ps_line("%%End Page");
+  ps_line("grestore");
+  ++psparams.ipspage;
+  ps_line(page_line(psparams.ipspage));
+}
+
+void psend() {
+  psstrokepath();
+  if (psparams.ipstype == 3) {
+    for (std::string_view l :
+         {"%%PageTrailer", "%%Trailer", "Adobe_Illustrator881 /terminate get exec",
+          "Adobe_customcolor /terminate get exec", "Adobe_cshow /terminate get exec",
+          "Adobe_packedarray /terminate get exec", "%%EOF"}) {
+      ps_line(l);
+    }
+  } else {
+    ps_line("showpage");
+    ps_line("%%End Page");
+    ps_line("%%Trailer");
+    ps_line("%%Pages: " + fmt_i(psparams.ipspage, 3));
+    ps_line("%%EOF");
+  }
+  if (unit_close(psparams.ipsunit) != 0) {
+    errorhead(id_intplend[0], id_intplend[1], id_intplend[2]);
+    say("Could not write the whole PostScript plot file");
+    errortail00();
+  }
+}
+
+void intplend() {
+  heading(id_intplend);
+  if (iocom.lwito(2)) say("Ready to close the PostScript plot file");
+  ftext<1> pause;
+  int32_t ierr = 0;
+  inchar1(pause, "CR = Return to close the PostScript file", ierr);
+  psend();
+  say("The PostScript plot file is closed");
+  menutail();
+}
+
+void plinit(std::span<char> name, int32_t inter) {
+  if (iocom.lplotf) {
+    warnhead(id_plinit);
+    say("Plot file or window is already opened");
+    say("==> appending to current plot file/window");
+    warningtail00();
+    return;
+  }
+  intplinit(name, inter);
+  iocom.lplotf = true;
+  // Marked open first, so that the reset reaches the device.
+  splotparam2(inter == 2 || inter == 3 ? 7 : 5);
+}
+
+void plend() {
+  if (iocom.lplotf) {
+    intplend();
+    iocom.lplotf = false;
+  } else {
+    warnhead(id_plend);
+    say("The plot window or file is already closed");
+    warningtail00();
+  }
+}
+
+void newpage() {
+  heading(id_newpage);
+  say("IT IS SUGGESTED TO CLEAR THE PLOT");
+  say("You can:");
+  say("clear the window / add a page to the file ..0");
+  say("close the window / file and open a new one .1");
+  say("append to the current window / file ........2");
+  menutail();
+  int32_t choice = 0;
+  int32_t ierr = 0;
+  inintegvindef(choice, "your choice", choice, 0, 2, ierr);
+  if (choice == 0) {
+    intnewpage();
+  } else if (choice == 1) {
+    plend();
+    // A field wide enough for any answer: the chosen name is kept whole.
+    ftext<80> next("Next_plot");
+    plinit(next, 2);
+  }
+}
+
+}  // namespace tavrin

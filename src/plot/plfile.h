@@ -1,0 +1,36 @@
+#pragma once
+// The life cycle of the one PostScript plot file: the settings file "pslib7_ini.txt" and its
+// dialogue, the opening with the prologue of the dialect, page breaks, the trailer and the
+// closing; and the plot layer's entry points that keep the plot-open flag.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+// Plot layer. name: the proposed file name in, the opened one out (cut to the field; the
+// file opened is the whole name). inter 2 or 3 resets with 7, any other with 5.
+void plinit(std::span<char> name, int32_t inter);
+void plend();
+void newpage();  // only while the plot file is open
+
+// Device side.
+void intplinit(std::span<char> name, int32_t inter);
+void intplend();
+void intnewpage();
+void psend();
+
+// The settings kept in "pslib7_ini.txt" (record 1, 14 columns; record 2 blank).
+struct ps_settings {
+  bool overlay = false;
+  int32_t copies = 1;
+  char system[3] = {'P', ' ', ' '};
+  int32_t type = 2;
+};
+// Reads record 1 from the text of the record; false when it cannot be read.
+bool ps_settings_parse(std::string_view record, ps_settings& s);
+std::string ps_settings_record(const ps_settings& s);
+
+}  // namespace tavrin

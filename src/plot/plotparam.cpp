@@ -1,0 +1,243 @@
+#include "plot/plotparam.h"
+
+#include <string>
+#include <string_view>
+
+#include "gral/dialog.h"
+#include "gral/editfmt.h"
+#include "gral/ftext.h"
+#include "gral/headtail.h"
+#include "gral/inlogic.h"
+#include "gral/sio.h"
+#include "gral/units.h"
+#include "math/anglelib.h"
+#include "plot/colour.h"
+#include "plot/coord.h"
+#include "plot/plt.h"
+#include "plot/setters.h"
+#include "plot/usscale.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr std::string_view id_name = "splotparam2";
+constexpr std::string_view id_ver = " 6.0";
+constexpr std::string_view id_date = "14-05-2010";
+
+const std::string rule43(43, '-');
+
+void say(std::string_view text) { wline(iocom.isou, std::string(" ") + std::string(text)); }
+
+void reset(int32_t inter) {
+  const bool open = iocom.lplotf;
+  if (inter == 4 || inter == 5 || inter == 8 || inter == 9) trigoset();
+  submenuhead(id_name, id_ver, id_date);
+  say("INITIALIZING PLOT PARAMETERS");
+  say("INITIALIZING SUBPLOT SCALING");
+  if (open) {
+    say(" 1: CM <-> DE");
+    scm2de();
+  } else {
+    say(" 1: CM <-> DE: untouched (plot file closed)");
+  }
+  int32_t nsub = 1;
+  if (inter == 6 || inter == 7) {
+    say(" 2: US <-> CM unchanged");
+    if (open) {
+      say("    US <-> DE");
+      // The kept user scaling of every subplot meets the device scale again.
+      for (int32_t i = 1; i <= max_subplots; ++i) {
+        int32_t k = i;
+        ssubplot(k, 1);
+        sus2de();
+      }
+    } else {
+      say("    US <-> DE: untouched (plot file closed)");
+    }
+    ssubplot(nsub, inter - 2);
+  } else {
+    say(" 2: US <-> CM");
+    say(open ? "    US <-> DE" : "    US <-> DE: untouched (plot file closed)");
+    const int32_t all = inter % 2 == 0 ? 6 : 7;
+    ssubplot(nsub, all);
+    float v[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], all);
+  }
+  if (inter == 4 || inter == 5) scolortable(inter);
+  if (inter == 8 || inter == 9) scolortable(inter - 4);
+  if (inter >= 4 && inter <= 7 && open) {
+    const int32_t m = inter % 2 == 0 ? 4 : 5;
+    float r = 0.0f;
+    int32_t k = 0;
+    slinewidth(r, m);
+    slinestyle(k, m);
+    slinecolor(k, m);
+    stextsize(r, m);
+    stextfont(k, m);
+    stextangle(r, m);
+    stextalign(k, m);
+    stextcolor(k, m);
+    sfillstyle(k, m);
+    sfillcolor(k, m);
+    ssymbolsize(r, m);
+    ssymboltype(k, m);
+  }
+}
+
+// One colour-table entry chosen from a listing of the table in use.
+void edit_colour_entry(int32_t src) {
+  int32_t n = 0;
+  scolornb(n, 3);
+  say(rule43);
+  std::string head = "|";
+  put_a(head, "index", 5);
+  head += "|";
+  put_a(head, "name", 10);
+  head += "|";
+  for (std::string_view t : {"red%", "green%", "blue%"}) {
+    head += " ";
+    put_a(head, t, 6);
+    head += " |";
+  }
+  say(head);
+  for (int32_t i = 0; i <= n; ++i) {
+    int32_t idx = i;
+    ftext<20> name;
+    float red = 0.0f;
+    float green = 0.0f;
+    float blue = 0.0f;
+    scolorrgb(idx, name, red, green, blue, 3);
+    std::string row = "| " + fmt_i(i, 3) + " |";
+    put_a(row, name.view(), 10);
+    row += "|";
+    for (float c : {red, green, blue}) row += " " + fmt_f(c, 6, 1) + " |";
+    say(row);
+  }
+  say(rule43);
+  int32_t idx = 1;
+  int32_t ierr = 0;
+  inintegvin1(idx, "index of color to modify", 1, n, ierr);
+  ftext<20> name;
+  float red = 0.0f;
+  float green = 0.0f;
+  float blue = 0.0f;
+  scolorrgb(idx, name, red, green, blue, src);
+}
+
+void menu(int32_t inter) {
+  bool current = inter >= 0 && inter <= 3;
+  while (true) {
+    const bool open = iocom.lplotf;
+    submenuhead(id_name, id_ver, id_date);
+    if (iocom.lwito(2)) {
+      say(rule43);
+      say("         SETTING PLOT ATTRIBUTES");
+      say(rule43);
+      say("GET SETTINGS");
+      say(std::string(" from currently stored..... 1 ") + (current ? "T" : "F"));
+      say(std::string(" from initialisation....... 1 ") + (current ? "F" : "T"));
+      say(rule43);
+      say("COLOR TABLE:");
+      say(" nb of color ..............50");
+      say(" rgb values ...............51");
+      say(" color table ..............52");
+      if (open) {
+        for (std::string_view l :
+             {"LINE ATTRIBUTES:", " thickness ................10", " style ....................11",
+              " color ....................12",
+              "POLYGON FILL ATTRIBUTES:", " interior style ...........20",
+              " interior color ...........21", "TEXT ATTRIBUTES:", " font .....................30",
+              " size .....................31", " justification ............32",
+              " angle ....................33", " color ....................34",
+              "SYMBOL ATTRIBUTES:", " type .....................40",
+              " size .....................41"}) {
+          say(l);
+        }
+      } else {
+        say("THE PLOT IS CLOSED:");
+        say(" => OTHER SETTINGS WILL BE RESET");
+        say("    UPON PLOT OPENING");
+      }
+      say(rule43);
+      say("EXIT THIS SET UP  .........99");
+      menutail();
+    }
+    int32_t choice = 99;
+    int32_t ierr = 0;
+    inintegdef(choice, "your choice", choice, ierr);
+    const int32_t src = current ? 2 : 4;
+    float r = 0.0f;
+    int32_t k = 0;
+    switch (choice) {
+      case 1:
+        inlogicdef(current, "whether to use current(1) or initial(0) parameters", current, ierr);
+        break;
+      case 51:
+        edit_colour_entry(src);
+        break;
+      case 52:
+        scolortable(src);
+        break;
+      case 99:
+        return;
+      case 50:
+        // Offered in both states: the number of colours belongs to the colour table, which
+        // outlives the plot file.
+        scolornb(k, src);
+        break;
+      default:
+        if (!open) break;
+        switch (choice) {
+          case 10:
+            slinewidth(r, src);
+            break;
+          case 11:
+            slinestyle(k, src);
+            break;
+          case 12:
+            slinecolor(k, src);
+            break;
+          case 20:
+            sfillstyle(k, src);
+            break;
+          case 21:
+            sfillcolor(k, src);
+            break;
+          case 30:
+            stextfont(k, src);
+            break;
+          case 31:
+            stextsize(r, src);
+            break;
+          case 32:
+            stextalign(k, src);
+            break;
+          case 33:
+            stextangle(r, src);
+            break;
+          case 34:
+            stextcolor(k, src);
+            break;
+          case 40:
+            ssymboltype(k, src);
+            break;
+          case 41:
+            ssymbolsize(r, src);
+            break;
+          default:
+            break;
+        }
+    }
+  }
+}
+
+}  // namespace
+
+void splotparam2(int32_t inter) {
+  if (inter >= 4 && inter <= 9) reset(inter);
+  if (inter % 2 != 0) return;
+  menu(inter);
+}
+
+}  // namespace tavrin

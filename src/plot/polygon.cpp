@@ -1,0 +1,70 @@
+#include "plot/polygon.h"
+
+#include <string>
+
+#include "gral/editfmt.h"
+#include "gral/errframe.h"
+#include "gral/sio.h"
+#include "gral/units.h"
+#include "plot/coord.h"
+#include "plot/path.h"
+#include "plot/plt.h"
+#include "plot/psdevice.h"
+
+namespace tavrin {
+
+void uspolygon(const float* x, const float* y, int32_t n) {
+  float* xb = pltbuff1.xdevbuff.data();
+  float* yb = pltbuff1.ydevbuff.data();
+  int32_t i = 1;
+  // With no vertex the chunker reports once and nothing is drawn (stepping on would never end).
+  while (true) {
+    int32_t nout = 0;
+    if (!buffer2(xb, yb, pltbuff_size, nout, x, y, n, i)) return;
+    us2de(xb, yb, xb, yb, nout);
+    depolygon(xb, yb, nout);
+    if (i == n) return;
+    warninghead("uspolygon  ", " 3.1", "16-03-2009");
+    wline(iocom.isou, " Polygone vertices =" + fmt_msg(n));
+    wline(iocom.isou, " Plot buffer size  =" + fmt_msg(pltbuff_size));
+    wline(iocom.isou, " ==> Decomposing in smaller polygons");
+    warningtail00();
+  }
+}
+
+void depolygon(float* x, float* y, int32_t n) {
+  if (n < 1) return;
+  psmoveto(x[0], y[0], 1);
+  pslineto(x + 1, y + 1, n - 1);
+
+  const bool filled = plt2blk.fillstyle == 1;
+  const int32_t type = psparams.ipstype;
+  if (type == 3) {
+    // "b" closes, fills and strokes; "s" closes and strokes: no colour line, no stroke word.
+    ps_line(filled ? "b" : "s");
+    psparams.lpspath = false;
+    return;
+  }
+  const bool compressed = type == 1;
+  if (!filled) {
+    ps_line(compressed ? "cp" : "closepath");
+  } else {
+    ps_line(compressed ? "cp gs" : "closepath gsave");
+    std::string fill;
+    if (plt2blk.lcolorplot != 0) {
+      const int32_t k = plt2blk.fillcolor;
+      const auto idx = static_cast<std::size_t>(k >= 0 && k <= max_colors ? k : 1);
+      for (float c : {plt2blk.red[idx], plt2blk.green[idx], plt2blk.blue[idx]}) {
+        fill += fmt_f(c / 100.0f, 6, 3) + " ";
+      }
+      fill += compressed ? "setrgbcolor fill gr" : "setrgbcolor fill grestore";
+    } else {
+      fill = fmt_f(0.5f, 6, 3) + (compressed ? " stg fill gr" : " setgray fill grestore");
+    }
+    // Set inside the saved graphics state: the colour in force stays the line colour.
+    ps_line(fill);
+  }
+  psstrokepath();
+}
+
+}  // namespace tavrin

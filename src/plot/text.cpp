@@ -1,0 +1,162 @@
+#include "plot/text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "gral/conversion.h"
+#include "gral/editfmt.h"
+#include "gral/errframe.h"
+#include "gral/ftext.h"
+#include "gral/sio.h"
+#include "gral/textlib.h"
+#include "gral/units.h"
+#include "math/anglelib.h"
+#include "plot/colour.h"
+#include "plot/coord.h"
+#include "plot/plt.h"
+#include "plot/psdevice.h"
+#include "plot/setters.h"
+
+namespace tavrin {
+
+namespace {
+
+// The angle of a rotation line: F7.2, widened rather than starred.
+std::string angle_text(float a) { return fmt_f_wide(a, 7, 2); }
+
+std::string trimmed_right(std::string_view t) {
+  std::size_t e = t.size();
+  while (e > 0 && t[e - 1] == ' ') --e;
+  return std::string(t.substr(0, e));
+}
+
+std::string int_text(int32_t v) {
+  ftext<12> t;
+  int32_t n = 0;
+  intg2char(t, n, 10, v);
+  return std::string(t.view().substr(0, static_cast<std::size_t>(n)));
+}
+
+}  // namespace
+
+std::string ps_string_body(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '\\':
+        s += "\\\\";
+        break;
+      case '(':
+        s += "\\(";
+        break;
+      case ')':
+        s += "\\)";
+        break;
+      case '\r':
+        s += "\\r";
+        break;
+      case '\n':
+        s += "\\n";
+        break;
+      default:
+        s += c;
+    }
+  }
+  return s;
+}
+
+void detext2(float x, float y, std::string_view text) {
+  const int32_t just = plt2blk.textalign;
+  std::string_view field = text;
+  if (just < 0) {
+    int32_t first = 0;
+    int32_t last = 0;
+    textlen(first, last, text);
+    field = last >= first ? text.substr(static_cast<std::size_t>(first - 1),
+                                        static_cast<std::size_t>(last - first + 1))
+                          : std::string_view{};
+  }
+  const std::string body = "(" + ps_string_body(field) + ")";
+
+  const float p = psparams.pstextsize;
+  // Cut toward zero; a font size of 0 fails in every interpreter, so the least size is 1.
+  int32_t isize = std::isfinite(p) && p < 2.0e9f ? static_cast<int32_t>(p) : 1;
+  if (isize < 1) isize = 1;
+  const std::string s = int_text(isize);
+  const int32_t ifont = psparams.ipsfont >= 1 && psparams.ipsfont <= 16 ? psparams.ipsfont : 1;
+  const std::string f = trimmed_right(psparams.fonts(ifont).view());
+
+  float angle = plt2blk.textangle;
+  if (!std::isfinite(angle)) {
+    // Never reaches the file: such a text is written unrotated.
+    warninghead("detext2    ", " 1.0", "12-12-2026");
+    wline(iocom.isou, " text angle = " + fmt_f(angle, 8, 3));
+    wline(iocom.isou, " ===> text written without rotation");
+    warningtail00();
+    angle = 0.0f;
+  }
+  const float a = rad(angle);
+  const int32_t ajust = just < 0 ? -just : just;
+  const int32_t h = ajust % 4;
+  const int32_t v = ajust / 4;
+
+  if (psparams.ipstype == 3) {
+    psstrokepath();
+    int32_t k = 0;
+    if (h == 2) k = 1;
+    if (h == 3) k = 2;
+    ftext<10> lt;
+    int32_t nl = 0;
+    real2charf1(lt, nl, 2, 10, 1.64f * p);  // the leading comes from the size before the cut
+    const float ca = std::cos(a);
+    const float sa = std::sin(a);
+    ps_line("/_" + f + " " + s + " " +
+            std::string(lt.view().substr(0, static_cast<std::size_t>(nl))) + " 0" + fmt_i(k, 2) +
+            " z [" + fmt_f(ca, 7, 3) + fmt_f(sa, 7, 3) + fmt_f(-sa, 7, 3) + fmt_f(ca, 7, 3) +
+            fmt_f_wide(x, 8, 1) + fmt_f_wide(y, 8, 1) + "]e");
+    ps_line(body + "t T");
+    return;
+  }
+
+  const bool compressed = psparams.ipstype == 1;
+  float xm = x;
+  float ym = y;
+  if (v != 0) {
+    // The baseline moves down perpendicular to itself, so the offset turns with the text.
+    const float d = static_cast<float>(v) * p / 2.0f;
+    xm = x + d * std::sin(a);
+    ym = y - d * std::cos(a);
+  }
+  psmoveto(xm, ym, 0);
+  const bool rotated = angle != 0.0f;
+  if (rotated) ps_line(angle_text(angle) + " rotate");
+  ps_line(s + " " + f + (compressed ? " sym" : " findfont exch scalefont setfont"));
+  psrgbcolor(3);
+  if (h == 2 || h == 3) {
+    const std::string kk = fmt_i(h - 4, 2);
+    ps_line(body);
+    ps_line(compressed ? "sl " + kk + " div 0 G" : "dup stringwidth pop " + kk + " div 0 rmoveto");
+    ps_line("show");
+  } else {
+    ps_line(body + " show");
+  }
+  if (rotated) ps_line(angle_text(-angle) + " rotate");
+}
+
+void ustext2(float x, float y, std::string_view text) {
+  float xd = 0.0f;
+  float yd = 0.0f;
+  us2de(&xd, &yd, &x, &y, 1);
+  detext2(xd, yd, text);
+}
+
+void cmtext2(float x, float y, std::string_view text) {
+  float xd = 0.0f;
+  float yd = 0.0f;
+  cm2de(&xd, &yd, &x, &y, 1);
+  detext2(xd, yd, text);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "fault/seis.h"
+
+namespace tavrin {
+namespace {
+
+// Date, time and label texts of one event; cases from the store's own examples and the
+// fixed-width integer rule (asterisks when a value does not fit its place).
+TEST(fps_event_texts, builds_date_time_and_label) {
+  struct case_ {
+    int32_t y, mo, d, h, mi;
+    const char* date;
+    const char* time;
+    const char* label;
+  };
+  const case_ cases[] = {
+      {2009, 3, 7, 4, 5, "2009-03-07", "04:05", "2009-03-07 04:05"},
+      {2010, 12, 31, 23, 59, "2010-12-31", "23:59", "2010-12-31 23:59"},
+      {2010, 1, 2, 0, 0, "2010-01-02", "00:00", "2010-01-02 00:00"},
+      {987, 1, 2, 3, 4, " 987-01-02", "03:04", " 987-01-02 03:04"},
+      {10000, 100, -1, 7, 60, "****-**-**", "07:60", "****-**-** 07:60"},
+      {-999, 5, 5, -3, 5, "-999-05-05", "**:05", "-999-05-05 **:05"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    fpsblk.iyear1(7) = c.y;
+    fpsblk.imonth1(7) = c.mo;
+    fpsblk.iday1(7) = c.d;
+    fpsblk.ihour1(7) = c.h;
+    fpsblk.imn1(7) = c.mi;
+    fps_event_texts(7);
+    EXPECT_EQ(fpsblk.cdate1(7).str(), c.date);
+    EXPECT_EQ(fpsblk.ctime1(7).str(), c.time);
+    EXPECT_EQ(fpsblk.fpslabel(7).str(), c.label);
+  }
+  fpsblk.clear();
+  EXPECT_EQ(fpsblk.cdate1(7).str(), "          ");
+  EXPECT_EQ(fpsblk.iyear1(7), 0);
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,318 @@
+#include "plot/plfile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gral/ftext.h"
+#include "gral/sio.h"
+#include "plot/colour.h"
+#include "plot/plotparam.h"
+#include "plot/plt.h"
+#include "plot/psdevice.h"
+#include "support/console.h"
+#include "unit/plot/plot_file_fixture.h"
+
+namespace tavrin {
+namespace {
+
+// The defaults record: "F" in column 3, "1" in 7, "P" in 9, "2" in 14.
+const std::string default_record = "  F   1 P    2";
+
+TEST(ps_settings, RecordLayout) {
+  ps_settings s;
+  EXPECT_EQ(ps_settings_record(s), default_record);
+  s.overlay = true;
+  s.copies = 3;
+  std::copy_n("LA4", 3, s.system);
+  s.type = 1;
+  EXPECT_EQ(ps_settings_record(s), "  T   3 LA4  1");
+}
+
+TEST(ps_settings, ReadingTheRecord) {
+  struct case_ {
+    const char* record;
+    bool ok;
+    bool overlay;
+    int32_t copies;
+    const char* system;
+    int32_t type;
+  } cases[] = {
+      {"  F   1 P    2", true, false, 1, "P  ", 2},
+      {"  T  12 LUS  3", true, true, 12, "LUS", 3},
+      {"  F   1 P    7", true, false, 1, "P  ", 2},  // a type outside 1..3 is taken as NeWS
+      {"  F   1 XYZ  1", true, false, 1, "XYZ", 1},  // kept as read
+      {"  F   1 P", false, false, 1, "P  ", 2},      // too short
+      {"", false, false, 1, "P  ", 2},
+      {"  X   1 P    2", false, false, 1, "P  ", 2},
+      {"  F  1x P    2", false, false, 1, "P  ", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    ps_settings s;
+    EXPECT_EQ(ps_settings_parse(c.record, s), c.ok);
+    EXPECT_EQ(s.overlay, c.overlay);
+    EXPECT_EQ(s.copies, c.copies);
+    EXPECT_EQ(std::string(s.system, 3), c.system);
+    EXPECT_EQ(s.type, c.type);
+  }
+}
+
+TEST(plot_file, FirstOpeningWithoutSettingsFileNews) {
+  test_dir dir;
+  console_capture con("\n\n");
+  plot_startup();
+  ftext<35> name("t1.ps");
+  plinit(name, 3);
+  plend();
+  const auto out = con.lines();
+  EXPECT_EQ(count_containing(out, "pslib7_ini.txt updated or created"), 1);
+  EXPECT_EQ(count_containing(out, "The PostScript plot file is closed"), 1);
+  EXPECT_EQ(read_file("pslib7_ini.txt"), default_record + "\n" + std::string(14, ' ') + "\n");
+  const std::vector<std::string> expected = {"%!",
+                                             "% Initialize coordinate system and scales",
+                                             "%%Pages: (atend)",
+                                             "%%BoundingBox: 0 0 595 842",
+                                             " 0.000  0.000  0.000 setrgbcolor",
+                                             "% Ready to go",
+                                             "%%Page:   1   1",
+                                             "0.57 setlinewidth",
+                                             "showpage",
+                                             "%%End Page",
+                                             "%%Trailer",
+                                             "%%Pages:   1",
+                                             "%%EOF"};
+  EXPECT_EQ(file_lines("t1.ps"), expected);
+  EXPECT_EQ(gs_errors("t1.ps"), "");
+  EXPECT_FALSE(iocom.lplotf);
+
+  // The next opening with the defaults leaves the settings file alone.
+  const std::string before = read_file("pslib7_ini.txt");
+  con.clear_output();
+  con.add_input("\n\n");
+  plinit(name, 3);
+  plend();
+  EXPECT_EQ(count_containing(con.lines(), "updated or created"), 0);
+  EXPECT_EQ(read_file("pslib7_ini.txt"), before);
+}
+
+TEST(plot_file, OpeningResetsTheAttributesInOrder) {
+  test_dir dir;
+  console_capture con("\n\n");
+  plot_startup();
+  plt2blk.textsize = 3.0f;
+  plt2blk.fillstyle = 0;
+  con.clear_output();
+  ftext<35> name("reset.ps");
+  plinit(name, 3);
+  const auto out = con.lines();
+  const std::vector<std::string> wanted = {"INITIALIZING PLOT PARAMETERS",
+                                           "INITIALIZING SUBPLOT SCALING",
+                                           "INITIALISING SUBPLOT =  1",
+                                           "INITIALISING LINE THICKNESS TO:",
+                                           "INITIALISING LINE COLOR TO:",
+                                           "INITIALISING TEXT SIZE TO:",
+                                           "INITIALISING TEXT FONT TO: 1 = Helvetica",
+                                           "INITIALISING TEXT ANGLE TO: 0.0",
+                                           "INITIALISING TEXT ALIGNMENT TO: -1",
+                                           "=====> left-bottom trimmed",
+                                           "INITIALISING TEXT COLOR TO:",
+                                           "INITIALISING FILL STYLE TO: filled",
+                                           "INITIALISING FILL COLOR TO:",
+                                           "INITIALISING SYMBOL SIZE (cm) =",
+                                           "INITIALISING SYMBOL TYPE ="};
+  std::size_t at = 0;
+  for (const auto& w : wanted) {
+    SCOPED_TRACE(w);
+    while (at < out.size() && out[at].find(w) == std::string::npos) ++at;
+    ASSERT_LT(at, out.size());
+  }
+  EXPECT_EQ(plt2blk.textsize, 0.5f);
+  EXPECT_EQ(plt2blk.fillstyle, 1);
+  EXPECT_FLOAT_EQ(psparams.pstextsize, 28.35f * 0.5f);
+  plend();
+}
+
+TEST(plot_file, CompressedLandscapeWithCopies) {
+  test_dir dir;
+  console_capture con("\n\n");
+  plot_startup();
+  open_test_plot("c.ps", "  F   3 LA4  1");
+  close_test_plot();
+  const auto l = file_lines("c.ps");
+  ASSERT_GE(l.size(), 50u);
+  EXPECT_EQ(l[0], "%!");
+  EXPECT_EQ(l[1], "%%Pages: (atend)");
+  EXPECT_EQ(l[2], "%%BoundingBox: 0 0 595 842");
+  EXPECT_EQ(l[3], "%% Define macros etc");
+  EXPECT_EQ(l[4], "/L {lineto} def");
+  EXPECT_EQ(l[45], "/sd {setdash} def");
+  EXPECT_EQ(l[46], "% Initialize coordinate system and scales");
+  EXPECT_EQ(l[47], "/#copies  3 def");
+  EXPECT_EQ(l[48], " 595 0 translate 90 rotate");
+  EXPECT_EQ(l[49], " 0.000  0.000  0.000 setrgbcolor");
+  EXPECT_EQ(l[50], "% Ready to go");
+  EXPECT_EQ(l[51], "%%Page:   1   1");
+  EXPECT_EQ(l[52], "0.57 slw");
+  EXPECT_EQ(l.back(), "%%EOF");
+  EXPECT_EQ(gs_errors("c.ps"), "");
+}
+
+TEST(plot_file, NewsLandscapeUsLetterOrientationFollowsTheBox) {
+  test_dir dir;
+  console_capture con("\n\n");
+  plot_startup();
+  open_test_plot("n.ps", "  F   5 LUS  2");
+  close_test_plot();
+  const auto l = file_lines("n.ps");
+  ASSERT_GE(l.size(), 5u);
+  EXPECT_EQ(l[3], "%%BoundingBox: 0 0 595 842");
+  EXPECT_EQ(l[4], " 612 0 translate 90 rotate");
+  EXPECT_EQ(count_containing(l, "#copies"), 0);  // NeWS ignores the copies
+  EXPECT_EQ(gs_errors("n.ps"), "");
+}
+
+TEST(plot_file, IllustratorPrologueAndTrailer) {
+  test_dir dir;
+  console_capture con("\n\n");
+  plot_startup();
+  open_test_plot("seis.ps", "  T   1 P    3");  // the overlay flag does not shorten it
+  close_test_plot();
+  const auto l = file_lines("seis.ps");
+  ASSERT_EQ(l.size(), 32u);
+  EXPECT_EQ(l[0], "%!PS-Adobe-2.0 EPSF-1.2");
+  EXPECT_EQ(l[1], "%%Title: seis.ps" + std::string(28, ' '));
+  EXPECT_EQ(l[9], "%%BoundingBox: 0 0 595 842");
+  EXPECT_EQ(l[20], "%%EndSetup");
+  EXPECT_EQ(l[21], " 0.00 G");
+  EXPECT_EQ(l[22], " 0.00 g");
+  EXPECT_EQ(l[23], " 0.000  0.000  0.000 setrgbcolor");
+  EXPECT_EQ(l[24], "0.57 w");
+  EXPECT_EQ(l[25], "%%PageTrailer");
+  EXPECT_EQ(l[31], "%%EOF");
+  EXPECT_EQ(count_containing(l, "showpage"), 0);
+  EXPECT_EQ(gs_errors("seis.ps", {illustrator_prologue()}), "");
+}
+
+TEST(plot_file, CompressedOverlay) {
+  test_dir dir;
+  console_capture con("\n\n");
+  plot_startup();
+  open_test_plot("base.ps", "  F   1 P    1");
+  close_test_plot();
+  con.add_input("\n\n");
+  open_test_plot("o.ps", "  T   1 P    1");
+  close_test_plot();
+  const std::vector<std::string> expected = {
+      "% Ready to go", "0.57 slw", "showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"};
+  EXPECT_EQ(file_lines("o.ps"), expected);
+  // An overlay draws with the macros of the Compressed file it is laid over.
+  EXPECT_EQ(gs_errors("o.ps", {"base.ps"}), "");
+}
+
+TEST(plot_file, OpenTwiceAndCloseTwiceOnlyWarn) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("a.ps", default_record);
+  const std::string before = read_file("a.ps");  // nothing flushed yet may be shorter
+  con.clear_output();
+  con.add_input("\n");
+  ftext<35> other("b.ps");
+  plinit(other, 3);
+  auto out = con.lines();
+  EXPECT_EQ(count_containing(out, "Plot file or window is already opened"), 1);
+  EXPECT_EQ(count_containing(out, "==> appending to current plot file/window"), 1);
+  EXPECT_EQ(count_containing(out, "INITIALIZING"), 0);
+  EXPECT_EQ(other.str(), ftext<35>("b.ps").str());
+  EXPECT_EQ(con.unread_input(), "");
+  con.add_input("\n");
+  close_test_plot();
+  con.clear_output();
+  con.add_input("\n");
+  plend();
+  out = con.lines();
+  EXPECT_EQ(count_containing(out, "The plot window or file is already closed"), 1);
+  EXPECT_EQ(con.unread_input(), "");
+  EXPECT_EQ(file_lines("a.ps").size(), 13u);
+  (void)before;
+}
+
+TEST(plot_file, PageBreaks) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("p.ps", "  F   1 P    1");
+  con.add_input("0\n0\n\n");
+  newpage();
+  newpage();
+  close_test_plot();
+  const auto l = file_lines("p.ps");
+  const int p2 = find_line(l, "%%Page:   2   2");
+  ASSERT_GE(p2, 3);
+  EXPECT_EQ(l[static_cast<std::size_t>(p2) - 3], "gsave showpage");
+  EXPECT_EQ(l[static_cast<std::size_t>(p2) - 2], "%%End Page");
+  EXPECT_EQ(l[static_cast<std::size_t>(p2) - 1], "grestore");
+  EXPECT_GT(find_line(l, "%%Page:   3   3"), p2);
+  EXPECT_EQ(l[l.size() - 2], "%%Pages:   3");
+  EXPECT_EQ(gs_errors("p.ps"), "");
+  EXPECT_EQ(gs_pages("p.ps"), 3);
+}
+
+TEST(newpage, CloseAndOpenAnotherOrAppend) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("first.ps", "  F   1 P    2");
+  // 2: nothing; 1: close (RETURN), the opening again (defaults, then the name asked).
+  con.add_input("2\n1\n\n\nsecond_plot_with_a_long_name.ps\n");
+  newpage();
+  newpage();
+  EXPECT_TRUE(iocom.lplotf);
+  EXPECT_EQ(con.unread_input(), "");
+  con.add_input("\n");
+  close_test_plot();
+  EXPECT_EQ(file_lines("first.ps").size(), 13u);
+  EXPECT_EQ(file_lines("second_plot_with_a_long_name.ps").size(), 13u);
+  EXPECT_EQ(gs_errors("second_plot_with_a_long_name.ps"), "");
+}
+
+TEST(plot_file, SettingsDialogue) {
+  test_dir dir;
+  // no; overlay no; copies 1000 refused then 3; page system Lus refused, then la4; type 1.
+  console_capture con("n\nn\n1000\n\n3\nLus\nla4\n1\n\n");
+  plot_startup();
+  ftext<35> name("d.ps");
+  plinit(name, 3);
+  plend();
+  EXPECT_EQ(read_file("pslib7_ini.txt"), "  F   3 LA4  1\n" + std::string(14, ' ') + "\n");
+  const auto out = con.lines();
+  EXPECT_EQ(count_containing(out, "Unknown command ==> Asking again"), 1);
+  EXPECT_EQ(count_containing(out, "updated or created"), 1);
+  const auto l = file_lines("d.ps");
+  EXPECT_GE(find_line(l, "/#copies  3 def"), 0);
+  EXPECT_EQ(gs_errors("d.ps"), "");
+}
+
+TEST(plot_file, BlackAndWhiteFileHasNoColourLine) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("c1.ps", default_record);
+  // 50, 10: one colour; 99 updates (the fill colour 8 is wrapped: one warning pause); 99.
+  con.add_input("50\n10\n1\n99\n\n99\n\n");
+  splotparam2(0);
+  EXPECT_EQ(plt2blk.lcolorplot, 0);
+  close_test_plot();
+  // the opening's reset wraps the default fill colour 8 into the one colour: one pause
+  con.add_input("\n\n\n");
+  open_test_plot("c2.ps", default_record);
+  close_test_plot();
+  EXPECT_EQ(count_containing(file_lines("c2.ps"), "setrgbcolor"), 0);
+  EXPECT_EQ(gs_errors("c2.ps"), "");
+  scolortable(5);  // back to colour for the other tests
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,134 @@
+#include "plot/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plot/plt.h"
+#include "plot/setters.h"
+#include "support/console.h"
+#include "unit/plot/plot_file_fixture.h"
+
+namespace tavrin {
+namespace {
+
+using lines_t = std::vector<std::string>;
+
+// Draws one text at user (0, 0) = (283.5, 283.5) points in a file of the dialect, after
+// setting size, angle and code with inter 1; returns the drawing lines.
+lines_t one_text(const char* settings, float size, float angle, int32_t code, std::string_view text,
+                 const char* file = "t.ps") {
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot(file, settings);
+  stextsize(size, 1);
+  stextangle(angle, 1);
+  stextalign(code, 1);
+  ustext2(0.0f, 0.0f, text);
+  con.add_input("\n");
+  close_test_plot();
+  return drawing_lines(file);
+}
+
+// Compressed examples: size 0.5 cm is 14.175 points, cut to 14; 0.4 cm is 11.34, cut to 11.
+TEST(detext2, CompressedExamples) {
+  test_dir dir;
+  struct case_ {
+    float size, angle;
+    int32_t code;
+    const char* text;
+    lines_t lines;
+  } cases[] = {
+      {0.5f, 0.0f, -1, "  N  ", {"283.50 283.50 M", "14 HPP sym", "(N) show"}},
+      {0.5f, 0.0f, 1, "  N  ", {"283.50 283.50 M", "14 HPP sym", "(  N  ) show"}},
+      {0.4f, 0.0f, -1, "N", {"283.50 283.50 M", "11 HPP sym", "(N) show"}},
+      // half a text size below, perpendicular to the baseline turned by 30 degrees:
+      // 283.5 + 7.0875 sin 30 = 287.04, 283.5 - 7.0875 cos 30 = 277.36
+      {0.5f,
+       30.0f,
+       -6,
+       "N",
+       {"287.04 277.36 M", "  30.00 rotate", "14 HPP sym", "(N)", "sl -2 div 0 G", "show",
+        " -30.00 rotate"}},
+      {0.5f, 0.0f, -3, "N", {"283.50 283.50 M", "14 HPP sym", "(N)", "sl -1 div 0 G", "show"}},
+      // a whole text size below: 283.5 - 14.175 = 269.325, the nearest float 269.3250122
+      {0.5f, 0.0f, 9, "N", {"283.50 269.33 M", "14 HPP sym", "(N) show"}},
+      {0.5f, 0.0f, -1, "     ", {"283.50 283.50 M", "14 HPP sym", "( ) show"}},
+      {0.5f, 0.0f, -1, "", {"283.50 283.50 M", "14 HPP sym", "() show"}},
+      // a size that would write a font of 0 points writes 1
+      {0.03f, 0.0f, -1, "N", {"283.50 283.50 M", "1 HPP sym", "(N) show"}},
+      {0.5f, 0.0f, -1, "a(b)\\c", {"283.50 283.50 M", "14 HPP sym", "(a\\(b\\)\\\\c) show"}},
+      {0.5f,
+       1234.5f,
+       -1,
+       "N",
+       {"283.50 283.50 M", "1234.50 rotate", "14 HPP sym", "(N) show", "-1234.50 rotate"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " code " + std::to_string(c.code));
+    const auto d = one_text("  F   1 P    1", c.size, c.angle, c.code, c.text);
+    EXPECT_EQ(d, c.lines);
+    EXPECT_EQ(gs_errors("t.ps"), "");
+  }
+}
+
+TEST(detext2, NewsShiftLine) {
+  test_dir dir;
+  const lines_t expected = {"283.50 283.50 moveto", "14 /Helvetica findfont exch scalefont setfont",
+                            "(N)", "dup stringwidth pop -2 div 0 rmoveto", "show"};
+  EXPECT_EQ(one_text("  F   1 P    2", 0.5f, 0.0f, 2, "N"), expected);
+  EXPECT_EQ(gs_errors("t.ps"), "");
+}
+
+TEST(detext2, IllustratorTextObject) {
+  test_dir dir;
+  // leading 1.64 x 14.175 = 23.247 -> 23.25; alignment 1, 5 and 9 all give 0
+  for (int32_t code : {-1, 5, 9}) {
+    SCOPED_TRACE(code);
+    const auto d = one_text("  F   1 P    3", 0.5f, 0.0f, code, "N");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_TRUE(
+        d[0] == "/_Helvetica 14 23.25 0 0 z [  1.000  0.000 -0.000  1.000   283.5   283.5]e" ||
+        d[0] == "/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000   283.5   283.5]e")
+        << d[0];
+    EXPECT_EQ(d[1], "(N)t T");
+    EXPECT_EQ(gs_errors("t.ps", {illustrator_prologue()}), "");
+  }
+  const auto r = one_text("  F   1 P    3", 0.5f, 0.0f, 7, "N");
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_NE(r[0].find(" 0 2 z ["), std::string::npos);
+}
+
+TEST(detext2, TextColourAfterTheFontLine) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("col.ps", "  F   1 P    1");
+  plt2blk.textcolor = 2;
+  ustext2(0.0f, 0.0f, "A");
+  ustext2(0.0f, 0.0f, "B");
+  con.add_input("\n");
+  close_test_plot();
+  const lines_t expected = {
+      "283.50 283.50 M", "14 HPP sym",      " 0.500  0.000  0.000 setrgbcolor",
+      "(A) show",        "283.50 283.50 M", "14 HPP sym",
+      "(B) show"};
+  EXPECT_EQ(drawing_lines("col.ps"), expected);
+}
+
+TEST(cmtext2, PageCentimetres) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("cm.ps", "  F   1 P    1");
+  cmtext2(1.0f, 2.0f, "X");
+  con.add_input("\n");
+  close_test_plot();
+  const auto d = drawing_lines("cm.ps");
+  ASSERT_FALSE(d.empty());
+  EXPECT_EQ(d[0], "28.35 56.70 M");
+}
+
+}  // namespace
+}  // namespace tavrin
