@@ -260,6 +260,20 @@ TEST(plot_file, PageBreaks) {
   EXPECT_EQ(gs_pages("p.ps"), 3);
 }
 
+TEST(plot_file, PageNumbersBeyondThreeColumnsAreWidened) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("many.ps", "  F   1 P    1");
+  psparams.ipspage = 999;
+  con.add_input("0\n\n");
+  newpage();
+  close_test_plot();
+  const auto l = file_lines("many.ps");
+  EXPECT_GE(find_line(l, "%%Page: 1000 1000"), 0);
+  EXPECT_EQ(l[l.size() - 2], "%%Pages: 1000");
+}
+
 TEST(newpage, CloseAndOpenAnotherOrAppend) {
   test_dir dir;
   console_capture con("\n");
