@@ -131,7 +131,7 @@ TEST(plot_file, OpeningResetsTheAttributesInOrder) {
   EXPECT_EQ(plt2blk.textsize, 0.5f);
   EXPECT_EQ(plt2blk.fillstyle, 1);
   EXPECT_FLOAT_EQ(psparams.pstextsize, 28.35f * 0.5f);
-  plend();
+  close_test_plot();
 }
 
 TEST(plot_file, CompressedLandscapeWithCopies) {
@@ -288,8 +288,8 @@ TEST(newpage, CloseAndOpenAnotherOrAppend) {
   con.add_input("\n");
   close_test_plot();
   EXPECT_EQ(file_lines("first.ps").size(), 13u);
+  EXPECT_EQ(gs_errors("first.ps"), "");
   EXPECT_EQ(file_lines("second_plot_with_a_long_name.ps").size(), 13u);
-  EXPECT_EQ(gs_errors("second_plot_with_a_long_name.ps"), "");
 }
 
 TEST(plot_file, SettingsDialogue) {
