@@ -31,8 +31,8 @@ void fpsseis3(const float* /*azd1*/, const float* /*dipd1*/, const float* /*rakd
 
 void fpsbchbll(const float* /*azd1*/, const float* /*dipd1*/, const float* /*rakd1*/,
                const float* /*azd2*/, const float* /*dipd2*/, const float* /*rakd2*/,
-               const ftext<16>* /*label0*/, int32_t /*ndim*/, int32_t /*ndata*/,
-               int32_t /*isub*/, int32_t /*iunit*/, int32_t inter) {
+               const ftext<16>* /*label0*/, int32_t /*ndim*/, int32_t /*ndata*/, int32_t /*isub*/,
+               int32_t /*iunit*/, int32_t inter) {
   if (inter != 4 && inter != 5) return;
   submenuhead("fpsbchbll  ", " 7.0", "01-05-2010");
   wline(iocom.isou, " INITIALIZING FPS PLOT PARAMETERS");

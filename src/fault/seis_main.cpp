@@ -88,7 +88,7 @@ void show_help() {
 
 }  // namespace
 
-void seislist() {
+void fps_main_listing() {
   mainmenuhead(main_name, main_vers, main_date);
   fps_list_rule();
   fps_list_title();
@@ -188,7 +188,7 @@ int32_t seis_main_run() {
         fpsreadex1(1, 0);
         break;
       case 1100:
-        seislist();
+        fps_main_listing();
         break;
       case 1200:
         fpswrite1(1);

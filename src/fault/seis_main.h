@@ -11,7 +11,7 @@ namespace tavrin {
 int32_t seis_main_run();
 
 // Main-menu choice 1100: the store listed under the main program's heading.
-void seislist();
+void fps_main_listing();
 
 // Writer dialogue (main-menu choice 1200) on the given output slot of the file table.
 void fpswrite1(int32_t slot);

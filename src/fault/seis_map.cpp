@@ -18,9 +18,8 @@ ftext<50> mapseis_plotnam{"seis.map.ps"};
 // (xd, yd and the table file stay as they are).
 void mapseis4(float* /*xd*/, float* /*yd*/, const float* /*rlong*/, const float* /*rlat*/,
               const float* /*depth*/, const ftext<10>* /*date1*/, const ftext<5>* /*time1*/,
-              const float* /*azd1*/, const float* /*dipd1*/, const float* /*rakd1*/,
-              int32_t /*n*/, int32_t /*nmax*/, int32_t /*iout*/, bool /*lsish*/,
-              int32_t /*isub*/, int32_t inter) {
+              const float* /*azd1*/, const float* /*dipd1*/, const float* /*rakd1*/, int32_t /*n*/,
+              int32_t /*nmax*/, int32_t /*iout*/, bool /*lsish*/, int32_t /*isub*/, int32_t inter) {
   if (inter != 4 && inter != 5) return;
   submenuhead("mapseis    ", " 7.0", "01-06-2010");
   wline(iocom.isou, " INITIALIZING MAP PARAMETERS");

@@ -1,7 +1,7 @@
-#include "fault/seis.h"
-
 #include <algorithm>
 #include <string>
+
+#include "fault/seis.h"
 
 namespace tavrin {
 

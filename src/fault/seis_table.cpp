@@ -12,15 +12,17 @@ constexpr char tab = '\t';
 
 // Headings of the two tables in column order; "\xA1" is the degree sign of the 8-bit texts.
 constexpr std::string_view fpfit_headings[] = {
-    "Year",         "Month",   "Day",     "Hour",         "mn",      "seconds", "latitude(\xA1)",
-    "hemis",        "latitude(')", "longitude(\xA1)", "hemis", "longitude(')", "depth", "magn",
-    "#PS",          "azgap",   "dist",    "RMStt",        "Eh",      "Ev",      "Magtype",
-    "Dip_dir",      "Dip",     "Rake",    "misfit1",      "#picks",  "misfit2", "stndist",
-    "ratio_p",      "Estrike", "Edip",    "Erake",        "Cvgc",    "mult",    "ID"};
+    "Year",    "Month",          "Day",     "Hour",        "mn",
+    "seconds", "latitude(\xA1)", "hemis",   "latitude(')", "longitude(\xA1)",
+    "hemis",   "longitude(')",   "depth",   "magn",        "#PS",
+    "azgap",   "dist",           "RMStt",   "Eh",          "Ev",
+    "Magtype", "Dip_dir",        "Dip",     "Rake",        "misfit1",
+    "#picks",  "misfit2",        "stndist", "ratio_p",     "Estrike",
+    "Edip",    "Erake",          "Cvgc",    "mult",        "ID"};
 constexpr std::string_view hash_headings[] = {
-    "Year",  "Month",  "Day",    "Hour",   "mn",  "seconds",  "ID",       "latitude",
-    "longitude", "depth", "magn", "Strike", "Dip", "Rake",    "RMS_p1",   "RMS_p2",
-    "#_P",   "misfit_P", "#_S/P", "misfit_S/P", "qual"};
+    "Year",     "Month",     "Day",   "Hour",     "mn",     "seconds",    "ID",
+    "latitude", "longitude", "depth", "magn",     "Strike", "Dip",        "Rake",
+    "RMS_p1",   "RMS_p2",    "#_P",   "misfit_P", "#_S/P",  "misfit_S/P", "qual"};
 
 }  // namespace
 
@@ -95,31 +97,14 @@ std::string fps_table_fpfit_line(int32_t k) {
 }
 
 std::string fps_table_hash_line(int32_t k) {
-  const fpsblk_rec& b = fpsblk;
+  // The HASH table holds the HASH record's fields at the record's own widths; only the single
+  // blank column between every two fields becomes a TAB.
+  static constexpr int separators[] = {5,  8,  11, 14, 17, 24, 33, 43,  54,  62,
+                                       69, 74, 78, 83, 87, 91, 96, 102, 107, 113};
   std::string s;
-  s.reserve(116);
-  auto t = [&] { s += tab; };
-  put_i(s, b.iyear1(k), 4), t();
-  put_i(s, b.imonth1(k), 2), t();
-  put_i(s, b.iday1(k), 2), t();
-  put_i(s, b.ihour1(k), 2), t();
-  put_i(s, b.imn1(k), 2), t();
-  put_f(s, b.sec1(k), 6, 3), t();
-  put_i(s, b.id1(k), 8), t();
-  put_f(s, b.rlat1(k), 9, 5), t();
-  put_f(s, b.rlong1(k), 10, 5), t();
-  put_f(s, b.depth1(k), 7, 3), t();
-  put_f(s, b.rmag1(k), 6, 3), t();
-  put_nint(s, b.strike1(k, 1), 4), t();  // the strike as stored
-  put_nint(s, b.dip1(k, 1), 3), t();
-  put_nint(s, b.rake1(k, 1), 4), t();
-  put_nint(s, b.qual1(k), 3), t();
-  put_nint(s, b.qual2(k), 3), t();
-  put_i(s, b.ipick1(k), 4), t();
-  put_f(s, b.qual3(k), 5, 2), t();
-  put_i(s, b.ipick2(k), 4), t();
-  put_f(s, b.ratio1(k), 5, 2), t();
-  s += b.cflag1(k);
+  s.reserve(hash_record_len);
+  format_hash_record(s, k);
+  for (int c : separators) s[static_cast<std::size_t>(c - 1)] = tab;
   return s;
 }
 

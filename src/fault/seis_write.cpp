@@ -131,10 +131,18 @@ void write_store(int32_t slot, int32_t choice) {
   line(dash43);
   line("WRITING DATA TO FILE", name);
   switch (choice) {
-    case 1000: line("FPFIT format"); break;
-    case 2000: line("TABULATED FPFIT ORIGINAL ORDER"); break;
-    case 1001: line("HASH format"); break;
-    default: line("TABULATED HASH ORIGINAL ORDER"); break;
+    case 1000:
+      line("FPFIT format");
+      break;
+    case 2000:
+      line("TABULATED FPFIT ORIGINAL ORDER");
+      break;
+    case 1001:
+      line("HASH format");
+      break;
+    default:
+      line("TABULATED HASH ORIGINAL ORDER");
+      break;
   }
   if (choice == 2000 || choice == 2001) {
     wline(iu, fps_table_name_line(name));
@@ -198,16 +206,26 @@ void fpswrite1(int32_t slot) {
 
     if (choice == 900) show_help();
 
-    const bool opens = choice == 12 || choice == 1000 || choice == 1001 || choice == 2000 ||
-                       choice == 2001;
+    const bool opens =
+        choice == 12 || choice == 1000 || choice == 1001 || choice == 2000 || choice == 2001;
     if (!fiocom.iopou(slot) && opens) {
       ftext<35> expl;
       switch (choice) {
-        case 1000: expl = "FPFIT output"; break;
-        case 1001: expl = "HASH output"; break;
-        case 2000: expl = "FPFIT-table output"; break;
-        case 2001: expl = "HASH-table output"; break;
-        default: expl = "data output"; break;
+        case 1000:
+          expl = "FPFIT output";
+          break;
+        case 1001:
+          expl = "HASH output";
+          break;
+        case 2000:
+          expl = "FPFIT-table output";
+          break;
+        case 2001:
+          expl = "HASH-table output";
+          break;
+        default:
+          expl = "data output";
+          break;
       }
       opefou(slot, expl, 0);
     } else if ((choice == 22 || choice == 99) && fiocom.iopou(slot)) {

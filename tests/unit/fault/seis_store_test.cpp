@@ -1,6 +1,6 @@
-#include "fault/seis.h"
-
 #include <gtest/gtest.h>
+
+#include "fault/seis.h"
 
 namespace tavrin {
 namespace {

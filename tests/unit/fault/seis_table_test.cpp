@@ -106,8 +106,8 @@ TEST(fps_table, fpfit_record_line) {
 
 TEST(fps_table, fpfit_edge_values) {
   fill_fpfit_event(4);
-  fpsblk.rlong1(4) = 0.0f;   // east, 0 degrees, 0.00 minutes
-  fpsblk.rake1(4, 1) = 89.5f;  // half away from zero
+  fpsblk.rlong1(4) = 0.0f;        // east, 0 degrees, 0.00 minutes
+  fpsblk.rake1(4, 1) = 89.5f;     // half away from zero
   fpsblk.strike1(4, 1) = -90.0f;  // dip direction 0
   fpsblk.imonth1(4) = 12;
   const std::string got = fps_table_fpfit_line(4);

@@ -19,6 +19,17 @@ bool has_line(const std::vector<std::string>& lines, const std::string& l) {
   return std::find(lines.begin(), lines.end(), l) != lines.end();
 }
 
+// Output slot 1 open on a full disk, as the file table leaves it after opening, with a store
+// of n events of the given type.
+void full_disk_slot(int32_t n, int32_t idtype) {
+  initfio(1, 2, 0);
+  fpsblk.ndata = n;
+  fpsblk.idtype = idtype;
+  ASSERT_EQ(unit_open(fiocom.iouf(1), "/dev/full", open_status::unknown), 0);
+  fiocom.iopou(1) = true;
+  fiocom.oufnam(1) = "/dev/full";
+}
+
 // A full disk: every write to /dev/full fails when the lines are flushed. The writing must end
 // in the write-error frame (event number the last record written), the file closed, and no
 // report of success.
@@ -26,12 +37,7 @@ TEST(fpswrite1, full_disk_gives_the_write_error_frame_and_no_success) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   // Answers: writing choice, RETURN for the error pause, then exit.
   console_capture con("1000\n\n99\n");
-  initfio(1, 2, 0);
-  fpsblk.ndata = 2;
-  fpsblk.idtype = 1;
-  ASSERT_EQ(unit_open(fiocom.iouf(1), "/dev/full", open_status::unknown), 0);
-  fiocom.iopou(1) = true;
-  fiocom.oufnam(1) = "/dev/full";
+  full_disk_slot(2, 1);
   fpswrite1(1);
   const auto lines = con.lines();
   const std::string name = "/dev/full" + std::string(31, ' ');
@@ -51,12 +57,7 @@ TEST(fpswrite1, full_disk_gives_the_write_error_frame_and_no_success) {
 TEST(fpswrite1, failed_heading_lines_name_event_zero) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   console_capture con("2001\n\n99\n");
-  initfio(1, 2, 0);
-  fpsblk.ndata = 0;
-  fpsblk.idtype = 2;
-  ASSERT_EQ(unit_open(fiocom.iouf(1), "/dev/full", open_status::unknown), 0);
-  fiocom.iopou(1) = true;
-  fiocom.oufnam(1) = "/dev/full";
+  full_disk_slot(0, 2);
   fpswrite1(1);
   const auto lines = con.lines();
   EXPECT_TRUE(has_line(lines, " TABULATED HASH ORIGINAL ORDER"));
