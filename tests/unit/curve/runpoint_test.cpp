@@ -25,12 +25,6 @@ class runpoint : public ::testing::Test {
   }
 };
 
-bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  for (const auto& l : lines)
-    if (l == line) return true;
-  return false;
-}
-
 void set_run(int32_t np, float pti, float ptf, float ptd) {
   ptblock.np = np;
   ptblock.pti = pti;

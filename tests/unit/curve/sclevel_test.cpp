@@ -18,12 +18,6 @@ class sclevel : public ::testing::Test {
   void SetUp() override { plevblock.clear(); }
 };
 
-bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  for (const auto& l : lines)
-    if (l == line) return true;
-  return false;
-}
-
 struct levels {
   float levi, levf, levd;
   int32_t nlev, itype;

@@ -19,12 +19,6 @@ class scparfix : public ::testing::Test {
   void SetUp() override { pfixblock.clear(); }
 };
 
-bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  for (const auto& l : lines)
-    if (l == line) return true;
-  return false;
-}
-
 std::string padded(std::string s, std::size_t n) {
   s.resize(n, ' ');
   return s;

@@ -226,6 +226,12 @@ TEST_F(faultlib, GlobalCmtPlanesAndAxes) {
 
     float az[3], pl[3];
     fsadr2steff(az, pl, rad(p1.s), rad(p1.d), rad(p1.r), 0.0f);
+    float az_old[3], pl_old[3];
+    seffapfadrrad(az_old, pl_old, rad(p1.s), rad(p1.d), rad(p1.r), 0.0f);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(std::bit_cast<uint32_t>(az[k]), std::bit_cast<uint32_t>(az_old[k]));
+      EXPECT_EQ(std::bit_cast<uint32_t>(pl[k]), std::bit_cast<uint32_t>(pl_old[k]));
+    }
     const dvec cat[3] = {axis_vector(v(19), v(20)), axis_vector(v(17), v(18)),
                          axis_vector(v(15), v(16))};  // P, N, T
     for (int k = 0; k < 3; ++k) {

@@ -170,7 +170,7 @@ TEST_F(coordchge, DialogueEditsOneElement) {
   const std::string out = con.output();
   const auto unknown = out.find(" UNKNOWN ANSWER !\n ==> BACK TO MENU WITHOUT ACTION\n");
   ASSERT_NE(unknown, std::string::npos);
-  EXPECT_NE(out.rfind(framed('/', routine_field("smatab33   ")), unknown), std::string::npos);
+  EXPECT_NE(out.rfind(frame_expect::whead("smatab33   "), unknown), std::string::npos);
   EXPECT_NE(out.find(" Enter aba(2,2)"), std::string::npos);
 }
 
