@@ -13,9 +13,7 @@
 namespace tavrin {
 
 // (1x,a)
-inline void seis_line(std::string_view text) {
-  wline(iocom.isou, std::string(" ").append(text));
-}
+inline void seis_line(std::string_view text) { wline(iocom.isou, std::string(" ").append(text)); }
 
 // (1x,a,1x,i6,1x,a): a text, a count in 6 columns, and an optional text after it.
 inline void seis_line_i6(std::string_view text, int32_t v, std::string_view after = {}) {

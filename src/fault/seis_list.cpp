@@ -10,6 +10,13 @@
 
 namespace tavrin {
 
+void fps_number_line(std::string_view label, int32_t v, std::string_view tail) {
+  std::string s = " " + std::string(label) + " ";
+  put_i(s, v, 6);
+  if (!tail.empty()) s += " " + std::string(tail);
+  wline(iocom.isou, s);
+}
+
 void fps_list_rule() { wline(iocom.isou, " |" + std::string(43, '-') + "|"); }
 
 void fps_list_title() {
@@ -47,12 +54,8 @@ void fps_list_rows(std::string_view last_heading) {
 void fps_no_listing(std::string_view name, std::string_view version, std::string_view date,
                     int32_t choice) {
   warninghead(name, version, date);
-  std::string s = " DATA TYPE ID = ";
-  put_i(s, fpsblk.idtype, 6);
-  wline(iocom.isou, s);
-  s = " COMMAND      = ";
-  put_i(s, choice, 6);
-  wline(iocom.isou, s);
+  fps_number_line("DATA TYPE ID =", fpsblk.idtype);
+  fps_number_line("COMMAND      =", choice);
   wline(iocom.isou, " NO LISTING PROCEDURE FOR THIS");
   wline(iocom.isou, " ==> NO ACTION");
   warningtail00();

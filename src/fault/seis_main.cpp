@@ -34,56 +34,63 @@ constexpr std::string_view main_date = "01-06-2010";
 const std::string dash43(43, '-');
 const std::string equal43(43, '=');
 
-// One item line of the menu: a blank, the label, and after one more blank its value if any.
-void item(std::string_view label) { wline(iocom.isou, " " + std::string(label)); }
-void item_i(std::string_view label, int32_t v) {
-  std::string s = " " + std::string(label) + " ";
-  put_i(s, v, 6);
-  wline(iocom.isou, s);
-}
-void item_a(std::string_view label, std::string_view value) {
-  wline(iocom.isou, " " + std::string(label) + " " + std::string(value));
-}
-
 void show_menu(const ftext<35>& plotnam, bool lsish) {
   mainmenuhead(main_name, main_vers, main_date);
   if (!iocom.lwito(2)) return;
-  item(dash43);
-  item("DATA");
-  item_i("  Can store at most:", fps_ndim);
-  item_i("  Currently stored :", fpsblk.ndata);
-  item_i("  Current data type:", fpsblk.idtype);
-  item("  READ + EXTRACT DATA.......1000");
-  item("  LIST DATA TO SCREEN ......1100");
-  item("  WRITE DATA TO FILE .......1200");
-  item(dash43);
-  item("PLOT");
-  item("  plot parameters ...........330");
-  item_a("  OPEN  PLOT FILE ............10", plotnam.view());
-  item_a("  CLOSE PLOT FILE ............20", plotnam.view());
-  item("  PLOT MAP 1st Nodal Plane .2001");
-  item("  PLOT MAP 2nd Nodal Plane .2002");
-  item("  PLOT FOCAL MECHANISMS ....3000");
-  item("  PLOT FOCAL MECHANISMS ....3001");
-  item(dash43);
-  item("Sh OUTPUT FILE while mapping");
-  item_a("  WRITE TO Si-Sh FILE .........7", lsish ? "T" : "F");
-  item_a("  OPEN  Si-Sh OUTPUT FILE ....13", fiocom.oufnam(2).view());
-  item_a("  CLOSE Si-Sh OUTPUT FILE ....23", fiocom.oufnam(2).view());
-  item(dash43);
-  item("Use command file............5000");
-  item("FAST QUIT...................9999");
+  wline_items(iocom.isou, {dash43});
+  wline_items(iocom.isou, {"DATA"});
+  fps_number_line("  Can store at most:", fps_ndim);
+  fps_number_line("  Currently stored :", fpsblk.ndata);
+  fps_number_line("  Current data type:", fpsblk.idtype);
+  wline_items(iocom.isou, {"  READ + EXTRACT DATA.......1000"});
+  wline_items(iocom.isou, {"  LIST DATA TO SCREEN ......1100"});
+  wline_items(iocom.isou, {"  WRITE DATA TO FILE .......1200"});
+  wline_items(iocom.isou, {dash43});
+  wline_items(iocom.isou, {"PLOT"});
+  wline_items(iocom.isou, {"  plot parameters ...........330"});
+  wline_items(iocom.isou, {"  OPEN  PLOT FILE ............10", plotnam.view()});
+  wline_items(iocom.isou, {"  CLOSE PLOT FILE ............20", plotnam.view()});
+  wline_items(iocom.isou, {"  PLOT MAP 1st Nodal Plane .2001"});
+  wline_items(iocom.isou, {"  PLOT MAP 2nd Nodal Plane .2002"});
+  wline_items(iocom.isou, {"  PLOT FOCAL MECHANISMS ....3000"});
+  wline_items(iocom.isou, {"  PLOT FOCAL MECHANISMS ....3001"});
+  wline_items(iocom.isou, {dash43});
+  wline_items(iocom.isou, {"Sh OUTPUT FILE while mapping"});
+  wline_items(iocom.isou, {"  WRITE TO Si-Sh FILE .........7", lsish ? "T" : "F"});
+  wline_items(iocom.isou, {"  OPEN  Si-Sh OUTPUT FILE ....13", fiocom.oufnam(2).view()});
+  wline_items(iocom.isou, {"  CLOSE Si-Sh OUTPUT FILE ....23", fiocom.oufnam(2).view()});
+  wline_items(iocom.isou, {dash43});
+  wline_items(iocom.isou, {"Use command file............5000"});
+  wline_items(iocom.isou, {"FAST QUIT...................9999"});
   menutail();
 }
 
 void show_help() {
-  item(equal43);
-  item(ftext<43>{"                  HELP"}.view());
-  item(equal43);
-  item(ftext<43>{"       Did you REALLY expect help ?"}.view());
-  item("              For more help");
-  item("see README.md in the tavrin source tree");
-  item(equal43);
+  wline_items(iocom.isou, {equal43});
+  wline_items(iocom.isou, {ftext<43>{"                  HELP"}.view()});
+  wline_items(iocom.isou, {equal43});
+  wline_items(iocom.isou, {ftext<43>{"       Did you REALLY expect help ?"}.view()});
+  wline_items(iocom.isou, {"              For more help"});
+  wline_items(iocom.isou, {"see README.md in the tavrin source tree"});
+  wline_items(iocom.isou, {equal43});
+}
+
+// The module entries with the store's arrays, its capacity and its current count.
+void call_map(int32_t plane, bool lsish, int32_t inter) {
+  mapseis4(fpsblk.xd.data(), fpsblk.yd.data(), fpsblk.rlong1.data(), fpsblk.rlat1.data(),
+           fpsblk.depth1.data(), fpsblk.cdate1.data(), fpsblk.ctime1.data(),
+           fpsblk.strike1.column(plane), fpsblk.dip1.column(plane), fpsblk.rake1.column(plane),
+           fpsblk.ndata, fps_ndim, 2, lsish, 1, inter);
+}
+void call_sheet(int32_t inter) {
+  fpsseis3(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
+           fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
+           fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 2, inter);
+}
+void call_paged_sheet(int32_t inter) {
+  fpsbchbll(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
+            fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
+            fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 3, 1, inter);
 }
 
 }  // namespace
@@ -119,18 +126,11 @@ int32_t seis_main_run() {
   ssymbolsize(symbsize, 5);
 
   fpsreadex1(1, 5);
-  mapseis4(fpsblk.xd.data(), fpsblk.yd.data(), fpsblk.rlong1.data(), fpsblk.rlat1.data(),
-           fpsblk.depth1.data(), fpsblk.cdate1.data(), fpsblk.ctime1.data(),
-           fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1), fpsblk.ndata,
-           fps_ndim, 2, lsish, 1, 5);
-  fpsseis3(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-           fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-           fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 2, 5);
+  call_map(1, lsish, 5);
+  call_sheet(5);
   int32_t iproj = 1;
   sspro(iproj, 5);
-  fpsbchbll(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-            fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-            fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 3, 1, 5);
+  call_paged_sheet(5);
 
   // The choice starts at 0 so that an answer supplying no value ("/" or ",") matches no item.
   int32_t choice = 0;
@@ -194,23 +194,14 @@ int32_t seis_main_run() {
         fpswrite1(1);
         break;
       case 2001:
-      case 2002: {
-        const int32_t p = choice - 2000;
-        mapseis4(fpsblk.xd.data(), fpsblk.yd.data(), fpsblk.rlong1.data(), fpsblk.rlat1.data(),
-                 fpsblk.depth1.data(), fpsblk.cdate1.data(), fpsblk.ctime1.data(),
-                 fpsblk.strike1.column(p), fpsblk.dip1.column(p), fpsblk.rake1.column(p),
-                 fpsblk.ndata, fps_ndim, 2, lsish, 1, 0);
+      case 2002:
+        call_map(choice - 2000, lsish, 0);
         break;
-      }
       case 3000:
-        fpsseis3(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-                 fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-                 fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 2, 0);
+        call_sheet(0);
         break;
       case 3001:
-        fpsbchbll(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-                  fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-                  fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 3, 1, 0);
+        call_paged_sheet(0);
         break;
       default:
         break;

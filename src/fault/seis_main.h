@@ -16,6 +16,10 @@ void fps_main_listing();
 // Writer dialogue (main-menu choice 1200) on the given output slot of the file table.
 void fpswrite1(int32_t slot);
 
+// A number line of the main menu, the writer and their warnings: a blank, the label, a blank,
+// the integer in 6 columns, and a blank and the tail when there is one ("(1x,a,1x,i6,1x,a)").
+void fps_number_line(std::string_view label, int32_t v, std::string_view tail = {});
+
 // Pieces of the store listing shared by the main menu and the writer.
 void fps_list_rule();
 void fps_list_title();

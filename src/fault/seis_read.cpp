@@ -307,8 +307,8 @@ bool read_catalogue(int32_t islot) {
     const int st = rline(unit, line, read_kind::file);
     if (st == read_eof) break;
     fpfit_raw raw;
-    const int bad = (st != read_ok) ? 1 : (fpfit ? read_fpfit_record(line, k, raw)
-                                                 : read_hash_record(line, k));
+    const int bad =
+        (st != read_ok) ? 1 : (fpfit ? read_fpfit_record(line, k, raw) : read_hash_record(line, k));
     if (bad != 0) {
       read_error_recovery(islot, n);
       return false;

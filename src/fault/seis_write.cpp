@@ -27,62 +27,47 @@ constexpr std::string_view w_date = "26-03-2010";
 const std::string dash43(43, '-');
 const std::string equal43(43, '=');
 
-void line(std::string_view a) { wline(iocom.isou, " " + std::string(a)); }
-void line(std::string_view a, std::string_view b) {
-  wline(iocom.isou, " " + std::string(a) + " " + std::string(b));
-}
-void line(std::string_view a, std::string_view b, std::string_view c) {
-  wline(iocom.isou, " " + std::string(a) + " " + std::string(b) + " " + std::string(c));
-}
-// (1x,a,1x,i6) with an optional trailing text
-void number_line(std::string_view a, int32_t v, std::string_view tail = {}) {
-  std::string s = " " + std::string(a) + " ";
-  put_i(s, v, 6);
-  if (!tail.empty()) s += " " + std::string(tail);
-  wline(iocom.isou, s);
-}
-
 void show_menu(int32_t slot) {
   submenuhead(w_name, w_vers, w_date);
   if (!iocom.lwito(2)) return;
   const std::string_view name = fiocom.oufnam(slot).view();
-  line(dash43);
-  number_line("Maximum nb of stored data=", fps_ndim);
-  number_line("Current nb of stored data=", fpsblk.ndata);
-  number_line("Current data type        =", fpsblk.idtype);
-  line("OPEN  DATA OUTPUT FILE .......12", name);
-  line("CLOSE DATA OUTPUT FILE .......22", name);
-  line(dash43);
+  wline_items(iocom.isou, {dash43});
+  fps_number_line("Maximum nb of stored data=", fps_ndim);
+  fps_number_line("Current nb of stored data=", fpsblk.ndata);
+  fps_number_line("Current data type        =", fpsblk.idtype);
+  wline_items(iocom.isou, {"OPEN  DATA OUTPUT FILE .......12", name});
+  wline_items(iocom.isou, {"CLOSE DATA OUTPUT FILE .......22", name});
+  wline_items(iocom.isou, {dash43});
   if (fpsblk.idtype == 1) {
-    line("WRITE DATA TO OUTPUT FILE IN FORMAT:");
-    line(" FPFIT .....................1000");
-    line(" Tabulated FPFIT order .....2000");
+    wline_items(iocom.isou, {"WRITE DATA TO OUTPUT FILE IN FORMAT:"});
+    wline_items(iocom.isou, {" FPFIT .....................1000"});
+    wline_items(iocom.isou, {" Tabulated FPFIT order .....2000"});
   } else if (fpsblk.idtype == 2) {
-    line("WRITE DATA TO OUTPUT FILE IN FORMAT:");
-    line(" HASH ......................1001");
-    line(" Tabulated HASH order ......2001");
+    wline_items(iocom.isou, {"WRITE DATA TO OUTPUT FILE IN FORMAT:"});
+    wline_items(iocom.isou, {" HASH ......................1001"});
+    wline_items(iocom.isou, {" Tabulated HASH order ......2001"});
   } else {
-    line("CANNOT WRITE THIS DATA TYPE");
+    wline_items(iocom.isou, {"CANNOT WRITE THIS DATA TYPE"});
   }
-  line("LIST DATA TO SCREEN ........1100");
-  line(dash43);
-  line("HELP ........................900");
-  line("EXIT .........................99");
+  wline_items(iocom.isou, {"LIST DATA TO SCREEN ........1100"});
+  wline_items(iocom.isou, {dash43});
+  wline_items(iocom.isou, {"HELP ........................900"});
+  wline_items(iocom.isou, {"EXIT .........................99"});
   menutail();
 }
 
 void show_help() {
   submenuhead(w_name, w_vers, w_date);
-  line(equal43);
-  line("                  HELP");
-  line(equal43);
-  line("FPFIT FORMAT AS DESCRIBED AT:");
-  line("https://pubs.usgs.gov/publication/ofr85739");
-  line("HASH FORMAT AS DESCRIBED AT:");
-  line("https://pubs.usgs.gov/publication/ofr02694");
-  line("Other help:");
-  line("see README.md in the tavrin source tree");
-  line(equal43);
+  wline_items(iocom.isou, {equal43});
+  wline_items(iocom.isou, {"                  HELP"});
+  wline_items(iocom.isou, {equal43});
+  wline_items(iocom.isou, {"FPFIT FORMAT AS DESCRIBED AT:"});
+  wline_items(iocom.isou, {"https://pubs.usgs.gov/publication/ofr85739"});
+  wline_items(iocom.isou, {"HASH FORMAT AS DESCRIBED AT:"});
+  wline_items(iocom.isou, {"https://pubs.usgs.gov/publication/ofr02694"});
+  wline_items(iocom.isou, {"Other help:"});
+  wline_items(iocom.isou, {"see README.md in the tavrin source tree"});
+  wline_items(iocom.isou, {equal43});
 }
 
 void list_store(int32_t choice) {
@@ -100,26 +85,26 @@ void list_store(int32_t choice) {
 
 void no_writing(int32_t choice) {
   warninghead(w_name, w_vers, w_date);
-  number_line("DATA TYPE ID   =", fpsblk.idtype);
-  number_line("FORMAT COMMAND =", choice);
-  line("NO WRITING PROCEDURE FOR THIS");
-  line("FORMAT - DATA TYPE COMBINATION");
-  line("==> NO ACTION");
-  line("OUTPUT FILE HAS NOT BEEN WRITTEN");
-  line("====> DATA ARE UNSAVED");
+  fps_number_line("DATA TYPE ID   =", fpsblk.idtype);
+  fps_number_line("FORMAT COMMAND =", choice);
+  wline_items(iocom.isou, {"NO WRITING PROCEDURE FOR THIS"});
+  wline_items(iocom.isou, {"FORMAT - DATA TYPE COMBINATION"});
+  wline_items(iocom.isou, {"==> NO ACTION"});
+  wline_items(iocom.isou, {"OUTPUT FILE HAS NOT BEEN WRITTEN"});
+  wline_items(iocom.isou, {"====> DATA ARE UNSAVED"});
   warningtail00();
 }
 
 void write_error(int32_t slot, int32_t i) {
   const std::string name(fiocom.oufnam(slot).view());
   errorhead(w_name, w_vers, w_date);
-  number_line("  WHILE WRITING", i, "th DATA");
-  line("  IN FILE:", name);
+  fps_number_line("  WHILE WRITING", i, "th DATA");
+  wline_items(iocom.isou, {"  IN FILE:", name});
   if (fiocom.iopou(slot)) {
-    line("  closing the file");
+    wline_items(iocom.isou, {"  closing the file"});
     clofou(slot, 0);
   }
-  line("FILE", name, "IS CLOSED");
+  wline_items(iocom.isou, {"FILE", name, "IS CLOSED"});
   errortail00();
 }
 
@@ -128,20 +113,20 @@ void write_store(int32_t slot, int32_t choice) {
   const int32_t iu = fiocom.iouf(slot);
   const std::string name(fiocom.oufnam(slot).view());
   submenuhead(w_name, w_vers, w_date);
-  line(dash43);
-  line("WRITING DATA TO FILE", name);
+  wline_items(iocom.isou, {dash43});
+  wline_items(iocom.isou, {"WRITING DATA TO FILE", name});
   switch (choice) {
     case 1000:
-      line("FPFIT format");
+      wline_items(iocom.isou, {"FPFIT format"});
       break;
     case 2000:
-      line("TABULATED FPFIT ORIGINAL ORDER");
+      wline_items(iocom.isou, {"TABULATED FPFIT ORIGINAL ORDER"});
       break;
     case 1001:
-      line("HASH format");
+      wline_items(iocom.isou, {"HASH format"});
       break;
     default:
-      line("TABULATED HASH ORIGINAL ORDER");
+      wline_items(iocom.isou, {"TABULATED HASH ORIGINAL ORDER"});
       break;
   }
   if (choice == 2000 || choice == 2001) {
@@ -176,10 +161,10 @@ void write_store(int32_t slot, int32_t choice) {
     write_error(slot, n);
     return;
   }
-  line("WRITING COMPLETED");
-  number_line("NUMBER OF SAVED DATA =", fpsblk.ndata);
-  line("FILE", name, "IS STILL OPEN");
-  line(dash43);
+  wline_items(iocom.isou, {"WRITING COMPLETED"});
+  fps_number_line("NUMBER OF SAVED DATA =", fpsblk.ndata);
+  wline_items(iocom.isou, {"FILE", name, "IS STILL OPEN"});
+  wline_items(iocom.isou, {dash43});
   if (fiocom.iopou(slot)) {
     bool lclose = true;
     int32_t ierr = 0;
@@ -187,7 +172,7 @@ void write_store(int32_t slot, int32_t choice) {
     inlogicdef(lclose, question, true, ierr);
     if (lclose) {
       clofou(slot, 0);
-      line("output file", name, "closed");
+      wline_items(iocom.isou, {"output file", name, "closed"});
     }
   }
   menutail();

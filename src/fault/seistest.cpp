@@ -69,8 +69,8 @@ std::string trimmed(std::string_view t) {
   int32_t last = 0;
   textlen(first, last, t);
   if (t.empty()) return {};
-  return std::string(t.substr(static_cast<std::size_t>(first - 1),
-                              static_cast<std::size_t>(last - first + 1)));
+  return std::string(
+      t.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
 }
 
 void set_defaults() {
@@ -192,46 +192,78 @@ bool handle_choice(int32_t choice) {
   switch (choice) {
     case 99:
       return false;
-    case 10: ask_logic(t.ltest, "activate test"); break;
-    case 100: ask_logic(t.ltestlat, "activate latitude test"); break;
+    case 10:
+      ask_logic(t.ltest, "activate test");
+      break;
+    case 100:
+      ask_logic(t.ltestlat, "activate latitude test");
+      break;
     case 110:
       ask_real(t.latmin, "minimum latitude");
       ask_real(t.latmax, "maximum latitude");
       break;
-    case 200: ask_logic(t.ltestlong, "activate longitude test"); break;
+    case 200:
+      ask_logic(t.ltestlong, "activate longitude test");
+      break;
     case 210:
       ask_real(t.longmin, "minimum longitude");
       ask_real(t.longmax, "maximum longitude");
       break;
-    case 250: ask_logic(t.ltestpoly, "activate polygon test"); break;
-    case 251: ask_logic(t.lpolygc, "bound polygon by great circle"); break;
-    case 252: seis_polygon_file(); break;
-    case 253: inintegvindef(t.nvrtx, "number of vertices", t.nvrtx, 3, seis_max_vertices, ierr); break;
-    case 300: ask_logic(t.ltestdep, "activate depth test"); break;
+    case 250:
+      ask_logic(t.ltestpoly, "activate polygon test");
+      break;
+    case 251:
+      ask_logic(t.lpolygc, "bound polygon by great circle");
+      break;
+    case 252:
+      seis_polygon_file();
+      break;
+    case 253:
+      inintegvindef(t.nvrtx, "number of vertices", t.nvrtx, 3, seis_max_vertices, ierr);
+      break;
+    case 300:
+      ask_logic(t.ltestdep, "activate depth test");
+      break;
     case 310:
       ask_real(t.depmin, "minimum depth");
       ask_real(t.depmax, "maximum depth");
       break;
-    case 501: ask_logic(t.lrakboth, "rake on both planes"); break;
-    case 500: ask_logic(t.ltestrak1, "to test rake 1st interv"); break;
+    case 501:
+      ask_logic(t.lrakboth, "rake on both planes");
+      break;
+    case 500:
+      ask_logic(t.ltestrak1, "to test rake 1st interv");
+      break;
     case 510:
       ask_real(t.rakmin1, "minimum rake 1");
       ask_real(t.rakmax1, "maximum rake 1");
       break;
-    case 520: ask_logic(t.ltestrak2, "to test rake 2nd interv"); break;
+    case 520:
+      ask_logic(t.ltestrak2, "to test rake 2nd interv");
+      break;
     case 530:
       ask_real(t.rakmin2, "minimum rake 2");
       ask_real(t.rakmax2, "maximum rake 2");
       break;
-    case 540: ask_logic(t.ltestrak3, "to test rake 3rd interv"); break;
+    case 540:
+      ask_logic(t.ltestrak3, "to test rake 3rd interv");
+      break;
     case 550:
       ask_real(t.rakmin3, "minimum rake 3");
       ask_real(t.rakmax3, "maximum rake 3");
       break;
-    case 600: ask_logic(t.ltestfro, "to carry frohlich 3 tests"); break;
-    case 610: ask_real(t.fclvdmax, "maximum abs(fclvd)"); break;
-    case 620: ask_real(t.errmijmax, "maximum rel error mij"); break;
-    case 630: inintegdef(t.nfreemin, "minimum # of free mij", t.nfreemin, ierr); break;
+    case 600:
+      ask_logic(t.ltestfro, "to carry frohlich 3 tests");
+      break;
+    case 610:
+      ask_real(t.fclvdmax, "maximum abs(fclvd)");
+      break;
+    case 620:
+      ask_real(t.errmijmax, "maximum rel error mij");
+      break;
+    case 630:
+      inintegdef(t.nfreemin, "minimum # of free mij", t.nfreemin, ierr);
+      break;
     default:
       if (choice >= 261 && choice <= 260 + vertex_count()) {
         const int32_t j = choice - 260;
@@ -352,7 +384,8 @@ bool seis_polygon_inside(float rlong, float rlat) {
     }
   } else {
     for (int32_t j = 1; j <= n; ++j) {
-      const float s = (rlong - t.vrtxlong(j)) * t.vnrm1(1, j) + (rlat - t.vrtxlat(j)) * t.vnrm1(2, j);
+      const float s =
+          (rlong - t.vrtxlong(j)) * t.vnrm1(1, j) + (rlat - t.vrtxlat(j)) * t.vnrm1(2, j);
       if (s < 0.0f) return false;
     }
   }

@@ -12,8 +12,8 @@ inline constexpr int32_t seis_max_vertices = 9;
 
 // Zero at program start; setseistest6 with mode 4 or 5 sets the defaults.
 struct seistest2_rec {
-  int32_t nfreemin = 0;  // Frohlich test parameter: stored, shown and edited only
-  int32_t nvrtx = 0;     // polygon vertices in use
+  int32_t nfreemin = 0;                  // Frohlich test parameter: stored, shown and edited only
+  int32_t nvrtx = 0;                     // polygon vertices in use
   float latmin = 0.0f, latmax = 0.0f;    // degrees, north positive
   float longmin = 0.0f, longmax = 0.0f;  // degrees, east positive
   float depmin = 0.0f, depmax = 0.0f;    // km, positive down

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -24,9 +25,21 @@ std::string fpfit_line(const char* latdeg, const char* hemis, const char* latmin
                        const char* longdeg, const char* direc, const char* longmin,
                        const char* dipdir = "120", const char* dip = "45",
                        const char* rake = "  90", const char* depth = "  10.00") {
-  return record(141, {{1, "2010"}, {5, "12"}, {7, "31"}, {10, "23"}, {12, "59"},
-                      {20, latdeg}, {23, hemis}, {24, latmin}, {29, longdeg}, {33, direc},
-                      {34, longmin}, {39, depth}, {84, dipdir}, {88, dip}, {90, rake},
+  return record(141, {{1, "2010"},
+                      {5, "12"},
+                      {7, "31"},
+                      {10, "23"},
+                      {12, "59"},
+                      {20, latdeg},
+                      {23, hemis},
+                      {24, latmin},
+                      {29, longdeg},
+                      {33, direc},
+                      {34, longmin},
+                      {39, depth},
+                      {84, dipdir},
+                      {88, dip},
+                      {90, rake},
                       {132, "         7"}});
 }
 
@@ -92,7 +105,8 @@ TEST_F(reader_fixture, one_fpfit_record) {
   const auto at = std::find(lines.begin(), lines.end(), want[1]);
   ASSERT_NE(at, lines.end());
   ASSERT_GE(lines.end() - at, static_cast<long>(want.size()) - 1);
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(*(at - 1 + static_cast<long>(i)), want[i]);
+  for (std::size_t i = 0; i < want.size(); ++i)
+    EXPECT_EQ(*(at - 1 + static_cast<long>(i)), want[i]);
   EXPECT_FALSE(fiocom.iopin(1));
   EXPECT_EQ(fpsblk.ndata, 1);
   EXPECT_EQ(fpsblk.idtype, 1);
@@ -141,6 +155,28 @@ TEST_F(reader_fixture, real_fpfit_examples_with_letter_warnings) {
   EXPECT_EQ(unread, "");
 }
 
+// The Campi Flegrei FPFIT run of the data folder: blank letters (north, and west by the
+// format's convention), a "B" in a skipped column; values as the data README lists them.
+TEST_F(reader_fixture, real_fpfit_blank_letters) {
+  std::ifstream in(std::string(TAVRIN_FIXTURES) + "/fpfit_campi_flegrei_2025.fps",
+                   std::ios::binary);
+  write_file("cat.txt", std::string(std::istreambuf_iterator<char>(in), {}));
+  const auto lines = run("1000\n");
+  EXPECT_FALSE(has(lines, " => Assuming = North"));
+  ASSERT_EQ(fpsblk.ndata, 2);
+  const float strike[2] = {-5, 230}, dip[2] = {45, 50}, rake[2] = {-10, -170};
+  for (int32_t k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(fpsblk.rlat1(k), 40.8253f, 1e-4f);  // the README rounds to 4 decimals
+    EXPECT_NEAR(fpsblk.rlong1(k), -14.1143f, 1e-4f);
+    EXPECT_FLOAT_EQ(fpsblk.depth1(k), 2.63f);
+    EXPECT_EQ(fpsblk.strike1(k, 1), strike[k - 1]);
+    EXPECT_EQ(fpsblk.dip1(k, 1), dip[k - 1]);
+    EXPECT_EQ(fpsblk.rake1(k, 1), rake[k - 1]);
+  }
+  EXPECT_EQ(fpsblk.cflag2(2), '*');
+}
+
 TEST_F(reader_fixture, real_hash_sample) {
   std::ifstream in(std::string(TAVRIN_FIXTURES) + "/scedc_hash_2018_sample.txt", std::ios::binary);
   write_file("cat.txt", std::string(std::istreambuf_iterator<char>(in), {}));
@@ -158,7 +194,8 @@ TEST_F(reader_fixture, real_hash_sample) {
 TEST_F(reader_fixture, read_error_closes_by_default) {
   write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n" +
                             fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00", "120", "45",
-                                       "  90", "  12.x4") + "\n");
+                                       "  90", "  12.x4") +
+                            "\n");
   const auto lines = run("1000\n\n\n99\n");
   EXPECT_TRUE(has(lines, "   WHILE READING      2 th DATA"));
   EXPECT_TRUE(has(lines, "   IN FILE: " + padded40("cat.txt")));
@@ -244,6 +281,55 @@ TEST_F(reader_fixture, list_switches_and_frohlich_warning) {
   EXPECT_TRUE(has(lines, " |       1 |       1 |"));
   EXPECT_TRUE(has(lines, " |       2 |       1 |"));
   EXPECT_EQ(unread, "");
+}
+
+// Latitude and longitude from degrees, minutes and letter; strike from the dip direction.
+// Cases from the record layout: S negates, blank keeps north; blank negates, E keeps east;
+// a degrees field keeps its own sign before the letter.
+TEST_F(reader_fixture, fpfit_letters_and_dip_direction) {
+  struct case_ {
+    const char *latdeg, *hemis, *latmin, *longdeg, *direc, *longmin, *dipdir;
+    float lat, lon, strike;
+  };
+  const case_ cases[] = {
+      {" 34", "S", "30.00", " 118", " ", "15.00", " 45", -34.5f, -118.25f, -45.0f},
+      {" 34", " ", "30.00", " 118", "E", "15.00", "  0", 34.5f, 118.25f, -90.0f},
+      {"-34", " ", "30.00", "-118", "E", "15.00", "400", -33.5f, -117.75f, 310.0f},
+      {"   ", " ", "     ", "    ", " ", "     ", "   ", 0.0f, 0.0f, -90.0f},
+  };
+  std::string file;
+  for (const case_& c : cases) {
+    file += fpfit_line(c.latdeg, c.hemis, c.latmin, c.longdeg, c.direc, c.longmin, c.dipdir) + "\n";
+  }
+  write_file("cat.txt", file);
+  run("1000\n");
+  ASSERT_EQ(fpsblk.ndata, 4);
+  for (int32_t k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(fpsblk.rlat1(k), cases[k - 1].lat);
+    EXPECT_EQ(fpsblk.rlong1(k), cases[k - 1].lon);
+    EXPECT_EQ(fpsblk.strike1(k, 1), cases[k - 1].strike);
+  }
+  EXPECT_TRUE(std::signbit(fpsblk.rlong1(4)));  // a blank longitude is west: -0
+}
+
+// A HASH reading after an FPFIT one refills entries 1..ndata; the FPFIT-only fields and the
+// entries above ndata keep what the FPFIT reading left.
+TEST_F(reader_fixture, hash_after_fpfit_keeps_the_leftovers) {
+  const std::string a = fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n";
+  std::string b = fpfit_line(" 20", "S", " 0.00", " 160", " ", " 0.00");
+  b.replace(55, 4, " 123");  // azimuthal gap, columns 56-59
+  write_file("cat.txt", b + "\n" + a);
+  run("1000\n");
+  ASSERT_EQ(fpsblk.ndata, 2);
+  std::ifstream in(std::string(TAVRIN_FIXTURES) + "/read_one.hash", std::ios::binary);
+  write_file("cat.txt", std::string(std::istreambuf_iterator<char>(in), {}));
+  run("1001\n");
+  ASSERT_EQ(fpsblk.ndata, 1);
+  EXPECT_EQ(fpsblk.idtype, 2);
+  EXPECT_EQ(fpsblk.id1(1), 37844239);
+  EXPECT_EQ(fpsblk.azgap1(1), 123.0f);  // FPFIT only: left as it was
+  EXPECT_EQ(fpsblk.rlat1(2), 34.5f);    // above ndata: the FPFIT event
 }
 
 // The store holds 60000: the reading stops there without reading another record.

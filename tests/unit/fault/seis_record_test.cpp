@@ -24,13 +24,14 @@ std::vector<std::string> fixture_lines(const std::string& name) {
 
 // FPFIT fields placed column by column from the record's table.
 std::string fpfit_sample() {
-  return record(141, {{1, "2009"},     {5, " 3"},    {7, "07"},     {10, " 4"},   {12, "05"},
-                      {14, " 12.34"},  {20, " 34"},  {23, "S"},     {24, "30.00"}, {29, " 118"},
-                      {34, "15.00"},   {39, "  12.34"}, {48, " 2.50"}, {53, " 20"}, {56, " 123"},
-                      {60, " 10.5"},   {65, " 0.12"}, {70, "  1.2"}, {75, "  2.3"}, {82, "D"},
-                      {84, " 45"},     {88, "30"},   {90, "-110"},  {96, "0.13"}, {101, " 15"},
-                      {105, " 0.17"},  {111, "0.73"}, {116, "0.50"}, {122, "10"}, {125, "15"},
-                      {128, " 5"},     {130, "C"},   {131, "*"},    {132, "  12345678"}});
+  return record(141,
+                {{1, "2009"},    {5, " 3"},       {7, "07"},     {10, " 4"},         {12, "05"},
+                 {14, " 12.34"}, {20, " 34"},     {23, "S"},     {24, "30.00"},      {29, " 118"},
+                 {34, "15.00"},  {39, "  12.34"}, {48, " 2.50"}, {53, " 20"},        {56, " 123"},
+                 {60, " 10.5"},  {65, " 0.12"},   {70, "  1.2"}, {75, "  2.3"},      {82, "D"},
+                 {84, " 45"},    {88, "30"},      {90, "-110"},  {96, "0.13"},       {101, " 15"},
+                 {105, " 0.17"}, {111, "0.73"},   {116, "0.50"}, {122, "10"},        {125, "15"},
+                 {128, " 5"},    {130, "C"},      {131, "*"},    {132, "  12345678"}});
 }
 
 TEST(read_fpfit_record, every_column_of_the_layout) {
@@ -113,7 +114,8 @@ TEST(read_fpfit_record, field_rules) {
 TEST(read_fpfit_record, integer_fields_and_two_column_blanks) {
   fpfit_raw raw;
   // month " 5" and day "5 " both read 5; an id beyond 32 bits fails the record
-  ASSERT_EQ(read_fpfit_record(record(141, {{5, " 5"}, {7, "5 "}, {20, " 34"}, {24, "3000"}}), 2, raw), 0);
+  ASSERT_EQ(
+      read_fpfit_record(record(141, {{5, " 5"}, {7, "5 "}, {20, " 34"}, {24, "3000"}}), 2, raw), 0);
   EXPECT_EQ(fpsblk.imonth1(2), 5);
   EXPECT_EQ(fpsblk.iday1(2), 5);
   EXPECT_EQ(raw.latdeg, 34.0f);
@@ -144,12 +146,13 @@ TEST(read_fpfit_record, short_blank_and_long_lines) {
 
 // The first line of the SCEDC sample, typed field by field from the HASH layout.
 TEST(read_hash_record, every_column_of_the_layout) {
-  const std::string line = record(114, {{1, "2018"}, {6, " 1"}, {9, " 1"}, {12, " 0"}, {15, " 1"},
-                                        {18, "50.560"}, {25, "37844239"}, {34, " 34.03450"},
-                                        {44, "-117.59866"}, {55, "  4.080"}, {63, " 0.930"},
-                                        {70, " 136"}, {75, " 81"}, {79, " 177"}, {84, " 35"},
-                                        {88, " 36"}, {92, "  15"}, {97, " 0.15"}, {103, "   8"},
-                                        {108, " 0.00"}, {114, "C"}});
+  const std::string line =
+      record(114, {{1, "2018"},        {6, " 1"},       {9, " 1"},        {12, " 0"},
+                   {15, " 1"},         {18, "50.560"},  {25, "37844239"}, {34, " 34.03450"},
+                   {44, "-117.59866"}, {55, "  4.080"}, {63, " 0.930"},   {70, " 136"},
+                   {75, " 81"},        {79, " 177"},    {84, " 35"},      {88, " 36"},
+                   {92, "  15"},       {97, " 0.15"},   {103, "   8"},    {108, " 0.00"},
+                   {114, "C"}});
   EXPECT_EQ(line, fixture_lines("scedc_hash_2018_sample.txt").at(0));
   ASSERT_EQ(read_hash_record(line, 5), 0);
   const fpsblk_rec& b = fpsblk;
@@ -255,7 +258,7 @@ TEST(fps_nint, halves_away_from_zero_in_single_precision) {
       {-2.5f, true, -3},
       {0.4f, true, 0},
       {-0.4f, true, 0},
-      {0x1.fffffep-2f, true, 1},  // 0.49999997 + 0.5 rounds to 1 in single precision
+      {0x1.fffffep-2f, true, 1},    // 0.49999997 + 0.5 rounds to 1 in single precision
       {8388609.0f, true, 8388609},  // 2^23 + 1 taken unchanged (+0.5 would round to even)
       {-2147483648.0f, true, std::numeric_limits<int32_t>::min()},
       {2147483648.0f, false, 0},
@@ -287,10 +290,8 @@ TEST(fpfit_parts, degrees_minutes_and_letters) {
     char letter;
   };
   const case_ cases[] = {
-      {-34.5f, true, 34, "30.00", 'S'},
-      {34.5f, true, 34, "30.00", ' '},
-      {-118.25f, false, 118, "15.00", ' '},
-      {118.25f, false, 118, "15.00", 'E'},
+      {-34.5f, true, 34, "30.00", 'S'},     {34.5f, true, 34, "30.00", ' '},
+      {-118.25f, false, 118, "15.00", ' '}, {118.25f, false, 118, "15.00", 'E'},
       {10.99999f, true, 10, "60.00", ' '},  // 60 x 0.99999046 rounds to 60.00: no carry
       {0.0f, false, 0, " 0.00", 'E'},
   };

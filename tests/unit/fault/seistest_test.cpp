@@ -108,7 +108,7 @@ TEST_F(seistest_fixture, inside_rule_orientation) {
   }
   const float nan = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(seis_polygon_inside(nan, nan));  // a NaN never rejects
-  seistest2.nvrtx = 0;  // after a failed polygon file: every event passes
+  seistest2.nvrtx = 0;                         // after a failed polygon file: every event passes
   EXPECT_TRUE(seis_polygon_inside(-10.0f, 10.0f));
 }
 
@@ -239,21 +239,30 @@ TEST_F(seistest_fixture, polygon_files) {
     const char* why;
   };
   const case_ cases[] = {
-      {"12 1\n1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n7 7\n8 8\n9 9\n10 10\n11 11\n12 12\n", 9, true,
-       {" Read number of vertices =     12", " Max  number of vertices =      9", " => RESETTING:",
-        " Reset number of vertices =      9", " Actually read   :      9 vertices",
-        " Could read up to:      9 vertices"},
+      {"12 1\n1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n7 7\n8 8\n9 9\n10 10\n11 11\n12 12\n",
+       9,
+       true,
+       {" Read number of vertices =     12", " Max  number of vertices =      9",
+        " => RESETTING:", " Reset number of vertices =      9",
+        " Actually read   :      9 vertices", " Could read up to:      9 vertices"},
        "a count above 9 is cut"},
-      {"4 0\n0 0\n10,0\n10 10 extra\n", 0, false,
+      {"4 0\n0 0\n10,0\n10 10 extra\n",
+       0,
+       false,
        {" END OF FILE REACHED UNEXPECTEDLY", " => POLYGON INPUT FAILED",
         " RESETTING # vertices =      0"},
        "missing fourth vertex"},
-      {"3 1\n0 0\n1 x\n", 0, true,
+      {"3 1\n0 0\n1 x\n",
+       0,
+       true,
        {" Error while reading data # =      2", " => POLYGON INPUT FAILED"},
        "unreadable vertex"},
       {"", 0, true, {" END OF FILE REACHED UNEXPECTEDLY"}, "empty file"},
       {"0 1\n", 0, true, {" Actually read   :      0 vertices"}, "no vertex"},
-      {"3, 2\n 0 0\n 60\n 0\n 0 60\n", 3, false, {" Actually read   :      3 vertices"},
+      {"3, 2\n 0 0\n 60\n 0\n 0 60\n",
+       3,
+       false,
+       {" Actually read   :      3 vertices"},
        "a vertex continued on the next line"},
   };
   for (const case_& c : cases) {
@@ -294,9 +303,9 @@ TEST_F(seistest_fixture, rake_intervals) {
       {true, true, false, -120, -100, true},
       {true, true, false, 45, 120, false},
       {false, true, false, 45, 120, true},
-      {false, false, false, 45, 120, false},   // interval 2 off
-      {false, false, true, 105, 105, true},    // only interval 3 holds them
-      {true, false, false, -90, -180, true},   // bounds included
+      {false, false, false, 45, 120, false},  // interval 2 off
+      {false, false, true, 105, 105, true},   // only interval 3 holds them
+      {true, false, false, -90, -180, true},  // bounds included
       {false, false, false, std::nanf(""), std::nanf(""), false},
   };
   for (const case_& c : cases) {
