@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,20 @@ TEST(newpage, CloseAndOpenAnotherOrAppend) {
   EXPECT_EQ(file_lines("first.ps").size(), 13u);
   EXPECT_EQ(gs_errors("first.ps"), "");
   EXPECT_EQ(file_lines("second_plot_with_a_long_name.ps").size(), 13u);
+}
+
+TEST(plot_file, SettingsFileThatCannotBeWrittenStillOpensThePlot) {
+  test_dir dir;
+  std::filesystem::create_directory("pslib7_ini.txt");  // neither readable nor writable as a file
+  console_capture con("\n\n\n");
+  plot_startup();
+  ftext<35> name("w.ps");
+  plinit(name, 3);
+  EXPECT_TRUE(iocom.lplotf);
+  EXPECT_EQ(count_containing(con.lines(), "Could not write the settings file pslib7_ini.txt"), 1);
+  close_test_plot();
+  EXPECT_EQ(file_lines("w.ps").size(), 13u);
+  EXPECT_EQ(con.unread_input(), "");
 }
 
 TEST(plot_file, SettingsDialogue) {
