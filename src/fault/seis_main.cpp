@@ -75,6 +75,24 @@ void show_help() {
   wline_items(iocom.isou, {equal43});
 }
 
+// The module entries with the store's arrays, its capacity and its current count.
+void call_map(int32_t plane, bool lsish, int32_t inter) {
+  mapseis4(fpsblk.xd.data(), fpsblk.yd.data(), fpsblk.rlong1.data(), fpsblk.rlat1.data(),
+           fpsblk.depth1.data(), fpsblk.cdate1.data(), fpsblk.ctime1.data(),
+           fpsblk.strike1.column(plane), fpsblk.dip1.column(plane), fpsblk.rake1.column(plane),
+           fpsblk.ndata, fps_ndim, 2, lsish, 1, inter);
+}
+void call_sheet(int32_t inter) {
+  fpsseis3(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
+           fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
+           fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 2, inter);
+}
+void call_paged_sheet(int32_t inter) {
+  fpsbchbll(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
+            fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
+            fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 3, 1, inter);
+}
+
 }  // namespace
 
 void fps_main_listing() {
@@ -108,18 +126,11 @@ int32_t seis_main_run() {
   ssymbolsize(symbsize, 5);
 
   fpsreadex1(1, 5);
-  mapseis4(fpsblk.xd.data(), fpsblk.yd.data(), fpsblk.rlong1.data(), fpsblk.rlat1.data(),
-           fpsblk.depth1.data(), fpsblk.cdate1.data(), fpsblk.ctime1.data(),
-           fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1), fpsblk.ndata,
-           fps_ndim, 2, lsish, 1, 5);
-  fpsseis3(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-           fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-           fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 2, 5);
+  call_map(1, lsish, 5);
+  call_sheet(5);
   int32_t iproj = 1;
   sspro(iproj, 5);
-  fpsbchbll(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-            fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-            fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 3, 1, 5);
+  call_paged_sheet(5);
 
   // The choice starts at 0 so that an answer supplying no value ("/" or ",") matches no item.
   int32_t choice = 0;
@@ -183,23 +194,14 @@ int32_t seis_main_run() {
         fpswrite1(1);
         break;
       case 2001:
-      case 2002: {
-        const int32_t p = choice - 2000;
-        mapseis4(fpsblk.xd.data(), fpsblk.yd.data(), fpsblk.rlong1.data(), fpsblk.rlat1.data(),
-                 fpsblk.depth1.data(), fpsblk.cdate1.data(), fpsblk.ctime1.data(),
-                 fpsblk.strike1.column(p), fpsblk.dip1.column(p), fpsblk.rake1.column(p),
-                 fpsblk.ndata, fps_ndim, 2, lsish, 1, 0);
+      case 2002:
+        call_map(choice - 2000, lsish, 0);
         break;
-      }
       case 3000:
-        fpsseis3(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-                 fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-                 fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 2, 0);
+        call_sheet(0);
         break;
       case 3001:
-        fpsbchbll(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-                  fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-                  fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 3, 1, 0);
+        call_paged_sheet(0);
         break;
       default:
         break;

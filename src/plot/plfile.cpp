@@ -41,7 +41,13 @@ std::string system_name(std::string_view sys) {
   return std::string(sys);  // a code read from the file that names no page system
 }
 
-std::string page_line(int32_t n) { return "%%Page: " + fmt_i(n, 3) + " " + fmt_i(n, 3); }
+// A page number in 3 columns, or in as many as it needs: asterisks would break the file.
+std::string page_number(int32_t n) {
+  const std::string t = fmt_i(n, 3);
+  return t.find('*') == std::string::npos ? t : std::to_string(n);
+}
+
+std::string page_line(int32_t n) { return "%%Page: " + page_number(n) + " " + page_number(n); }
 
 // Logical field as a formatted read takes it: blanks, an optional point, then T or F.
 bool get_logical(std::string_view field, bool& v) {
@@ -328,7 +334,7 @@ void psend() {
     ps_line("showpage");
     ps_line("%%End Page");
     ps_line("%%Trailer");
-    ps_line("%%Pages: " + fmt_i(psparams.ipspage, 3));
+    ps_line("%%Pages: " + page_number(psparams.ipspage));
     ps_line("%%EOF");
   }
   if (unit_close(psparams.ipsunit) != 0) {

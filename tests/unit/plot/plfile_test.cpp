@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -131,7 +132,7 @@ TEST(plot_file, OpeningResetsTheAttributesInOrder) {
   EXPECT_EQ(plt2blk.textsize, 0.5f);
   EXPECT_EQ(plt2blk.fillstyle, 1);
   EXPECT_FLOAT_EQ(psparams.pstextsize, 28.35f * 0.5f);
-  plend();
+  close_test_plot();
 }
 
 TEST(plot_file, CompressedLandscapeWithCopies) {
@@ -260,6 +261,20 @@ TEST(plot_file, PageBreaks) {
   EXPECT_EQ(gs_pages("p.ps"), 3);
 }
 
+TEST(plot_file, PageNumbersBeyondThreeColumnsAreWidened) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("many.ps", "  F   1 P    1");
+  psparams.ipspage = 999;
+  con.add_input("0\n\n");
+  newpage();
+  close_test_plot();
+  const auto l = file_lines("many.ps");
+  EXPECT_GE(find_line(l, "%%Page: 1000 1000"), 0);
+  EXPECT_EQ(l[l.size() - 2], "%%Pages: 1000");
+}
+
 TEST(newpage, CloseAndOpenAnotherOrAppend) {
   test_dir dir;
   console_capture con("\n");
@@ -274,8 +289,22 @@ TEST(newpage, CloseAndOpenAnotherOrAppend) {
   con.add_input("\n");
   close_test_plot();
   EXPECT_EQ(file_lines("first.ps").size(), 13u);
+  EXPECT_EQ(gs_errors("first.ps"), "");
   EXPECT_EQ(file_lines("second_plot_with_a_long_name.ps").size(), 13u);
-  EXPECT_EQ(gs_errors("second_plot_with_a_long_name.ps"), "");
+}
+
+TEST(plot_file, SettingsFileThatCannotBeWrittenStillOpensThePlot) {
+  test_dir dir;
+  std::filesystem::create_directory("pslib7_ini.txt");  // neither readable nor writable as a file
+  console_capture con("\n\n\n");
+  plot_startup();
+  ftext<35> name("w.ps");
+  plinit(name, 3);
+  EXPECT_TRUE(iocom.lplotf);
+  EXPECT_EQ(count_containing(con.lines(), "Could not write the settings file pslib7_ini.txt"), 1);
+  close_test_plot();
+  EXPECT_EQ(file_lines("w.ps").size(), 13u);
+  EXPECT_EQ(con.unread_input(), "");
 }
 
 TEST(plot_file, SettingsDialogue) {

@@ -7,10 +7,12 @@
 #include <sstream>
 
 #include "gral/ftext.h"
+#include "gral/units.h"
 #include "math/anglelib.h"
 #include "plot/colour.h"
 #include "plot/coord.h"
 #include "plot/plfile.h"
+#include "plot/psdevice.h"
 #include "plot/setters.h"
 #include "plot/usscale.h"
 #include "support/console.h"
@@ -38,7 +40,20 @@ void open_test_plot(std::string_view name, std::string_view settings) {
   sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
 }
 
-void close_test_plot() { plend(); }
+void close_test_plot() {
+  const std::string name = unit_name(ps_plot_unit);
+  const bool illustrator = psparams.ipstype == 3;
+  plend();
+  if (name.empty()) return;
+  // Every file the tests write must render; an overlay only over the file it belongs to,
+  // which its own test checks.
+  const auto lines = file_lines(name);
+  if (!lines.empty() && lines[0] == "% Ready to go") return;
+  EXPECT_EQ(gs_errors(name, illustrator ? std::vector<std::string>{illustrator_prologue()}
+                                        : std::vector<std::string>{}),
+            "")
+      << name;
+}
 
 std::vector<std::string> file_lines(const std::string& name) {
   std::vector<std::string> out;

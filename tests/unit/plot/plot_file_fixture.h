@@ -22,7 +22,8 @@ void plot_startup();
 // The console must hold no pending input; output is left in the console.
 void open_test_plot(std::string_view name, std::string_view settings);
 
-// Closes the plot (the RETURN of the close pause is supplied).
+// Closes the plot (the console must hold the RETURN of the close pause), then has
+// Ghostscript render the file (Illustrator files after the test prologue; overlays not).
 void close_test_plot();
 
 std::vector<std::string> file_lines(const std::string& name);
