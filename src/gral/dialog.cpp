@@ -75,13 +75,14 @@ void unreadable(const identity& id, std::string_view q) {
 }
 
 // One answer record, cut or padded to the field like a character read of that length.
-// Returns false on a failed read.
-bool read_field(std::size_t width, std::string& field) {
+// Returns the read status (read_reask: a command file ended, ask the question again).
+int read_field(std::size_t width, std::string& field) {
   std::string line;
-  if (rline(iocom.isiu, line, read_kind::answer) != read_ok) return false;
+  const int st = rline(iocom.isiu, line, read_kind::answer);
+  if (st != read_ok) return st;
   field.assign(width, ' ');
   field.replace(0, std::min(width, line.size()), line, 0, std::min(width, line.size()));
-  return true;
+  return read_ok;
 }
 
 // The default is taken for an empty answer and for one that begins with a blank: the leading
@@ -100,13 +101,15 @@ bool first_value(std::string_view field, T& v) {
   return free_parse(field, items, next) == free_status::done;
 }
 
-enum class answer { value, unreadable };
+enum class answer { value, unreadable, reask };
 
 // The number prompts with a default: a 20-character field, a default for an empty answer.
 template <typename T>
 answer read_number_default(T& v, const T& vdef) {
   std::string field;
-  if (!read_field(number_field, field)) return answer::unreadable;
+  const int st = read_field(number_field, field);
+  if (st == read_reask) return answer::reask;
+  if (st != read_ok) return answer::unreadable;
   if (takes_default(field)) {
     v = vdef;
     return answer::value;
@@ -122,7 +125,9 @@ answer read_number_free(T& v) {
   std::size_t next = 0;
   for (;;) {
     std::string line;
-    if (rline(iocom.isiu, line, read_kind::answer) != read_ok) return answer::unreadable;
+    const int st = rline(iocom.isiu, line, read_kind::answer);
+    if (st == read_reask) return answer::reask;
+    if (st != read_ok) return answer::unreadable;
     switch (free_parse(line, items, next)) {
       case free_status::done:
         return answer::value;
@@ -230,6 +235,7 @@ void ask_number(const identity& id, T& v, std::string_view question, const T* vd
       say(default_line_of(*vdef));
     }
     const answer a = vdef != nullptr ? read_number_default(v, *vdef) : read_number_free(v);
+    if (a == answer::reask) continue;
     if (a == answer::unreadable) {
       unreadable(id, q);
       continue;
@@ -276,8 +282,9 @@ void inchar1(std::span<char> answer, std::string_view question, int32_t& ierr) {
   for (;;) {
     say_dots();
     ask_line(q);
-    if (read_field(answer.size(), field)) break;
-    unreadable(id_inchar1, q);
+    const int st = read_field(answer.size(), field);
+    if (st == read_ok) break;
+    if (st != read_reask) unreadable(id_inchar1, q);
   }
   text_assign(answer, field);
   say(std::string(" New value = ").append(field));
@@ -295,8 +302,9 @@ void ask_text_default_whole(std::span<char> answer, std::string_view question,
       hint_line();
       say(std::string(" Default = ").append(trimmed(cdef)));
     }
-    if (read_field(text_field, field)) break;
-    unreadable(id_inchardef, q);
+    const int st = read_field(text_field, field);
+    if (st == read_ok) break;
+    if (st != read_reask) unreadable(id_inchardef, q);
   }
   if (takes_default(field)) {
     std::string s = " ichar = ";
@@ -327,7 +335,9 @@ void inintegdefnp(int32_t& ival, std::string_view question, const int32_t& idef,
     ask_line(question);
     hint_line();
     say(default_line(idef));
-    if (read_number_default(ival, idef) == answer::value) break;
+    const answer a = read_number_default(ival, idef);
+    if (a == answer::value) break;
+    if (a == answer::reask) continue;
     const identity& id = id_inintegdefnp;
     errorhead(id.name, id.version, id.date);
     say(std::string(" could not read ").append(question));

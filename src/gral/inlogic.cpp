@@ -62,6 +62,7 @@ void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32
     // The console's answer unit is looked up on each try: a command file may end in between.
     const int32_t unit = a.by_level ? iocom.isiu : a.inunit;
     const int st = rline(unit, line, a.kind);
+    if (st == read_reask) continue;  // a command file ended: the keyboard gets the question
     if (st == read_eof) {
       // An input that has ended takes the default (STOP/RESUME); the answers of the dialogue
       // never get here, since the end of the keyboard ends the run inside rline.

@@ -130,7 +130,10 @@ void progheadbc(std::string_view name, std::string_view version, std::string_vie
   line({"@         HIT RETURN TO CONTINUE"});
   line({full_line});
   std::string answer;
-  if (rline(iocom.isiu, answer, read_kind::answer) != read_ok) {
+  int st;
+  while ((st = rline(iocom.isiu, answer, read_kind::answer)) == read_reask) {
+  }
+  if (st != read_ok) {
     wline(iocom.isou, " ERROR READING STANDARD INPUT ==> STOPPING EXECUTION");
     throw run_stop{1};
   }

@@ -315,8 +315,8 @@ int rline(int32_t unit, std::string& line, read_kind kind) {
     return read_ok;
   }
   if (kind != read_kind::answer) return std::ferror(u->fp) != 0 ? read_error : read_eof;
-  // The command file ended (or can no longer be read) before the dialogue did: close it and
-  // ask the keyboard.
+  // The command file ended (or can no longer be read) before the dialogue did: close it; the
+  // prompt then asks its question again, from the keyboard.
   if (command_file_end_hook()) {
     command_file_end_hook()();
     if (unit_is_open(unit)) unit_close(unit);
@@ -324,7 +324,7 @@ int rline(int32_t unit, std::string& line, read_kind kind) {
     default_command_file_end(unit);
   }
   if (iocom.isiu == unit) iocom.isiu = console_in;
-  return read_console(line, kind);
+  return read_reask;
 }
 
 void set_command_file_end_hook(std::function<void()> hook) {

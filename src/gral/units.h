@@ -16,6 +16,9 @@ namespace tavrin {
 inline constexpr int read_ok = 0;
 inline constexpr int read_error = 1;
 inline constexpr int read_eof = 2;
+// Only for read_kind::answer: the command file being read ended and has been closed; the
+// pending question must be asked again, now from the keyboard.
+inline constexpr int read_reask = 3;
 
 enum class open_status { old_file, new_file, unknown };
 
@@ -23,7 +26,8 @@ enum class open_status { old_file, new_file, unknown };
 enum class read_kind {
   file,      // a data record of a file: end of file is reported as 2
   answer,    // an answer of the dialogue from iocom.isiu: end of a command file closes it and
-             // asks again from the keyboard; end of the keyboard ends the run (status 1)
+             // returns read_reask, so the question is asked again from the keyboard; end of
+             // the keyboard ends the run (status 1)
   pause,     // the RETURN of a pause: end of input simply ends the pause (status 2)
   decision,  // a STOP/RESUME answer: end of input returns 2 and the caller takes its default
 };

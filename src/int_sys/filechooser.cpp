@@ -14,7 +14,12 @@ namespace {
 // written is replaced only when the user says so; declining is a cancelled choice.
 std::string console_chooser(open_status status) {
   std::string line;
-  if (rline(iocom.isiu, line, read_kind::answer) != read_ok) return {};
+  int st;
+  // The chooser is used only while answers come from the keyboard, so no command file can end
+  // under it; should one, the keyboard answers.
+  while ((st = rline(iocom.isiu, line, read_kind::answer)) == read_reask) {
+  }
+  if (st != read_ok) return {};
   const auto first = line.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   const std::string path = line.substr(first, line.find_last_not_of(' ') - first + 1);

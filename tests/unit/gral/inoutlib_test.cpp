@@ -490,7 +490,11 @@ TEST_F(files, CommandFileThatEndsHandsTheQuestionToTheKeyboard) {
   EXPECT_EQ(con.output(), " Enter second\n" + sub_head("endaltsi   ") +
                               " Command file cmd.txt closed\n"
                               " Standard input redirected from keyboard\n"
-                              " Level 2 standard output enabled\n"
+                              " Level 2 standard output enabled\n" +
+                              dots +
+                              " Enter second\n"
+                              " or return for default value\n"
+                              " Default =            7\n"
                               " New value =             8\n" +
                               dots);
   EXPECT_EQ(iocom.isiu, 5);

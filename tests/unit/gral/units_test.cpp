@@ -195,7 +195,7 @@ TEST(file_units, CloseAllClosesEveryFile) {
 }
 
 // A command file that ends while the dialogue waits for an answer: closed as its end command
-// closes it, and the same question is answered from the keyboard.
+// closes it, and the caller is told to ask the same question again, now of the keyboard.
 TEST(command_file_end, DefaultClosesAndAsksTheKeyboard) {
   test_dir dir;
   console_capture con("from keyboard\n");
@@ -207,12 +207,13 @@ TEST(command_file_end, DefaultClosesAndAsksTheKeyboard) {
   std::string line;
   EXPECT_EQ(rline(iocom.isiu, line, read_kind::answer), read_ok);
   EXPECT_EQ(line, "from file");
-  EXPECT_EQ(rline(iocom.isiu, line, read_kind::answer), read_ok);
-  EXPECT_EQ(line, "from keyboard");
+  EXPECT_EQ(rline(iocom.isiu, line, read_kind::answer), read_reask);
   EXPECT_FALSE(unit_is_open(15));
   EXPECT_EQ(iocom.isiu, 5);
   EXPECT_FALSE(iocom.lcomf);
   EXPECT_TRUE(iocom.lwito(2));
+  EXPECT_EQ(rline(iocom.isiu, line, read_kind::answer), read_ok);
+  EXPECT_EQ(line, "from keyboard");
 }
 
 TEST(command_file_end, InstalledHookRunsInstead) {
@@ -228,6 +229,7 @@ TEST(command_file_end, InstalledHookRunsInstead) {
     iocom.isiu = 5;
   });
   std::string line;
+  EXPECT_EQ(rline(iocom.isiu, line, read_kind::answer), read_reask);
   EXPECT_EQ(rline(iocom.isiu, line, read_kind::answer), read_ok);
   set_command_file_end_hook(nullptr);
   EXPECT_EQ(calls, 1);
