@@ -20,16 +20,13 @@ namespace {
 
 using namespace curve_lines;
 
-struct identity {
-  std::string_view name, version, date;
-};
-constexpr identity id_scptnp{"scptnp     ", " 1.0", "20-05-2008"};
-constexpr identity id_scptif{"scptif     ", " 1.0", "21-05-2008"};
-constexpr identity id_scptd{"scptd      ", " 1.0", "21-05-2008"};
-constexpr identity id_scptnam{"scptnam    ", " 1.0", "21-05-2008"};
-constexpr identity id_scptend{"scptend    ", "1.00", "03-11-97  "};
+constexpr routine_id id_scptnp{"scptnp     ", " 1.0", "20-05-2008"};
+constexpr routine_id id_scptif{"scptif     ", " 1.0", "21-05-2008"};
+constexpr routine_id id_scptd{"scptd      ", " 1.0", "21-05-2008"};
+constexpr routine_id id_scptnam{"scptnam    ", " 1.0", "21-05-2008"};
+constexpr routine_id id_scptend{"scptend    ", "1.00", "03-11-97  "};
 
-void heading(const identity& id) { submenuhead(id.name, id.version, id.date); }
+void heading(const routine_id& id) { submenuhead(id.name, id.version, id.date); }
 
 // The choice of a setter's menu: the older integer prompt, RETURN leaving with 99.
 int32_t ask_choice() {
@@ -39,7 +36,7 @@ int32_t ask_choice() {
   return choice;
 }
 
-void menu_top(const identity& id, std::string_view title) {
+void menu_top(const routine_id& id, std::string_view title) {
   heading(id);
   dashes();
   say_padded43(title);
@@ -97,7 +94,7 @@ void np_from_increment(int32_t type, int32_t inter) {
   if (!(r > 5e-5f)) return;
   const bool large = r > 0.001f;
   if (large) {
-    warninghead(id_scptend.name, id_scptend.version, id_scptend.date);
+    warninghead(id_scptend);
     say_i("Calculation type =", type, 6);
     say("np computed from td with:");
     say_i(" mp  =", curve_buffer_size, 6);
@@ -132,7 +129,7 @@ void scptnp(int32_t& np, int32_t inter) {
   }
   if (inter % 2 == 0) scptnp_menu(np);
   if (np > curve_buffer_size) {
-    warninghead(id_scptnp.name, id_scptnp.version, id_scptnp.date);
+    warninghead(id_scptnp);
     std::string s = " nb of points = ";
     put_i(s, np, 7);
     s.append(" > plot buffer size = ");
@@ -143,12 +140,12 @@ void scptnp(int32_t& np, int32_t inter) {
     say("===> WILL NOT PLOT ALL THE DATA");
     warningtail00();
   } else if (np == 1 && inter != 6 && inter != 7) {
-    warninghead(id_scptnp.name, id_scptnp.version, id_scptnp.date);
+    warninghead(id_scptnp);
     say_i("nb of points =", np, 7);
     say("===> WILL PLOT ONLY ONE POINT");
     warningtail00();
   } else if (np < 1) {
-    errorhead(id_scptnp.name, id_scptnp.version, id_scptnp.date);
+    errorhead(id_scptnp);
     say_i("nb of points np =", np, 7);
     say("===> UPSTREAM PROBLEM ?");
     say("Increment inconsistent with bounds ?");
@@ -240,7 +237,7 @@ void scptend(int32_t itype, int32_t inter) {
       } else if (p.np == 1) {
         p.ptd = 0.0f;
       } else {
-        errorhead(id_scptend.name, id_scptend.version, id_scptend.date);
+        errorhead(id_scptend);
         say_i("Calculation type =", type, 6);
         say_i("Computing increment from np =", p.np, 6);
         say("==> NEED TO SET np > 0");
@@ -255,7 +252,7 @@ void scptend(int32_t itype, int32_t inter) {
       const bool up = p.ptf >= p.pti && p.ptd > 0.0f;
       const bool down = p.pti > p.ptf && p.ptd < 0.0f;
       if (!up && !down) {
-        errorhead(id_scptend.name, id_scptend.version, id_scptend.date);
+        errorhead(id_scptend);
         say_i("Calculation type =", type, 6);
         say("Computing np from td with:");
         say_f("  pti =", p.pti);
@@ -270,7 +267,7 @@ void scptend(int32_t itype, int32_t inter) {
       np_from_increment(type, inter);
       break;
     }
-    warninghead(id_scptend.name, id_scptend.version, id_scptend.date);
+    warninghead(id_scptend);
     say_i("Calculation type =", type, 6);
     say("==> Unknown");
     say("==> RESETTING TYPE TO USE NP");

@@ -14,19 +14,16 @@
 namespace tavrin {
 namespace {
 
-struct identity {
-  std::string_view name, version, date;
-};
 
-constexpr identity id_ininteg1{"ininteg1   ", "1.1 ", "08-03-2000"};
-constexpr identity id_inintegdef{"inintegdef ", "1.3 ", "08-03-2000"};
-constexpr identity id_inrealdef{"inrealdef  ", "1.2 ", "08-03-2000"};
-constexpr identity id_inchar1{"inchar1    ", "1.4 ", "08-03-2000"};
-constexpr identity id_inchardef{"inchardef  ", "1.4 ", "08-03-2000"};
-constexpr identity id_inintegdefnp{"inintegdefn", "1.10", "07-10-96  "};
-constexpr identity id_inintegvin1{"inintegvin1", "1.1 ", "08-03-2000"};
-constexpr identity id_inintegvindef{"inintegvind", "1.3 ", "08-03-2000"};
-constexpr identity id_inrealvindef{"inrealvinde", "1.5 ", "15-11-2005"};
+constexpr routine_id id_ininteg1{"ininteg1   ", "1.1 ", "08-03-2000"};
+constexpr routine_id id_inintegdef{"inintegdef ", "1.3 ", "08-03-2000"};
+constexpr routine_id id_inrealdef{"inrealdef  ", "1.2 ", "08-03-2000"};
+constexpr routine_id id_inchar1{"inchar1    ", "1.4 ", "08-03-2000"};
+constexpr routine_id id_inchardef{"inchardef  ", "1.4 ", "08-03-2000"};
+constexpr routine_id id_inintegdefnp{"inintegdefn", "1.10", "07-10-96  "};
+constexpr routine_id id_inintegvin1{"inintegvin1", "1.1 ", "08-03-2000"};
+constexpr routine_id id_inintegvindef{"inintegvind", "1.3 ", "08-03-2000"};
+constexpr routine_id id_inrealvindef{"inrealvinde", "1.5 ", "15-11-2005"};
 
 constexpr std::string_view dot_line = " ..........................................";
 constexpr std::size_t number_field = 20;  // answer field of the number prompts
@@ -67,8 +64,8 @@ std::string default_line(T v) {
 }
 
 // The frame of an answer that could not be read; the prompt then asks again.
-void unreadable(const identity& id, std::string_view q) {
-  errorhead(id.name, id.version, id.date);
+void unreadable(const routine_id& id, std::string_view q) {
+  errorhead(id);
   say(std::string(" could not read ").append(q));
   say(" ==> RETRYING");
   errortail00();
@@ -223,7 +220,7 @@ struct bounds {
 // vdef is read on every try: when it is the result's own variable a rejected answer becomes
 // the default of the retry.
 template <typename T, typename DefaultLine>
-void ask_number(const identity& id, T& v, std::string_view question, const T* vdef,
+void ask_number(const routine_id& id, T& v, std::string_view question, const T* vdef,
                 const bounds<T>* b, DefaultLine default_line_of) {
   const std::string_view q = trimmed(question);
   for (;;) {
@@ -241,7 +238,7 @@ void ask_number(const identity& id, T& v, std::string_view question, const T* vd
       continue;
     }
     if (b != nullptr && (v < b->lo || v > b->hi)) {
-      errorhead(id.name, id.version, id.date);
+      errorhead(id);
       say(value_line(std::string(q).append(" ="), v));
       say(b->outside);
       errortail00();
@@ -338,8 +335,8 @@ void inintegdefnp(int32_t& ival, std::string_view question, const int32_t& idef,
     const answer a = read_number_default(ival, idef);
     if (a == answer::value) break;
     if (a == answer::reask) continue;
-    const identity& id = id_inintegdefnp;
-    errorhead(id.name, id.version, id.date);
+    const routine_id& id = id_inintegdefnp;
+    errorhead(id);
     say(std::string(" could not read ").append(question));
     say(" " + std::string(13, ' ') + "RETRYING" + std::string(14, ' '));
     errortail0();

@@ -19,20 +19,17 @@ fiocom_rec fiocom;
 
 namespace {
 
-struct identity {
-  std::string_view name, version, date;
-};
 
-constexpr identity id_opef2{"opef2      ", " 3.8", "24-08-2005"};
-constexpr identity id_initfio{"initfio    ", "1.00", "25-03-94  "};
-constexpr identity id_listfio{"listfio    ", "1.00", "25-03-94  "};
-constexpr identity id_opefin{"opefin     ", "1.00", "25-03-94  "};
-constexpr identity id_opefou{"opefou     ", "1.00", "25-03-94  "};
-constexpr identity id_clofin{"clofin     ", "1.00", "25-03-94  "};
-constexpr identity id_clofou{"clofou     ", "1.00", "25-03-94  "};
-constexpr identity id_altsio{"altsio     ", " 1.4", "17-06-2008"};
-constexpr identity id_beginaltsi{"beginaltsi ", " 3.0", "17-06-2008"};
-constexpr identity id_endaltsi{"endaltsi   ", " 3.0", "17-06-2008"};
+constexpr routine_id id_opef2{"opef2      ", " 3.8", "24-08-2005"};
+constexpr routine_id id_initfio{"initfio    ", "1.00", "25-03-94  "};
+constexpr routine_id id_listfio{"listfio    ", "1.00", "25-03-94  "};
+constexpr routine_id id_opefin{"opefin     ", "1.00", "25-03-94  "};
+constexpr routine_id id_opefou{"opefou     ", "1.00", "25-03-94  "};
+constexpr routine_id id_clofin{"clofin     ", "1.00", "25-03-94  "};
+constexpr routine_id id_clofou{"clofou     ", "1.00", "25-03-94  "};
+constexpr routine_id id_altsio{"altsio     ", " 1.4", "17-06-2008"};
+constexpr routine_id id_beginaltsi{"beginaltsi ", " 3.0", "17-06-2008"};
+constexpr routine_id id_endaltsi{"endaltsi   ", " 3.0", "17-06-2008"};
 
 constexpr int32_t keyboard = 5;
 const std::string hyphens43(43, '-');
@@ -54,11 +51,9 @@ std::string with_int(std::string_view label, int32_t v, int w) {
   return s;
 }
 
-void head(const identity& id) { submenuhead(id.name, id.version, id.date); }
-void inner_head(const identity& id) { subhead(id.name, id.version, id.date); }
-void inner_tail(const identity& id) { subtail(id.name, id.version, id.date); }
-void error_head(const identity& id) { errorhead(id.name, id.version, id.date); }
-void warning_head(const identity& id) { warninghead(id.name, id.version, id.date); }
+void head(const routine_id& id) { submenuhead(id.name, id.version, id.date); }
+void inner_head(const routine_id& id) { subhead(id.name, id.version, id.date); }
+void inner_tail(const routine_id& id) { subtail(id.name, id.version, id.date); }
 
 open_status status_of(std::string_view status) {
   std::string s(trimmed(status));
@@ -121,14 +116,14 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
 
     const std::string_view whole_name(fname.data(), fname.size());
     if (imode == 1) {
-      error_head(id_opef2);
+      errorhead(id_opef2);
       say("COULD NOT OPEN FILE", whole_name);
       say(with_int("for unit =", iunit, 4));
       say("===> STOPPING EXECUTION");
       errortail00();
       throw run_stop{1};
     }
-    warning_head(id_opef2);
+    warninghead(id_opef2);
     say("COULD NOT OPEN FILE", whole_name);
     say("===> RETRYING");
     warningtail00();
@@ -219,7 +214,7 @@ bool valid(int32_t i, int32_t count) { return i >= 1 && i <= count; }
 
 // The frame of every slot routine: an index outside the counts only lists the table.
 template <typename F>
-void slot_routine(const identity& id, bool in_use, F&& action) {
+void slot_routine(const routine_id& id, bool in_use, F&& action) {
   inner_head(id);
   if (in_use) action();
   listfio();
@@ -229,7 +224,7 @@ void slot_routine(const identity& id, bool in_use, F&& action) {
 }  // namespace
 
 void initfio(int32_t nin, int32_t nout, int32_t /*imode*/) {
-  const identity& id = id_initfio;
+  const routine_id& id = id_initfio;
   inner_head(id);
   head(id);
   say(hyphens43);
@@ -258,7 +253,7 @@ void initfio(int32_t nin, int32_t nout, int32_t /*imode*/) {
 }
 
 void listfio() {
-  const identity& id = id_listfio;
+  const routine_id& id = id_listfio;
   inner_head(id);
   say(hyphens43);
   say("             I/O FILES STATUS              ");
@@ -298,7 +293,7 @@ void clofou(int32_t i, int32_t /*imode*/) {
     // The last buffered lines are written at the close: a fault there means a file that
     // lacks its end, which the user must learn of.
     if (close_slot(s) != 0) {
-      warning_head(id_clofou);
+      warninghead(id_clofou);
       say("COULD NOT WRITE OR CLOSE FILE", s.name.view());
       say("===> ITS CONTENTS MAY BE INCOMPLETE");
       warningtail00();
@@ -309,7 +304,7 @@ void clofou(int32_t i, int32_t /*imode*/) {
 // ---- command files -------------------------------------------------------------------------
 
 void altsio(int32_t iunit, std::span<char> cfile, int32_t& irep, int32_t imode) {
-  const identity& id = id_altsio;
+  const routine_id& id = id_altsio;
   for (;;) {
     head(id);
     say(hyphens43);
@@ -336,7 +331,7 @@ void altsio(int32_t iunit, std::span<char> cfile, int32_t& irep, int32_t imode) 
         return;
       default:
         if (imode == 1) {
-          error_head(id);
+          errorhead(id);
           std::string line("Unknown answer irep =");
           put_x(line);
           put_i(line, irep, 6);
@@ -351,9 +346,9 @@ void altsio(int32_t iunit, std::span<char> cfile, int32_t& irep, int32_t imode) 
 }
 
 void beginaltsi(int32_t iunit, std::span<char> cfile, int32_t imode) {
-  const identity& id = id_beginaltsi;
+  const routine_id& id = id_beginaltsi;
   if (iocom.lcomf) {
-    warning_head(id);
+    warninghead(id);
     say("COMMAND FILE ALREADY OPEN");
     say("==> NO ACTION");
     warningtail00();
@@ -380,9 +375,9 @@ void beginaltsi(int32_t iunit, std::span<char> cfile, int32_t imode) {
 }
 
 void endaltsi(int32_t iunit, std::string_view cfile, int32_t /*imode*/) {
-  const identity& id = id_endaltsi;
+  const routine_id& id = id_endaltsi;
   if (!iocom.lcomf) {
-    warning_head(id);
+    warninghead(id);
     say("NO OPEN COMMAND FILE");
     say("==> NO ACTION");
     warningtail00();
