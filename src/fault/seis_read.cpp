@@ -122,12 +122,7 @@ void show_help() {
   out(equal43);
   out("                  HELP");
   out(equal43);
-  out("FPFIT FORMAT AS DESCRIBED AT:");
-  out("https://pubs.usgs.gov/publication/ofr85739");
-  out("HASH FORMAT AS DESCRIBED AT:");
-  out("https://pubs.usgs.gov/publication/ofr02694");
-  out("Other help:");
-  out("see README.md in the tavrin source tree");
+  fps_format_references(iocom.isou);
   out(equal43);
 }
 

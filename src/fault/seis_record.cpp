@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fault/seis.h"
+#include "gral/headtail.h"
 #include "gral/editfmt.h"
 
 namespace tavrin {
@@ -286,6 +287,15 @@ std::string fps_hash_record(int32_t k) {
   s.reserve(hash_record_len);
   format_hash_record(s, k);
   return s;
+}
+
+void fps_format_references(int32_t unit) {
+  wline_items(unit, {"FPFIT FORMAT AS DESCRIBED IN:"});
+  wline_items(unit, {"USGS Open-File Report 85-739"});
+  wline_items(unit, {"HASH FORMAT AS DESCRIBED IN:"});
+  wline_items(unit, {"USGS Open-File Report 02-694"});
+  wline_items(unit, {"Other help:"});
+  wline_items(unit, {"see README.md in the tavrin source tree"});
 }
 
 }  // namespace tavrin

@@ -76,4 +76,7 @@ void format_hash_record(std::string& s, int32_t k);
 std::string fps_fpfit_record(int32_t k);
 std::string fps_hash_record(int32_t k);
 
+// The help lines that say where the two record formats are described (reader and writer).
+void fps_format_references(int32_t unit);
+
 }  // namespace tavrin

@@ -61,12 +61,7 @@ void show_help() {
   wline_items(iocom.isou, {equal43});
   wline_items(iocom.isou, {"                  HELP"});
   wline_items(iocom.isou, {equal43});
-  wline_items(iocom.isou, {"FPFIT FORMAT AS DESCRIBED AT:"});
-  wline_items(iocom.isou, {"https://pubs.usgs.gov/publication/ofr85739"});
-  wline_items(iocom.isou, {"HASH FORMAT AS DESCRIBED AT:"});
-  wline_items(iocom.isou, {"https://pubs.usgs.gov/publication/ofr02694"});
-  wline_items(iocom.isou, {"Other help:"});
-  wline_items(iocom.isou, {"see README.md in the tavrin source tree"});
+  fps_format_references(iocom.isou);
   wline_items(iocom.isou, {equal43});
 }
 
