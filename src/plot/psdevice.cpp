@@ -145,6 +145,13 @@ std::string ps_field_i(int32_t v, int w) {
 
 bool ps_point_dropped() { return last_move_dropped; }
 
+bool ps_point_not_finite(float x, float y) {
+  if (std::isfinite(x) && std::isfinite(y)) return false;
+  if (!std::isfinite(x)) clamp(psmoveto_id, x, 'x');
+  if (!std::isfinite(y)) clamp(psmoveto_id, y, 'y');
+  return true;
+}
+
 void psmoveto(float& x, float& y, int32_t mode) {
   const bool ok = clamp_point(psmoveto_id, x, y);
   last_move_dropped = !ok;

@@ -63,4 +63,8 @@ void psstrokepath();
 // True when the last psmoveto dropped its point (not finite): a text placed by it is skipped.
 bool ps_point_dropped();
 
+// True (after the clamp's warning frame for each such coordinate) when x or y is not finite:
+// for a point written without the primitives (the Illustrator text object).
+bool ps_point_not_finite(float x, float y);
+
 }  // namespace tavrin

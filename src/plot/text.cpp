@@ -104,6 +104,7 @@ void detext2(float x, float y, std::string_view text) {
 
   if (psparams.ipstype == 3) {
     psstrokepath();
+    if (ps_point_not_finite(x, y)) return;
     int32_t k = 0;
     if (h == 2) k = 1;
     if (h == 3) k = 2;
@@ -130,6 +131,8 @@ void detext2(float x, float y, std::string_view text) {
     ym = y - d * std::cos(a);
   }
   psmoveto(xm, ym, 0);
+  // Without its move the text would be shown at no current point: the file would fail.
+  if (ps_point_dropped()) return;
   const bool rotated = angle != 0.0f;
   if (rotated) ps_line(angle_text(angle) + " rotate");
   ps_line(s + " " + f + (compressed ? " sym" : " findfont exch scalefont setfont"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "plot/setters.h"
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
+#include "unit/plot/plot_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -115,6 +117,30 @@ TEST(detext2, TextColourAfterTheFontLine) {
       "(A) show",        "283.50 283.50 M", "14 HPP sym",
       "(B) show"};
   EXPECT_EQ(drawing_lines("col.ps"), expected);
+}
+
+// A text whose position is not a finite number is dropped with the clamp's warning: neither a
+// show without a current point nor a NaN in the text object may reach the file.
+TEST(detext2, PositionNotFiniteDrawsNothing) {
+  test_dir dir;
+  for (const char* settings : {"  F   1 P    1", "  F   1 P    2", "  F   1 P    3"}) {
+    SCOPED_TRACE(settings);
+    console_capture con("\n");
+    plot_startup();
+    open_test_plot("nan.ps", settings);
+    con.clear_output();
+    con.add_input("\n\n\n");
+    detext2(std::numeric_limits<float>::quiet_NaN(), 283.5f, "bad");
+    cmtext2(1.0f, 2.0f, "ok");
+    con.add_input("\n");
+    close_test_plot();
+    EXPECT_TRUE(contains_text(con.lines(), "not a finite number"));
+    const auto d = drawing_lines("nan.ps");
+    EXPECT_FALSE(contains_text(d, "bad"));
+    EXPECT_FALSE(contains_text(d, "NaN"));
+    EXPECT_FALSE(contains_text(d, "nan"));
+    EXPECT_TRUE(contains_text(d, "(ok)"));
+  }
 }
 
 TEST(cmtext2, PageCentimetres) {
