@@ -290,10 +290,10 @@ std::string fps_hash_record(int32_t k) {
 }
 
 void fps_format_references(int32_t unit) {
-  wline_items(unit, {"FPFIT FORMAT AS DESCRIBED IN:"});
-  wline_items(unit, {"USGS Open-File Report 85-739"});
-  wline_items(unit, {"HASH FORMAT AS DESCRIBED IN:"});
-  wline_items(unit, {"USGS Open-File Report 02-694"});
+  wline_items(unit, {"FPFIT FORMAT AS DESCRIBED AT:"});
+  wline_items(unit, {"https://pubs.usgs.gov/of/1985/0739/"});
+  wline_items(unit, {"HASH FORMAT AS DESCRIBED AT:"});
+  wline_items(unit, {"https://pubs.usgs.gov/of/2002/0694/"});
   wline_items(unit, {"Other help:"});
   wline_items(unit, {"see README.md in the tavrin source tree"});
 }

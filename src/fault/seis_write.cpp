@@ -127,6 +127,11 @@ void write_store(int32_t slot, int32_t choice) {
   if (choice == 2000 || choice == 2001) {
     wline(iu, fps_table_name_line(name));
     wline(iu, fps_table_heading_line(choice == 2000 ? 1 : 2));
+    if (unit_write_failed(iu)) {
+      unit_flush(iu);  // the frame below is the one report of this failure
+      write_error(slot, 0);
+      return;
+    }
   }
   const int32_t n = fpsblk.ndata;
   std::string rec;
@@ -148,10 +153,15 @@ void write_store(int32_t slot, int32_t choice) {
         break;
     }
     wline(iu, rec);
+    // Output goes out in blocks: the record whose block the system refused ends the writing.
+    if (unit_write_failed(iu)) {
+      unit_flush(iu);  // the frame below is the one report of this failure
+      write_error(slot, i);
+      return;
+    }
   }
-  // Output is buffered, so a failed write shows at the latest when the lines are flushed: no
-  // report of success before the file holds them. The frame then names the last event written
-  // (0 when only heading lines were due).
+  // The last block shows its failure only when flushed: no report of success before the file
+  // holds every line. The frame then names the last event (0 when only heading lines were due).
   if (unit_flush(iu) != 0) {
     write_error(slot, n);
     return;

@@ -261,6 +261,11 @@ int unit_flush(int32_t unit) {
   return failed ? 1 : 0;
 }
 
+bool unit_write_failed(int32_t unit) {
+  const file_unit* u = is_console(unit) ? nullptr : find_unit(unit);
+  return u != nullptr && u->failed;
+}
+
 int unit_close(int32_t unit) {
   if (is_console(unit)) return 0;
   file_unit* u = find_unit(unit);

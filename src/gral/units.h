@@ -45,6 +45,9 @@ bool unit_is_open(int32_t unit);
 std::string unit_name(int32_t unit);  // the name open on the unit, empty when closed
 int unit_close(int32_t unit);         // flushes; 0 ok, nonzero when a write or the close failed
 int unit_flush(int32_t unit);         // 0 ok, nonzero when a write or the flush failed
+// True when a write on the unit has already failed (and not yet been reported by unit_flush or
+// unit_close); lets a writer stop at the record whose block the system refused.
+bool unit_write_failed(int32_t unit);
 void unit_rewind(int32_t unit);
 void unit_close_all();  // end of a run: flush and close every file unit
 

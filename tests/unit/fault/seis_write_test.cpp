@@ -53,6 +53,28 @@ TEST(fpswrite1, full_disk_gives_the_write_error_frame_and_no_success) {
   fiocom.clear();
 }
 
+// A store too large for one output block: the block refused first belongs to a record well
+// before the last, and the frame names that record, not the end of the store.
+TEST(fpswrite1, full_disk_names_the_record_whose_block_failed) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  console_capture con("1000\n\n99\n");
+  full_disk_slot(fps_ndim, 1);
+  fpswrite1(1);
+  const auto lines = con.lines();
+  const auto frame = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("   WHILE WRITING", 0) == 0;
+  });
+  ASSERT_NE(frame, lines.end());
+  const int event = std::stoi(frame->substr(16, 7));
+  EXPECT_GT(event, 0);
+  EXPECT_LT(event, fps_ndim);
+  EXPECT_FALSE(has_line(lines, " WRITING COMPLETED"));
+  EXPECT_FALSE(has_line(lines, " ===> ITS CONTENTS MAY BE INCOMPLETE"));  // reported once
+  EXPECT_FALSE(fiocom.iopou(1));
+  fpsblk.clear();
+  fiocom.clear();
+}
+
 // A table whose heading lines cannot be written, with no event stored: the frame names event 0.
 TEST(fpswrite1, failed_heading_lines_name_event_zero) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";

@@ -176,6 +176,18 @@ TEST(file_units, WriteErrorIsReported) {
   EXPECT_EQ(unit_close(21), 0);  // the error was reported once, by the flush
 }
 
+TEST(file_units, WriteFailureIsVisibleBeforeTheFlush) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_EQ(unit_open(21, "/dev/full", open_status::unknown), 0);
+  EXPECT_FALSE(unit_write_failed(21));
+  const std::string line(1000, 'x');
+  for (int i = 0; i < 2000 && !unit_write_failed(21); ++i) wline(21, line);
+  EXPECT_TRUE(unit_write_failed(21));  // a 2 MB output cannot wait for the flush
+  EXPECT_NE(unit_flush(21), 0);
+  EXPECT_FALSE(unit_write_failed(21));  // reported once
+  EXPECT_EQ(unit_close(21), 0);
+}
+
 TEST(file_units, WriteErrorIsReportedByClose) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   ASSERT_EQ(unit_open(21, "/dev/full", open_status::unknown), 0);
