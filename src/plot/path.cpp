@@ -54,7 +54,7 @@ void deplot(float x, float y, int32_t ipen) {
     }
     // A line-to without a current point is an error in every interpreter: the draw starts
     // the path at its point instead, still reported as the line-to primitive reports it.
-    warninghead("pslineto", " 7.0", "18-07-2001");
+    warninghead("pslineto   ", " 7.0", "18-07-2001");
     wline(iocom.isou, " Path begins with Draw instead of Move");
     warningtail00();
     psmoveto(x, y, 1);
@@ -71,7 +71,7 @@ void usplot(float x, float y, int32_t ipen) {
 bool buffer2(float* xbuf, float* ybuf, int32_t nbufmax, int32_t& nout, const float* x,
              const float* y, int32_t n, int32_t& istart) {
   if (n < istart) {
-    errorhead("buffer2", " 2.3", "16-03-2009");
+    errorhead("buffer2    ", " 2.3", "16-03-2009");
     wline(iocom.isou, " is = " + fmt_msg(istart) + " > nx =" + fmt_msg(n));
     wline(iocom.isou, " attempt to read past array");
     errortail00();

@@ -21,11 +21,11 @@ namespace {
 
 constexpr std::string_view settings_file = "pslib7_ini.txt";
 
-constexpr std::string_view id_intplinit[3] = {"intplinit", " 8.0", "19-03-2009"};
-constexpr std::string_view id_intplend[3] = {"plend", " 5.0", "20-03-2009"};
-constexpr std::string_view id_plinit[3] = {"plinit", " 6.1", "14-05-2010"};
-constexpr std::string_view id_plend[3] = {"plend", " 6.0", "17-03-2009"};
-constexpr std::string_view id_newpage[3] = {"newpage", " 6.0", "17-03-2009"};
+constexpr std::string_view id_intplinit[3] = {"intplinit  ", " 8.0", "19-03-2009"};
+constexpr std::string_view id_intplend[3] = {"plend      ", " 5.0", "20-03-2009"};
+constexpr std::string_view id_plinit[3] = {"plinit     ", " 6.1", "14-05-2010"};
+constexpr std::string_view id_plend[3] = {"plend      ", " 6.0", "17-03-2009"};
+constexpr std::string_view id_newpage[3] = {"newpage    ", " 6.0", "17-03-2009"};
 
 constexpr std::string_view dialect_names[3] = {"Compressed", "NeWS", "Illustrator v.2 = 88"};
 

@@ -17,7 +17,7 @@ namespace tavrin {
 
 namespace {
 
-constexpr routine_id id_slinewidth{"slinewidth", " 5.2", "19-03-2009"};
+constexpr routine_id id_slinewidth{"slinewidth ", " 5.2", "19-03-2009"};
 constexpr routine_id id_stextsize{"stextsize  ", " 7.0", "21-05-2010"};
 constexpr routine_id id_stextfont{"stextfont  ", " 2.1", "20-03-2009"};
 constexpr routine_id id_stextalign{"stextalign ", " 2.3", "16-03-2009"};

@@ -240,6 +240,25 @@ TEST(plot_file, OpenTwiceAndCloseTwiceOnlyWarn) {
   (void)before;
 }
 
+// Headings and frames name the routine in its whole 11-column field, trailing blanks included
+// (the names given are shorter than the field).
+TEST(plot_file, HeadingsNameTheRoutineInItsWholeField) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  con.clear_output();
+  open_test_plot("h.ps", default_record);
+  EXPECT_TRUE(has_line(con.lines(), " @ subroutine intplinit  "));
+  con.clear_output();
+  con.add_input("2\n");
+  newpage();
+  EXPECT_TRUE(has_line(con.lines(), " @ subroutine newpage    "));
+  con.clear_output();
+  con.add_input("\n");
+  close_test_plot();
+  EXPECT_TRUE(has_line(con.lines(), " @ subroutine plend      "));
+}
+
 TEST(plot_file, PageBreaks) {
   test_dir dir;
   console_capture con("\n");

@@ -99,6 +99,15 @@ TEST(slinewidth, RangeIsOpenBelowClosedAbove) {
   }
 }
 
+// A heading names the routine in its whole 11-column field, trailing blanks included.
+TEST(slinewidth, HeadingNamesTheRoutineInItsWholeField) {
+  console_capture con("\n");
+  iocom.lplotf = false;
+  float w = 0.02f;
+  slinewidth(w, 5);
+  EXPECT_TRUE(has_line(con.lines(), " @ subroutine slinewidth "));
+}
+
 TEST(setters, NonFiniteValuesAreRefused) {
   console_capture con("\n\n\n\n\n\n");
   iocom.lplotf = false;
