@@ -21,5 +21,11 @@ int main() {
     return 1;
   }
   tavrin::unit_close_all();
+  // The console is the run's record: if it could not be written, the run did not succeed.
+  std::cout.flush();
+  if (!std::cout && status == 0) {
+    std::fprintf(stderr, "tavrin: the console output could not be written\n");
+    status = 1;
+  }
   return status;
 }
