@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "gral/editfmt.h"
+#include "gral/headtail.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 
 namespace tavrin::curve_lines {
 
-inline void say(std::string_view text) { wline(iocom.isou, std::string(" ").append(text)); }
+inline void say(std::string_view text) { wline_items(iocom.isou, {text}); }
 
 inline void say_i(std::string_view text, int32_t v, int w) {
   std::string s = std::string(" ").append(text);

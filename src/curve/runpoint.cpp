@@ -26,7 +26,6 @@ constexpr routine_id id_scptd{"scptd      ", " 1.0", "21-05-2008"};
 constexpr routine_id id_scptnam{"scptnam    ", " 1.0", "21-05-2008"};
 constexpr routine_id id_scptend{"scptend    ", "1.00", "03-11-97  "};
 
-void heading(const routine_id& id) { submenuhead(id.name, id.version, id.date); }
 
 // The choice of a setter's menu: the older integer prompt, RETURN leaving with 99.
 int32_t ask_choice() {
@@ -37,7 +36,7 @@ int32_t ask_choice() {
 }
 
 void menu_top(const routine_id& id, std::string_view title) {
-  heading(id);
+  submenuhead(id);
   dashes();
   say_padded43(title);
   dashes();
@@ -124,7 +123,7 @@ void scptnp(int32_t& np, int32_t inter) {
     np = ptblock.np;
   } else if (inter == 4 || inter == 5) {
     np = 11;
-    heading(id_scptnp);
+    submenuhead(id_scptnp);
     say_i("INITIALIZING NUMBER OF POINTS TO:", 11, 7);
   }
   if (inter % 2 == 0) scptnp_menu(np);

@@ -10,16 +10,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gral/headtail.h"
+
 namespace tavrin {
 
 // Routine identity: name (11), version (4), date (10). Only the name is printed.
 void errorhead(std::string_view name, std::string_view version, std::string_view date);
 void warninghead(std::string_view name, std::string_view version, std::string_view date);
 
-// The same identity held once by a reporting routine.
-struct routine_id {
-  std::string_view name, version, date;
-};
+// The same identity held once by a reporting routine (routine_id of the headings).
 inline void errorhead(const routine_id& id) { errorhead(id.name, id.version, id.date); }
 inline void warninghead(const routine_id& id) { warninghead(id.name, id.version, id.date); }
 

@@ -18,7 +18,14 @@ inline constexpr std::string_view dash_line = "@--------------------------------
 // headings, frames and many listings use.
 void wline_items(int32_t unit, std::initializer_list<std::string_view> items);
 
+// A routine's identity as every heading and frame receives it: name (11), version (4),
+// date (10), each verbatim with its blanks.
+struct routine_id {
+  std::string_view name, version, date;
+};
+
 void submenuhead(std::string_view name, std::string_view version, std::string_view date);
+inline void submenuhead(const routine_id& id) { submenuhead(id.name, id.version, id.date); }
 void mainmenuhead(std::string_view name, std::string_view version, std::string_view date);
 void menutail();
 void subhead(std::string_view name, std::string_view version, std::string_view date);

@@ -51,7 +51,6 @@ std::string with_int(std::string_view label, int32_t v, int w) {
   return s;
 }
 
-void head(const routine_id& id) { submenuhead(id.name, id.version, id.date); }
 void inner_head(const routine_id& id) { subhead(id.name, id.version, id.date); }
 void inner_tail(const routine_id& id) { subtail(id.name, id.version, id.date); }
 
@@ -95,7 +94,7 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
   // Any mode other than 0 and 1 would retry the same name for ever: after one failure it asks.
   bool ask = imode == 0;
   for (;;) {
-    head(id_opef2);
+    submenuhead(id_opef2);
     say("OPENING", ex, "FILE");
     menutail();
     bool opened = false;
@@ -226,7 +225,7 @@ void slot_routine(const routine_id& id, bool in_use, F&& action) {
 void initfio(int32_t nin, int32_t nout, int32_t /*imode*/) {
   const routine_id& id = id_initfio;
   inner_head(id);
-  head(id);
+  submenuhead(id);
   say(hyphens43);
   say("       INITIALIZING I/O FILES              ");
   say(hyphens43);
@@ -306,7 +305,7 @@ void clofou(int32_t i, int32_t /*imode*/) {
 void altsio(int32_t iunit, std::span<char> cfile, int32_t& irep, int32_t imode) {
   const routine_id& id = id_altsio;
   for (;;) {
-    head(id);
+    submenuhead(id);
     say(hyphens43);
     say("ALTERNATE STANDARD INPUT");
     say(hyphens43);
@@ -354,7 +353,7 @@ void beginaltsi(int32_t iunit, std::span<char> cfile, int32_t imode) {
     warningtail00();
     return;
   }
-  if (iocom.lwito(1)) head(id);
+  if (iocom.lwito(1)) submenuhead(id);
   opef2(cfile, "alternate standard input", iunit, "old", imode);
   iocom.isiu = iunit;
   iocom.lcomf = true;
@@ -383,7 +382,7 @@ void endaltsi(int32_t iunit, std::string_view cfile, int32_t /*imode*/) {
     warningtail00();
     return;
   }
-  if (iocom.lwito(1)) head(id);
+  if (iocom.lwito(1)) submenuhead(id);
   unit_close(iunit);  // only read: a fault closing it loses nothing
   iocom.isiu = keyboard;
   iocom.lcomf = false;

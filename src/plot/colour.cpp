@@ -27,8 +27,7 @@ constexpr int32_t color_table_unit = 20;
 
 const std::string rule43(43, '-');
 
-void out(const std::string& s) { wline(iocom.isou, " " + s); }
-void head(const routine_id& id) { submenuhead(id.name, id.version, id.date); }
+void out(std::string_view s) { wline_items(iocom.isou, {s}); }
 
 // Default table: primaries and their mixtures at 50 %, GreyN at 100 - N %.
 struct entry {
@@ -144,7 +143,7 @@ void run_colour_setter(const colour_setter& c, int32_t& index, int32_t inter) {
   };
   s.test = [&c](int32_t& v, int32_t) { wrap_index(c.id, v, setter_report); };
   s.dialogue = [&c, &field](int32_t& v) {
-    head(c.id);
+    submenuhead(c.id);
     out(rule43);
     out(std::string(c.title));
     out(rule43);
@@ -234,7 +233,7 @@ void read_color_table() {
     scolorrgb(index, name35, r, g, b, 1);
   }
   unit_close(color_table_unit);
-  head(scolortable_id);
+  submenuhead(scolortable_id);
   table_file_closed(fname.view());
   out("Could read up to:" + fmt_i(max_colors, 4) + " DATA");
   out("Actually read   :" + fmt_i(plt2blk.ncolor, 4) + " DATA");
@@ -285,7 +284,7 @@ void scolornb(int32_t& nb, int32_t inter) {
     nb = 4;
     plt2blk.ncolor = 4;
     plt2blk.lcolorplot = 1;
-    head(scolornb_id);
+    submenuhead(scolornb_id);
     out("INITIALIZING NUMBER OF COLORS TO: " + fmt_i(nb, 3));
   } else if (nb > max_colors) {
     const std::string l1 = "trying to set nb of color  = " + fmt_i(nb, 3);
@@ -302,7 +301,7 @@ void scolornb(int32_t& nb, int32_t inter) {
 
   if (inter % 2 == 0) {
     for (;;) {
-      head(scolornb_id);
+      submenuhead(scolornb_id);
       out("SETTING THE NUMBER OF COLORS:");
       out(rule43);
       colour_counts();
@@ -344,7 +343,7 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
                int32_t inter) {
   const bool init = inter == 4 || inter == 5;
   if (init) {
-    head(scolorrgb_id);
+    submenuhead(scolorrgb_id);
     out("INITIALIZING RGB: 4 COLORS + BKG");
     set_entry(0, "White-bkg", 100.0f, 100.0f, 100.0f);
     if (plt2blk.ncolor >= 1) set_entry(1, "Black", 0.0f, 0.0f, 0.0f);
@@ -376,7 +375,7 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
   if (inter % 2 == 0) {
     for (;;) {
       idx = static_cast<std::size_t>(index);
-      head(scolorrgb_id);
+      submenuhead(scolorrgb_id);
       out("SETTING RGB COLORS:");
       out(rule43);
       colour_counts();
@@ -421,7 +420,7 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
 
 void scolortable(int32_t inter) {
   if (inter == 4 || inter == 5) {
-    head(scolortable_id);
+    submenuhead(scolortable_id);
     out("INITIALIZING COLOR TABLE:");
     out("0   -> BKG = WHITE");
     out("1   -> FRG = BLACK");
@@ -441,7 +440,7 @@ void scolortable(int32_t inter) {
   }
   if (inter % 2 != 0) return;
   for (;;) {
-    head(scolortable_id);
+    submenuhead(scolortable_id);
     out("SETTING COLOR TABLE");
     out(rule43);
     out("Current nb of colors:" + fmt_i(plt2blk.ncolor, 4));

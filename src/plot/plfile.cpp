@@ -21,18 +21,16 @@ namespace {
 
 constexpr std::string_view settings_file = "pslib7_ini.txt";
 
-constexpr std::string_view id_intplinit[3] = {"intplinit  ", " 8.0", "19-03-2009"};
-constexpr std::string_view id_intplend[3] = {"plend      ", " 5.0", "20-03-2009"};
-constexpr std::string_view id_plinit[3] = {"plinit     ", " 6.1", "14-05-2010"};
-constexpr std::string_view id_plend[3] = {"plend      ", " 6.0", "17-03-2009"};
-constexpr std::string_view id_newpage[3] = {"newpage    ", " 6.0", "17-03-2009"};
+constexpr routine_id id_intplinit{"intplinit  ", " 8.0", "19-03-2009"};
+constexpr routine_id id_intplend{"plend      ", " 5.0", "20-03-2009"};
+constexpr routine_id id_plinit{"plinit     ", " 6.1", "14-05-2010"};
+constexpr routine_id id_plend{"plend      ", " 6.0", "17-03-2009"};
+constexpr routine_id id_newpage{"newpage    ", " 6.0", "17-03-2009"};
 
 constexpr std::string_view dialect_names[3] = {"Compressed", "NeWS", "Illustrator v.2 = 88"};
 
-void say(std::string_view text) { wline(iocom.isou, std::string(" ") + std::string(text)); }
+void say(std::string_view text) { wline_items(iocom.isou, {text}); }
 
-void heading(const std::string_view (&id)[3]) { submenuhead(id[0], id[1], id[2]); }
-void warnhead(const std::string_view (&id)[3]) { warninghead(id[0], id[1], id[2]); }
 
 std::string system_name(std::string_view sys) {
   if (sys == "P  ") return "Portrait";
@@ -184,7 +182,7 @@ bool read_settings(ps_settings& s) {
 }
 
 void write_settings(const ps_settings& s) {
-  heading(id_intplinit);
+  submenuhead(id_intplinit);
   say("pslib7_ini.txt updated or created");
   menutail();
   bool ok = unit_open(ps_plot_unit, settings_file, open_status::unknown) == 0;
@@ -195,7 +193,7 @@ void write_settings(const ps_settings& s) {
   }
   if (!ok) {
     // The plot file still opens, with the settings chosen for it.
-    warnhead(id_intplinit);
+    warninghead(id_intplinit);
     say("Could not write the settings file pslib7_ini.txt");
     say("==> settings used for this plot file only");
     warningtail00();
@@ -225,7 +223,7 @@ void settings_listing(const ps_settings& s) {
 
 void settings_dialogue(ps_settings& s) {
   int32_t ierr = 0;
-  heading(id_intplinit);
+  submenuhead(id_intplinit);
   say("       Updating Default Settings:      ");
   say(std::string(39, '-'));
   inlogicdef(s.overlay, "(zerpal) Is this an overlay?", s.overlay, ierr);
@@ -294,7 +292,7 @@ void intplinit(std::span<char> name, int32_t inter) {
   psparams.ipstype = s.type;
   psparams.pssystem = std::string_view(s.system, 3);
 
-  heading(id_intplinit);
+  submenuhead(id_intplinit);
   if (iocom.lwito(2)) settings_listing(s);
   bool keep = true;
   int32_t ierr = 0;
@@ -338,14 +336,14 @@ void psend() {
     ps_line("%%EOF");
   }
   if (unit_close(psparams.ipsunit) != 0) {
-    errorhead(id_intplend[0], id_intplend[1], id_intplend[2]);
+    errorhead(id_intplend);
     say("Could not write the whole PostScript plot file");
     errortail00();
   }
 }
 
 void intplend() {
-  heading(id_intplend);
+  submenuhead(id_intplend);
   if (iocom.lwito(2)) say("Ready to close the PostScript plot file");
   ftext<1> pause;
   int32_t ierr = 0;
@@ -357,7 +355,7 @@ void intplend() {
 
 void plinit(std::span<char> name, int32_t inter) {
   if (iocom.lplotf) {
-    warnhead(id_plinit);
+    warninghead(id_plinit);
     say("Plot file or window is already opened");
     say("==> appending to current plot file/window");
     warningtail00();
@@ -374,14 +372,14 @@ void plend() {
     intplend();
     iocom.lplotf = false;
   } else {
-    warnhead(id_plend);
+    warninghead(id_plend);
     say("The plot window or file is already closed");
     warningtail00();
   }
 }
 
 void newpage() {
-  heading(id_newpage);
+  submenuhead(id_newpage);
   say("IT IS SUGGESTED TO CLEAR THE PLOT");
   say("You can:");
   say("clear the window / add a page to the file ..0");

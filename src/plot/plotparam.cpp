@@ -27,7 +27,7 @@ constexpr std::string_view id_date = "14-05-2010";
 
 const std::string rule43(43, '-');
 
-void say(std::string_view text) { wline(iocom.isou, std::string(" ") + std::string(text)); }
+void say(std::string_view text) { wline_items(iocom.isou, {text}); }
 
 void reset(int32_t inter) {
   const bool open = iocom.lplotf;

@@ -29,9 +29,8 @@ constexpr routine_id id_ssymbolsize{"ssymbolsize", " 2.8", "26-03-2009"};
 const std::string rule43(43, '-');
 
 // One console line with the leading blank of every line of these dialogues.
-void say(std::string_view text) { wline(iocom.isou, std::string(" ") + std::string(text)); }
+void say(std::string_view text) { wline_items(iocom.isou, {text}); }
 
-void heading(const routine_id& id) { submenuhead(id.name, id.version, id.date); }
 
 // A text followed by its value after one blank, as the messages list them.
 std::string with(std::string_view text, const std::string& value) {
@@ -78,7 +77,7 @@ void slinewidth(float& width, int32_t inter) {
     }
   };
   s.dialogue = [](float& w) {
-    heading(id_slinewidth);
+    submenuhead(id_slinewidth);
     say(rule43);
     say("          LINE THICKNESS");
     say(rule43);
@@ -128,7 +127,7 @@ void stextsize(float& txtheight, int32_t inter) {
     }
   };
   s.dialogue = [](float& h) {
-    heading(id_stextsize);
+    submenuhead(id_stextsize);
     say(rule43);
     say("                TEXT SIZE");
     say(rule43);
@@ -167,7 +166,7 @@ void stextfont(int32_t& ifont, int32_t inter) {
   setter_start(ifont, inter, plt2blk.textfont, 1);
   if (inter == 5) setter_announce(id_stextfont, {"INITIALISING TEXT FONT TO: 1 = Helvetica"});
   if (setter_has_dialogue(inter)) {
-    heading(id_stextfont);
+    submenuhead(id_stextfont);
     say(rule43);
     say("         TEXT FONT");
     say(rule43);
@@ -213,7 +212,7 @@ void stextalign(int32_t& just, int32_t inter) {
       l.resize(43, ' ');
       return l;
     };
-    heading(id_stextalign);
+    submenuhead(id_stextalign);
     say(rule43);
     say(pad("          SETTING TEXT ALIGNMENT"));
     say(rule43);
@@ -254,7 +253,7 @@ void stextangle(float& angle, int32_t inter) {
     setter_announce(id_stextangle, {"INITIALISING TEXT ANGLE TO: 0.0"});
   };
   s.dialogue = [](float& a) {
-    heading(id_stextangle);
+    submenuhead(id_stextangle);
     say(rule43);
     say("         TEXT ANGLE (degrees)");
     say(rule43);
@@ -294,7 +293,7 @@ void sfillstyle(int32_t& style, int32_t inter) {
     }
   };
   s.dialogue = [](int32_t& st) {
-    heading(id_sfillstyle);
+    submenuhead(id_sfillstyle);
     say(rule43);
     say("     POLYGON FILL STYLES");
     say(rule43);
@@ -333,7 +332,7 @@ void ssymboltype(int32_t& itype, int32_t inter) {
   if (inter == 5)
     setter_announce(id_ssymboltype, {"INITIALISING SYMBOL TYPE = " + fmt_i(itype, 4)});
   if (inter % 2 == 0) {
-    if (inter != 102) heading(id_ssymboltype);
+    if (inter != 102) submenuhead(id_ssymboltype);
     if (level2() && inter != 102) {
       say(rule43);
       say("SYMBOL TYPE:");
@@ -371,7 +370,7 @@ void ssymbolsize(float& size, int32_t inter) {
     setter_announce(id_ssymbolsize, {"INITIALISING SYMBOL SIZE (cm) = " + fmt_f(v, 8, 3)});
   };
   s.dialogue = [](float& v) {
-    heading(id_ssymbolsize);
+    submenuhead(id_ssymbolsize);
     if (level2()) {
       say(rule43);
       say("SYMBOL SIZE (cm):");
