@@ -122,24 +122,24 @@ void wrap_index(const routine_id& id, int32_t& index, const index_report& t) {
     index = index % (n + 1);
     if (index == 0 && t.remainder_0_gives_1) index = 1;
     const std::string l3 = std::string(t.reset) + " " + fmt_i(index, t.width);
-    setter_warning(id, {l1, l2, l3});
+    setup_warning(id, {l1, l2, l3});
   } else if (index < 0) {
     const std::string l1 = std::string(t.below) + given;
     index = 1;
     const std::string l3 = std::string(t.reset) + " " + fmt_i(index, t.width);
-    setter_warning(id, {l1, t.min_line, l3});
+    setup_warning(id, {l1, t.min_line, l3});
   }
 }
 
 void run_colour_setter(const colour_setter& c, int32_t& index, int32_t inter) {
   int32_t& field = plt2blk.*(c.field);
-  setter_steps<int32_t> s;
+  setup_steps<int32_t> s;
   s.id = c.id;
   s.stored = field;
   s.deflt = c.deflt;
   s.announce = [&c](const int32_t& v) {
     const std::string name = in_table(v) ? name_of(v) : std::string(8, ' ');
-    setter_announce(c.id, {std::string(c.announcement) + " " + name});
+    setup_announce(c.id, {std::string(c.announcement) + " " + name});
   };
   s.test = [&c](int32_t& v, int32_t) { wrap_index(c.id, v, setter_report); };
   s.dialogue = [&c, &field](int32_t& v) {
@@ -160,7 +160,7 @@ void run_colour_setter(const colour_setter& c, int32_t& index, int32_t inter) {
     field = v;
     return true;
   };
-  run_setter(index, inter, s);
+  run_setup(index, inter, s, plot_setter_rule);
 }
 
 // ---- the colour-table file ------------------------------------------------------------------
@@ -291,12 +291,12 @@ void scolornb(int32_t& nb, int32_t inter) {
     const std::string l2 = "max nb of color  = " + fmt_i(max_colors, 3);
     nb = max_colors;
     const std::string l3 = "===> RESET nb of color = " + fmt_i(nb, 3);
-    setter_warning(scolornb_id, {l1, l2, l3});
+    setup_warning(scolornb_id, {l1, l2, l3});
   } else if (nb < 1) {
     const std::string l1 = "trying to set nb of color  = " + fmt_i(nb, 3);
     nb = 1;
     const std::string l3 = "===> RESET nb of color = " + fmt_i(nb, 3);
-    setter_warning(scolornb_id, {l1, "min nb of color  = 1", l3});
+    setup_warning(scolornb_id, {l1, "min nb of color  = 1", l3});
   }
 
   if (inter % 2 == 0) {
@@ -364,9 +364,9 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
     blue = plt2blk.blue[idx];
   } else {
     int32_t ierr = 0;
-    setter_refuse_nonfinite(scolorrgb_id, red, plt2blk.red[idx]);
-    setter_refuse_nonfinite(scolorrgb_id, green, plt2blk.green[idx]);
-    setter_refuse_nonfinite(scolorrgb_id, blue, plt2blk.blue[idx]);
+    setup_refuse_nonfinite(scolorrgb_id, red, plt2blk.red[idx]);
+    setup_refuse_nonfinite(scolorrgb_id, green, plt2blk.green[idx]);
+    setup_refuse_nonfinite(scolorrgb_id, blue, plt2blk.blue[idx]);
     crevin2("red (%)", red, 0.0f, 100.0f, "scolorgb   ", 0, ierr);
     crevin2("green (%)", green, 0.0f, 100.0f, "scolorgb   ", 0, ierr);
     crevin2("blue (%)", blue, 0.0f, 100.0f, "scolorgb   ", 0, ierr);

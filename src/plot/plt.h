@@ -17,6 +17,7 @@
 #include "gral/errframe.h"  // routine_id
 #include "gral/farray.h"
 #include "gral/ftext.h"
+#include "gral/setup.h"
 
 namespace tavrin {
 
@@ -81,80 +82,5 @@ struct pltcharblk_rec {
 extern plt1blk_rec plt1blk;
 extern plt2blk_rec plt2blk;
 extern pltcharblk_rec pltcharblk;
-
-// ---- the rule set shared by the attribute setters -------------------------------------------
-//
-// inter 0,1 start from the caller's value, 2,3 from the stored field, 4,5 from the default;
-// 0, 2 and 4 run the dialogue; 5 prints the heading and one "INITIALISING" line; 0..5 store
-// the value and return it; any other value stores nothing and ends with "===> NO ACTION".
-
-inline bool setter_has_dialogue(int32_t inter) { return inter == 0 || inter == 2 || inter == 4; }
-inline bool setter_stores(int32_t inter) { return inter >= 0 && inter <= 5; }
-
-// The starting value by inter: 2,3 the stored one, 4,5 the default, anything else the caller's.
-template <typename T>
-void setter_start(T& value, int32_t inter, const T& stored, const T& deflt) {
-  if (inter == 2 || inter == 3) {
-    value = stored;
-  } else if (inter == 4 || inter == 5) {
-    value = deflt;
-  }
-}
-
-// Heading of the routine, then each line with one leading blank (the announcement of inter 5).
-void setter_announce(const routine_id& id, std::initializer_list<std::string_view> lines);
-
-// Warning frame naming the routine with the given lines (each written with one leading blank),
-// closed by the warning pause. Used for the "RESET" reports and the NO ACTION report.
-void setter_warning(const routine_id& id, std::initializer_list<std::string_view> lines);
-
-// The report of an inter outside the setter's values: "inter =" with the value in 6 columns,
-// "===> NO ACTION", the pause. Nothing is stored by the caller.
-void setter_no_action(const routine_id& id, int32_t inter);
-
-// A real that is not finite is never stored nor sent to the plot file: a warning frame shows
-// the value refused and the stored value kept, and value becomes the stored one.
-// Returns true when the value was refused.
-bool setter_refuse_nonfinite(const routine_id& id, float& value, float stored);
-
-// The whole rule for one setter, the steps in the order every setter runs them:
-//   1. starting value by inter (setter_start);                          (float: finite test)
-//   2. inter 5: the announcement (the setter calls setter_announce: heading and its line);
-//   3. test: the setter's own range test; it receives inter and decides itself when it runs
-//      (some setters test the caller's value only, some every value, before NO ACTION too);
-//   4. inter 0, 2, 4: the dialogue, which asks for the new value;
-//   5. inter 0..5: store (the field and any device effect); otherwise setter_no_action.
-// Any step may be left empty. Returns true when the value was stored.
-template <typename T>
-struct setter_steps {
-  routine_id id;
-  T stored;
-  T deflt;
-  std::function<void(const T&)> announce;  // inter 5
-  std::function<void(T&, int32_t)> test;   // range test with substitute
-  std::function<void(T&)> dialogue;        // inter 0, 2, 4
-  std::function<bool(T&, int32_t)> store;  // stores; false refuses (reports it itself)
-};
-
-template <typename T>
-bool run_setter(T& value, int32_t inter, const setter_steps<T>& s) {
-  setter_start(value, inter, s.stored, s.deflt);
-  if constexpr (std::is_same_v<T, float>) {
-    if (!std::isfinite(value)) setter_refuse_nonfinite(s.id, value, s.stored);
-  }
-  if (inter == 5 && s.announce) s.announce(value);
-  if (s.test) s.test(value, inter);
-  if (setter_has_dialogue(inter) && s.dialogue) {
-    s.dialogue(value);
-    if constexpr (std::is_same_v<T, float>) {
-      if (!std::isfinite(value)) setter_refuse_nonfinite(s.id, value, s.stored);
-    }
-  }
-  if (!setter_stores(inter)) {
-    setter_no_action(s.id, inter);
-    return false;
-  }
-  return s.store ? s.store(value, inter) : true;
-}
 
 }  // namespace tavrin

@@ -169,7 +169,7 @@ void psmoveto(float& x, float& y, int32_t mode) {
 
 void pslineto(float* x, float* y, int32_t n) {
   if (!psparams.lpspath && !path_broken) {
-    setter_warning(pslineto_id, {"Path begins with Draw instead of Move"});
+    setup_warning(pslineto_id, {"Path begins with Draw instead of Move"});
   }
   for (int32_t i = 0; i < n; ++i) {
     if (!clamp_point(pslineto_id, x[i], y[i])) {

@@ -61,16 +61,16 @@ std::string fmt_f_wide(float x, int w, int d) {
 // ---- line width and style -------------------------------------------------------------------
 
 void slinewidth(float& width, int32_t inter) {
-  setter_steps<float> s{id_slinewidth, plt2blk.linewidth, 0.02f, {}, {}, {}, {}};
+  setup_steps<float> s{id_slinewidth, plt2blk.linewidth, 0.02f, {}, {}, {}, {}};
   s.announce = [](const float& w) {
-    setter_announce(id_slinewidth, {"INITIALISING LINE THICKNESS TO: " + fmt_f(w, 8, 3) + " cm"});
+    setup_announce(id_slinewidth, {"INITIALISING LINE THICKNESS TO: " + fmt_f(w, 8, 3) + " cm"});
   };
   s.test = [](float& w, int32_t in) {
     if (in != 0 && in != 1) return;
     if (w <= 0.01f || w > 1000.0f) {
       const std::string old = fmt_f(w, 8, 3);
       w = 0.02f;
-      setter_warning(id_slinewidth,
+      setup_warning(id_slinewidth,
                      {"LINE THICKNESS OUT OF RANGE:", with(" line thickness (cm) =", old),
                       with(" min =", fmt_f(0.01f, 8, 3)), with(" max =", fmt_f(1000.0f, 8, 3)),
                       with("==> RESET line thickness =", fmt_f(w, 8, 3))});
@@ -93,7 +93,7 @@ void slinewidth(float& width, int32_t inter) {
     intslinewidth(wpt);
     return true;
   };
-  run_setter(width, inter, s);
+  run_setup(width, inter, s, plot_setter_rule);
 }
 
 void intslinewidth(float w) {
@@ -111,16 +111,16 @@ void slinestyle(int32_t& value, int32_t inter) {
 // ---- text -----------------------------------------------------------------------------------
 
 void stextsize(float& txtheight, int32_t inter) {
-  setter_steps<float> s{id_stextsize, plt2blk.textsize, 0.5f, {}, {}, {}, {}};
+  setup_steps<float> s{id_stextsize, plt2blk.textsize, 0.5f, {}, {}, {}, {}};
   s.announce = [](const float& h) {
-    setter_announce(id_stextsize, {"INITIALISING TEXT SIZE TO:" + size_text(h) + " cm"});
+    setup_announce(id_stextsize, {"INITIALISING TEXT SIZE TO:" + size_text(h) + " cm"});
   };
   s.test = [](float& h, int32_t in) {
     if (in != 0 && in != 1) return;
     if (h <= 0.02f || h > 1000.0f) {
       const std::string old = size_text(h);
       h = 0.5f;
-      setter_warning(
+      setup_warning(
           id_stextsize,
           {"TEXT SIZE OUT OF RANGE:", cat(" txtheight =", old), cat(" min =", size_text(0.02f)),
            cat(" max =", size_text(1000.0f)), cat("==> RESET txtheight =", size_text(h))});
@@ -142,13 +142,13 @@ void stextsize(float& txtheight, int32_t inter) {
       intstextsize(h);
     } else {
       // The next opening resets the size and tells the device then.
-      setter_warning(id_stextsize,
+      setup_warning(id_stextsize,
                      {cat("inter =", i6(in)), "Attempting to set textsize with",
                       "a closed plot file", "===> Value stored but no further call to lib"});
     }
     return true;
   };
-  run_setter(txtheight, inter, s);
+  run_setup(txtheight, inter, s, plot_setter_rule);
 }
 
 void intstextsize(float txtheight) { psparams.pstextsize = plt1blk.cmtodescale * txtheight; }
@@ -163,9 +163,9 @@ void stextfont(int32_t& ifont, int32_t inter) {
       "Courier-Oblique...........11", "Courier-BoldOblique.......12",
       "Symbol....................13", "Symbol-Bold...............14",
       "Symbol-Oblique............15", "Symbol-BoldOblique........16"};
-  setter_start(ifont, inter, plt2blk.textfont, 1);
-  if (inter == 5) setter_announce(id_stextfont, {"INITIALISING TEXT FONT TO: 1 = Helvetica"});
-  if (setter_has_dialogue(inter)) {
+  setup_start(ifont, inter, plt2blk.textfont, 1);
+  if (inter == 5) setup_announce(id_stextfont, {"INITIALISING TEXT FONT TO: 1 = Helvetica"});
+  if (plot_setter_rule.asks(inter)) {
     submenuhead(id_stextfont);
     say(rule43);
     say("         TEXT FONT");
@@ -177,11 +177,11 @@ void stextfont(int32_t& ifont, int32_t inter) {
     inintegvindef(ifont, "your choice", ifont, 1, 16, ierr);
   }
   if (ifont < 1 || ifont > 16) {
-    setter_warning(id_stextfont, {cat("font number =", i6(ifont)), "===> NO ACTION"});
+    setup_warning(id_stextfont, {cat("font number =", i6(ifont)), "===> NO ACTION"});
     return;
   }
-  if (!setter_stores(inter)) {
-    setter_no_action(id_stextfont, inter);
+  if (!plot_setter_rule.stores(inter)) {
+    setup_no_action(id_stextfont, inter);
     return;
   }
   plt2blk.textfont = ifont;
@@ -190,9 +190,9 @@ void stextfont(int32_t& ifont, int32_t inter) {
 }
 
 void stextalign(int32_t& just, int32_t inter) {
-  setter_steps<int32_t> s{id_stextalign, plt2blk.textalign, -1, {}, {}, {}, {}};
+  setup_steps<int32_t> s{id_stextalign, plt2blk.textalign, -1, {}, {}, {}, {}};
   s.announce = [](const int32_t&) {
-    setter_announce(id_stextalign,
+    setup_announce(id_stextalign,
                     {"INITIALISING TEXT ALIGNMENT TO: -1", "=====> left-bottom trimmed"});
   };
   s.test = [](int32_t& j, int32_t in) {
@@ -201,7 +201,7 @@ void stextalign(int32_t& just, int32_t inter) {
     if (j < -11 || j > 11) {
       const std::string old = i6(j);
       j = -1;
-      setter_warning(id_stextalign,
+      setup_warning(id_stextalign,
                      {cat("trying to set justif =", old), "justif must be in [-11,11]",
                       cat("===> RESET justif =", i6(j))});
     }
@@ -239,18 +239,18 @@ void stextalign(int32_t& just, int32_t inter) {
     if (j % 4 == 0) {
       const std::string old = i6(j);
       j = j > 0 ? 1 : -1;
-      setter_warning(id_stextalign, {cat("just =", old), cat("===> RESET just =", i6(j))});
+      setup_warning(id_stextalign, {cat("just =", old), cat("===> RESET just =", i6(j))});
     }
     plt2blk.textalign = j;
     return true;
   };
-  run_setter(just, inter, s);
+  run_setup(just, inter, s, plot_setter_rule);
 }
 
 void stextangle(float& angle, int32_t inter) {
-  setter_steps<float> s{id_stextangle, plt2blk.textangle, 0.0f, {}, {}, {}, {}};
+  setup_steps<float> s{id_stextangle, plt2blk.textangle, 0.0f, {}, {}, {}, {}};
   s.announce = [](const float&) {
-    setter_announce(id_stextangle, {"INITIALISING TEXT ANGLE TO: 0.0"});
+    setup_announce(id_stextangle, {"INITIALISING TEXT ANGLE TO: 0.0"});
   };
   s.dialogue = [](float& a) {
     submenuhead(id_stextangle);
@@ -267,28 +267,28 @@ void stextangle(float& angle, int32_t inter) {
     plt2blk.textangle = a;
     return true;
   };
-  run_setter(angle, inter, s);
+  run_setup(angle, inter, s, plot_setter_rule);
 }
 
 // ---- fill -----------------------------------------------------------------------------------
 
 void sfillstyle(int32_t& style, int32_t inter) {
-  setter_steps<int32_t> s{id_sfillstyle, plt2blk.fillstyle, 1, {}, {}, {}, {}};
+  setup_steps<int32_t> s{id_sfillstyle, plt2blk.fillstyle, 1, {}, {}, {}, {}};
   s.announce = [](const int32_t&) {
-    setter_announce(id_sfillstyle, {"INITIALISING FILL STYLE TO: filled"});
+    setup_announce(id_sfillstyle, {"INITIALISING FILL STYLE TO: filled"});
   };
   s.test = [](int32_t& st, int32_t in) {
     if (in >= 2 && in <= 5) return;
     if (st > 1) {
       const std::string old = i6(st);
       st = st % 2;
-      setter_warning(id_sfillstyle,
+      setup_warning(id_sfillstyle,
                      {cat("trying to set style nb =", old), cat("max style nb =", i6(1)),
                       cat("===> RESET style nb =", i6(st))});
     } else if (st < 0) {
       const std::string old = i6(st);
       st = 1;
-      setter_warning(id_sfillstyle, {cat("trying to set nb of style  =", old), "min style nb = 0",
+      setup_warning(id_sfillstyle, {cat("trying to set nb of style  =", old), "min style nb = 0",
                                      cat("===> RESET style nb =", i6(st))});
     }
   };
@@ -309,7 +309,7 @@ void sfillstyle(int32_t& style, int32_t inter) {
     plt2blk.fillstyle = st;
     return true;
   };
-  run_setter(style, inter, s);
+  run_setup(style, inter, s, plot_setter_rule);
 }
 
 // ---- symbols --------------------------------------------------------------------------------
@@ -328,9 +328,9 @@ void ssymboltype(int32_t& itype, int32_t inter) {
       "circle . ................. 20", "circle - ................. 21",
       "circle | ................. 22", "circle + ................. 23",
       "square   ..................40", "circle   ....... other values"};
-  setter_start(itype, inter, plt2blk.symboltype, 1);
+  setup_start(itype, inter, plt2blk.symboltype, 1);
   if (inter == 5)
-    setter_announce(id_ssymboltype, {"INITIALISING SYMBOL TYPE = " + fmt_i(itype, 4)});
+    setup_announce(id_ssymboltype, {"INITIALISING SYMBOL TYPE = " + fmt_i(itype, 4)});
   if (inter % 2 == 0) {
     if (inter != 102) submenuhead(id_ssymboltype);
     if (level2() && inter != 102) {
@@ -357,17 +357,17 @@ void ssymboltype(int32_t& itype, int32_t inter) {
     int32_t ierr = 0;
     inintegdef(itype, "symbol number", itype, ierr);
   }
-  if (setter_stores(inter)) {
+  if (plot_setter_rule.stores(inter)) {
     plt2blk.symboltype = itype;
   } else if (inter != 200) {
-    setter_no_action(id_ssymboltype, inter);
+    setup_no_action(id_ssymboltype, inter);
   }
 }
 
 void ssymbolsize(float& size, int32_t inter) {
-  setter_steps<float> s{id_ssymbolsize, plt2blk.symbolsize, 0.4f, {}, {}, {}, {}};
+  setup_steps<float> s{id_ssymbolsize, plt2blk.symbolsize, 0.4f, {}, {}, {}, {}};
   s.announce = [](const float& v) {
-    setter_announce(id_ssymbolsize, {"INITIALISING SYMBOL SIZE (cm) = " + fmt_f(v, 8, 3)});
+    setup_announce(id_ssymbolsize, {"INITIALISING SYMBOL SIZE (cm) = " + fmt_f(v, 8, 3)});
   };
   s.dialogue = [](float& v) {
     submenuhead(id_ssymbolsize);
@@ -386,7 +386,7 @@ void ssymbolsize(float& size, int32_t inter) {
     plt2blk.symbolsize = v;
     return true;
   };
-  run_setter(size, inter, s);
+  run_setup(size, inter, s, plot_setter_rule);
 }
 
 }  // namespace tavrin

@@ -1,0 +1,127 @@
+#include "gral/fmtio.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gral/units.h"
+#include "support/console.h"
+
+namespace tavrin {
+namespace {
+
+// Output editing. Expected texts follow the Fortran rules for format lists (item consumption,
+// reversion to the last top-level group, the record break, X as positioning), typed by hand
+// from the descriptors, with the number fields as the editing rule of editfmt gives them.
+TEST(wrfmt, EditsLayoutsAsWritten) {
+  struct case_ {
+    const char* fmt;
+    std::string want;
+    std::string got;
+  };
+  const case_ cases[] = {
+      {"(1x,a,1x,i6)", " current nb of data =    250",
+       sfmt("(1x,a,1x,i6)", {"current nb of data =", 250})},
+      {"(2x,i6,i8,i2,2x,f13.3,4(f10.5))",
+       "      12     345 7          1.500   1.00000  -2.50000   0.12500  10.00000",
+       sfmt("(2x,i6,i8,i2,2x,f13.3,4(f10.5))",
+            {12, 345, 7, 1.5f, 1.0f, -2.5f, 0x1p-3f, 10.0f})},
+      {"literals and doubled quotes", " it's \"x\"=  T;",
+       sfmt("(1x,'it''s',1x,'\"x\"=',l3,';')", {true})},
+      {"Iw.m", "  007  -12     ;", sfmt("(i5.3,i5.2,i5.0,';')", {7, -12, 0})},
+      {"Aw cut and right-justified", "ab   abc;", sfmt("(a2,a6,';')", {"abcdef", "abc"})},
+      {"G of an integer is I", "    42", sfmt("(g6.2)", {42})},
+      {"E", "  0.125E+01", sfmt("(e11.3)", {1.25f})},
+      {"repeat count on a descriptor", "  1  2  3", sfmt("(3i3)", {1, 2, 3})},
+      // Items run out: editing stops at the first data descriptor without an item.
+      {"stop at the next data descriptor", " a = 1 b =",
+       sfmt("(1x,'a =',i2,1x,'b =',i2,1x,'c =',i2)", {1})},
+      // The colon stops before the literal that would follow.
+      {"colon", " a = 1", sfmt("(1x,'a =',i2,:,1x,'b =',i2)", {1})},
+      // Reversion to the last top-level group: a new record for each round.
+      {"reversion", "head 1 2\n 3 4\n 5",
+       sfmt("('head',2(1x,i1))", {1, 2, 3, 4, 5})},
+      {"record break", " one\n\n two", sfmt("(1x,a,//,1x,a)", {"one", "two"})},
+      {"X fills only before a written field", " x", sfmt("(1x,a,5x)", {"x"})},
+      {"no items", "", sfmt("(1x,a)", {})},
+      {"blanks and case inside the text", "  5 T", sfmt("( 1X , I2 , L2 )", {5, true})},
+      // G10.3 of 1.5 and -2: F6.2 and four trailing blanks.
+      {"5 groups as the listing writes them", " a   1.50     b  -2.00    ",
+       sfmt("(5(1x,a,1x,g10.3))", {"a", 1.5f, "b", -2.0f})},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.fmt);
+    EXPECT_EQ(c.got, c.want);
+  }
+}
+
+TEST(wrfmt, WritesEachRecordAsALine) {
+  console_capture con("");
+  wrfmt(6, "(1x,a,/,1x,i3)", {"first", 12});
+  wrfmt(6, "(1x,'no items')");
+  EXPECT_EQ(con.output(), " first\n  12\n no items\n");
+}
+
+TEST(wrfmt, TheLayoutIsParsedOnce) {
+  const fmt_layout& a = fmt_of("(1x,a,1x,i6)");
+  const fmt_layout& b = fmt_of(std::string("(1x,a,1x,i6)"));
+  EXPECT_EQ(&a, &b);
+}
+
+using fmtio_death = ::testing::Test;
+
+TEST(fmtio_death, BadTextsAndMismatchedItemsAreProgrammingFaults) {
+  EXPECT_DEATH(fmt_layout("1x,a"), "a format begins with");
+  EXPECT_DEATH(fmt_layout("(1x,a"), "missing");
+  EXPECT_DEATH(fmt_layout("(q5)"), "unknown descriptor");
+  EXPECT_DEATH(fmt_layout("(f8)"), "without .d");
+  EXPECT_DEATH(fmt_layout("(i)"), "without a width");
+  EXPECT_DEATH(fmt_layout("('abc)"), "unterminated");
+  EXPECT_DEATH(sfmt("(i6)", {1.0f}), "I edits an integer");
+  EXPECT_DEATH(sfmt("(f6.1)", {1}), "F edits a real");
+  EXPECT_DEATH(sfmt("(a)", {3}), "A edits a text");
+  EXPECT_DEATH(sfmt("('x')", {3}), "items left over");
+}
+
+// Input. Records typed by hand against the column layouts.
+TEST(rdfmt, FixedColumnsWithImpliedDecimalsAndPadding) {
+  int32_t year = 0, month = 0, n = 0;
+  float sec = 0.0f, dep = 0.0f, mag = -1.0f;
+  ftext<3> code;
+  char hemi = '?';
+  // (i4,i2,1x,f6.2,a1,f5.2,a3,f4.1): 1985, 7, " 1234" -> 12.34 (implied), 'S', "  5.5",
+  // the record ends before the last two fields: blank text and a blank field read 0.
+  ASSERT_EQ(rdfmt("198507   1234S  5.5", "(i4,i2,1x,f6.2,a1,f5.2,a3,f4.1)",
+                  {year, month, sec, hemi, dep, code, mag}),
+            0);
+  EXPECT_EQ(year, 1985);
+  EXPECT_EQ(month, 7);
+  EXPECT_FLOAT_EQ(sec, 12.34f);
+  EXPECT_EQ(hemi, 'S');
+  EXPECT_FLOAT_EQ(dep, 5.5f);
+  EXPECT_EQ(code.view(), "   ");
+  EXPECT_FLOAT_EQ(mag, 0.0f);
+  (void)n;
+}
+
+TEST(rdfmt, AFieldWiderThanItsTextKeepsTheRightmostCharacters) {
+  ftext<2> t;
+  ftext<5> u;
+  ASSERT_EQ(rdfmt("abcdXY", "(a4,a2)", {t, u}), 0);
+  EXPECT_EQ(t.view(), "cd");
+  EXPECT_EQ(u.view(), "XY   ");
+}
+
+TEST(rdfmt, AStrayCharacterIsAReadErrorAndStopsThere) {
+  int32_t a = -1, b = -1, c = -1;
+  EXPECT_EQ(rdfmt("  12 x3  7", "(i4,i3,i3)", {a, b, c}), 1);
+  EXPECT_EQ(a, 12);
+  EXPECT_EQ(b, -1);
+  EXPECT_EQ(c, -1);
+  // nX skips columns whatever they hold.
+  EXPECT_EQ(rdfmt("  12 x3  7", "(i4,3x,i3)", {a, c}), 0);
+  EXPECT_EQ(c, 7);
+}
+
+}  // namespace
+}  // namespace tavrin
