@@ -23,11 +23,6 @@ constexpr routine_id id_sprojll2{"sprojll2   ", " 3.5", "16-04-2010"};
 
 const std::string dashes(43, '-');
 
-void line(std::string_view text) { wrfmt(iocom.isou, "(1x,a)", {text}); }
-void code_line(std::string_view text, int32_t code) {
-  wrfmt(iocom.isou, "(1x,a,1x,i4)", {text, code});
-}
-
 // The listing of the menu; an empty text stands for a line of dashes.
 constexpr std::string_view menu_lines[] = {
     "I    - SPHERICAL - CONFORMAL",
@@ -73,13 +68,14 @@ constexpr std::string_view menu_lines[] = {
 void show_menu(int32_t pending) {
   submenuhead(id_sprojll2);
   if (!iocom.lwito(2)) return;
-  line("           EARTH MAP PROJECTIONS");
-  line("    (longitude,latitude) -------> (x,y)");
-  line(dashes);
-  code_line(" current projection number:", projtype.iproj);
-  code_line(" setting projection number:", pending);
-  line(dashes);
-  for (std::string_view l : menu_lines) line(l.empty() ? std::string_view(dashes) : l);
+  wrfmt(iocom.isou, "(1x,a)", {"           EARTH MAP PROJECTIONS"});
+  wrfmt(iocom.isou, "(1x,a)", {"    (longitude,latitude) -------> (x,y)"});
+  wrfmt(iocom.isou, "(1x,a)", {dashes});
+  wrfmt(iocom.isou, "(1x,a,1x,i4)", {" current projection number:", projtype.iproj});
+  wrfmt(iocom.isou, "(1x,a,1x,i4)", {" setting projection number:", pending});
+  wrfmt(iocom.isou, "(1x,a)", {dashes});
+  for (std::string_view l : menu_lines)
+    wrfmt(iocom.isou, "(1x,a)", {l.empty() ? std::string_view(dashes) : l});
   menutail();
 }
 
@@ -98,8 +94,8 @@ void projection_menu(int32_t& iproj) {
   }
 }
 
-const std::string true_scale_line = std::string("  1 true scale meridien (+2") + '\xA1' +
-                                    "E of central)";
+const std::string true_scale_line =
+    std::string("  1 true scale meridien (+2") + '\xA1' + "E of central)";
 
 // Title lines of each code, 1..25.
 const std::vector<std::vector<std::string_view>> titles = {
@@ -109,8 +105,8 @@ const std::vector<std::vector<std::string_view>> titles = {
      "  2 standard parallels"},
     {"LAMBERT CONFORMAL CONICAL ELLIPSOIDAL EARTH", "3 parameters:", "  1 central meridien",
      "  2 standard parallels"},
-    {"AZIMUTHAL EQUAL AREA SPHERICAL EARTH", "LAMBERT (1772)", "POLAR", "1 parameter:",
-     "  1 maximum angle from center"},
+    {"AZIMUTHAL EQUAL AREA SPHERICAL EARTH", "LAMBERT (1772)", "POLAR",
+     "1 parameter:", "  1 maximum angle from center"},
     {"AZIMUTHAL EQUAL AREA SPHERICAL EARTH", "LAMBERT (1772)", "OBLIQUE", "3 parameters:",
      "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"},
     {"STEREOGRAPHIC CONFORMAL SPHERICAL EARTH", "OR INVERSION SPHERICAL EARTH", "POLAR",
@@ -151,7 +147,9 @@ void code_routines(int32_t code, int32_t m) {
     case 2:
     case 13:
     case 24:
-    case 25: slong1(w1, m); break;
+    case 25:
+      slong1(w1, m);
+      break;
     case 3:
       slong1(w1, m);
       slat1(w1, m);
@@ -166,14 +164,18 @@ void code_routines(int32_t code, int32_t m) {
       break;
     case 5:
     case 7:
-    case 9: sangle1(w1, m); break;
+    case 9:
+      sangle1(w1, m);
+      break;
     case 6:
     case 8:
       sangle1(w1, m);
       soblique(w1, w2, m);
       break;
     case 10:
-    case 18: soblique(w1, w2, m); break;
+    case 18:
+      soblique(w1, w2, m);
+      break;
     case 11:
       sangle1(w1, m);
       spers2();
@@ -201,7 +203,8 @@ void code_routines(int32_t code, int32_t m) {
       slat1(w1, m);
       sbonnesph2();
       break;
-    default: break;  // 15, 16, 17, 21, 22, 23: no parameter
+    default:
+      break;  // 15, 16, 17, 21, 22, 23: no parameter
   }
 }
 
@@ -240,11 +243,11 @@ void sprojll2(int32_t& iproj, int32_t inter) {
   } else if (inter_from_defaults(inter)) {
     iproj = 15;
     submenuhead(id_sprojll2);
-    line("INITIALIZING MAP PROJECTION");
-    line("(longitude, latitude) --> (x, y)");
+    wrfmt(iocom.isou, "(1x,a)", {"INITIALIZING MAP PROJECTION"});
+    wrfmt(iocom.isou, "(1x,a)", {"(longitude, latitude) --> (x, y)"});
     screenproj();
-    line("Default projection  = Spherical Mercator");
-    code_line("projection number =", iproj);
+    wrfmt(iocom.isou, "(1x,a)", {"Default projection  = Spherical Mercator"});
+    wrfmt(iocom.isou, "(1x,a,1x,i4)", {"projection number =", iproj});
     projtype.iproj = 15;
     float w1 = 0.0f;
     float w2 = 0.0f;
@@ -260,11 +263,11 @@ void sprojll2(int32_t& iproj, int32_t inter) {
     // The line-file layer's settings (contours1) are initialised here too, by the layer itself.
   } else if (iproj < 1 || iproj > 25) {
     errorhead(id_sprojll2);
-    code_line(" projection nb =", iproj);
-    line("==> NO SUCH PROJECTION NB");
+    wrfmt(iocom.isou, "(1x,a,1x,i4)", {" projection nb =", iproj});
+    wrfmt(iocom.isou, "(1x,a)", {"==> NO SUCH PROJECTION NB"});
     iproj = 15;
-    line("==> RESETTING TO:");
-    code_line(" projection nb =", iproj);
+    wrfmt(iocom.isou, "(1x,a)", {"==> RESETTING TO:"});
+    wrfmt(iocom.isou, "(1x,a,1x,i4)", {" projection nb =", iproj});
     errortail00();
   }
 
@@ -280,7 +283,8 @@ void sprojll2(int32_t& iproj, int32_t inter) {
     sellipsoid(iel, m);
   }
   submenuhead(id_sprojll2);
-  for (std::string_view t : titles[static_cast<std::size_t>(iproj - 1)]) line(t);
+  for (std::string_view t : titles[static_cast<std::size_t>(iproj - 1)])
+    wrfmt(iocom.isou, "(1x,a)", {t});
   code_routines(iproj, m);
   float lon = 0.0f;
   float lat = 0.0f;

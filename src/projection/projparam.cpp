@@ -32,32 +32,51 @@ const std::string dashes(43, '-');
 // The texts of one one-value routine.
 struct one_value {
   const routine_id& id;
-  int word;           // word of llpparam
-  float deflt;        // degrees
+  int word;     // word of llpparam
+  float deflt;  // degrees
   std::string_view init_line, value_line, title, item, question;
 };
 
-const one_value par_slong1{id_slong1, 1, 0.0f, "INITIALIZING CENTRAL LONGITUDE ",
-                           "central longitude =", "CENTRAL LONGITUDE SET UP",
-                           "central longitude .....1", "central longitude in degrees"};
-const one_value par_slong2{id_slong2, 2, 0.0f, "INITIALIZING CENTRAL LONGITUDE ",
-                           "central longitude =", "CENTRAL LONGITUDE SET UP",
-                           "central longitude .....1", "central longitude in degrees"};
-const one_value par_slat1{id_slat1, 3, 30.0f, "INITIALIZING FIRST LATITUDE ",
-                          "first latitude =", "FIRST LATITUDE SET UP",
-                          "first latitude ........1", "first latitude in degrees"};
-const one_value par_slat2{id_slat2, 4, 60.0f, "INITIALIZING SECOND LATITUDE ",
-                          "second latitude =", "SECOND LATITUDE SET UP",
-                          "second latitude ........1", "second latitude in degrees"};
-const one_value par_sangle1{id_sangle1, 8, 180.0f, "INITIALIZING CENTRAL ANGLE ",
-                            "central angle =", "CENTRAL ANGLE SET UP",
-                            "central angle .........1", "central angle in degrees"};
-
-constexpr std::string_view value_fmt = "(1x,a,1x,f8.3)";
-
-void line(std::string_view text) { wrfmt(iocom.isou, "(1x,a)", {text}); }
-void value_line(std::string_view text, float v) { wrfmt(iocom.isou, value_fmt, {text, v}); }
-std::string value_text(std::string_view text, float v) { return sfmt("(a,1x,f8.3)", {text, v}); }
+const one_value par_slong1{id_slong1,
+                           1,
+                           0.0f,
+                           "INITIALIZING CENTRAL LONGITUDE ",
+                           "central longitude =",
+                           "CENTRAL LONGITUDE SET UP",
+                           "central longitude .....1",
+                           "central longitude in degrees"};
+const one_value par_slong2{id_slong2,
+                           2,
+                           0.0f,
+                           "INITIALIZING CENTRAL LONGITUDE ",
+                           "central longitude =",
+                           "CENTRAL LONGITUDE SET UP",
+                           "central longitude .....1",
+                           "central longitude in degrees"};
+const one_value par_slat1{id_slat1,
+                          3,
+                          30.0f,
+                          "INITIALIZING FIRST LATITUDE ",
+                          "first latitude =",
+                          "FIRST LATITUDE SET UP",
+                          "first latitude ........1",
+                          "first latitude in degrees"};
+const one_value par_slat2{id_slat2,
+                          4,
+                          60.0f,
+                          "INITIALIZING SECOND LATITUDE ",
+                          "second latitude =",
+                          "SECOND LATITUDE SET UP",
+                          "second latitude ........1",
+                          "second latitude in degrees"};
+const one_value par_sangle1{id_sangle1,
+                            8,
+                            180.0f,
+                            "INITIALIZING CENTRAL ANGLE ",
+                            "central angle =",
+                            "CENTRAL ANGLE SET UP",
+                            "central angle .........1",
+                            "central angle in degrees"};
 
 int32_t ask_choice() {
   int32_t choice = 99;
@@ -77,25 +96,26 @@ bool view_angle_refused(float v) {
   const int32_t code = projtype.iproj;
   if (code != 11 && code != 12) return false;
   if (v > 0.0f && v < 180.0f) return false;
-  setup_warning(id_sangle1, {"ANGLE OF VIEW OUTSIDE ]0,180[ DEGREES", value_text("central angle =", v),
-                             "==> GIVE ANOTHER ANGLE"});
+  setup_warning(id_sangle1,
+                {"ANGLE OF VIEW OUTSIDE ]0,180[ DEGREES",
+                 sfmt("(a,1x,f8.3)", {"central angle =", v}), "==> GIVE ANOTHER ANGLE"});
   return true;
 }
 
 void one_value_setup(const one_value& p, float& v, int32_t inter) {
   setup_steps<float> s{p.id, deg(llpparam.w(p.word)), p.deflt, {}, {}, {}, {}};
   s.announce = [&p](const float& x) {
-    setup_announce(p.id, {p.init_line, value_text(p.value_line, x)});
+    setup_announce(p.id, {p.init_line, sfmt("(a,1x,f8.3)", {p.value_line, x})});
   };
   s.dialogue = [&p](float& x) {
     for (;;) {
       submenuhead(p.id);
-      line(dashes);
-      line(p.title);
-      line(dashes);
-      value_line(p.item, x);
-      line(dashes);
-      line("UPDATE & EXIT ........99");
+      wrfmt(iocom.isou, "(1x,a)", {dashes});
+      wrfmt(iocom.isou, "(1x,a)", {p.title});
+      wrfmt(iocom.isou, "(1x,a)", {dashes});
+      wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {p.item, x});
+      wrfmt(iocom.isou, "(1x,a)", {dashes});
+      wrfmt(iocom.isou, "(1x,a)", {"UPDATE & EXIT ........99"});
       menutail();
       const int32_t choice = ask_choice();
       if (choice == 99) {
@@ -135,23 +155,25 @@ bool singular(float x, float y) {
 }
 
 void report_singular(float lon, float lat, float x, float y, std::string_view outcome) {
-  setup_warning(id_sllorig, {"MAP PROJECTION SINGULAR AT THIS ORIGIN", value_text("longitude =", lon),
-                             value_text("latitude  =", lat), sfmt("(a,1x,g15.7)", {"X offset =", x}),
-                             sfmt("(a,1x,g15.7)", {"Y offset =", y}), outcome});
+  setup_warning(
+      id_sllorig,
+      {"MAP PROJECTION SINGULAR AT THIS ORIGIN", sfmt("(a,1x,f8.3)", {"longitude =", lon}),
+       sfmt("(a,1x,f8.3)", {"latitude  =", lat}), sfmt("(a,1x,g15.7)", {"X offset =", x}),
+       sfmt("(a,1x,g15.7)", {"Y offset =", y}), outcome});
 }
 
 void origin_menu(float lon, float lat, float x, float y) {
   submenuhead(id_sllorig);
   if (!iocom.lwito(2)) return;
-  line(dashes);
-  line("MAP PROJECTION ORIGIN SET UP");
-  line(dashes);
-  value_line("central longitude .....1", lon);
-  value_line("central latitude  .....2", lat);
-  value_line("X offset ...............", x);
-  value_line("Y offset ...............", y);
-  line(dashes);
-  line("UPDATE & EXIT ........99");
+  wrfmt(iocom.isou, "(1x,a)", {dashes});
+  wrfmt(iocom.isou, "(1x,a)", {"MAP PROJECTION ORIGIN SET UP"});
+  wrfmt(iocom.isou, "(1x,a)", {dashes});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"central longitude .....1", lon});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"central latitude  .....2", lat});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"X offset ...............", x});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"Y offset ...............", y});
+  wrfmt(iocom.isou, "(1x,a)", {dashes});
+  wrfmt(iocom.isou, "(1x,a)", {"UPDATE & EXIT ........99"});
   menutail();
 }
 
@@ -180,7 +202,8 @@ void sllorig(float& lon, float& lat, int32_t inter) {
     lono = 0.0f;
     lato = rad(45.0f);
     setup_announce(id_sllorig, {"MAP PROJECTION ORIGIN SET UP", "INITIALIZING ORIGIN TO",
-                                value_text("longitude =", lon), value_text("latitude  =", lat)});
+                                sfmt("(a,1x,f8.3)", {"longitude =", lon}),
+                                sfmt("(a,1x,f8.3)", {"latitude  =", lat})});
   }
   float x = 0.0f;
   float y = 0.0f;
@@ -238,13 +261,13 @@ float centre_lat = 0.0f;
 void oblique_menu(float& lon, float& lat) {
   for (;;) {
     submenuhead(id_soblique);
-    line(dashes);
-    line("OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP");
-    line(dashes);
-    value_line("central longitude .....1", lon);
-    value_line("central latitude ......2", lat);
-    line(dashes);
-    line("UPDATE & EXIT ........99");
+    wrfmt(iocom.isou, "(1x,a)", {dashes});
+    wrfmt(iocom.isou, "(1x,a)", {"OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP"});
+    wrfmt(iocom.isou, "(1x,a)", {dashes});
+    wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"central longitude .....1", lon});
+    wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"central latitude ......2", lat});
+    wrfmt(iocom.isou, "(1x,a)", {dashes});
+    wrfmt(iocom.isou, "(1x,a)", {"UPDATE & EXIT ........99"});
     menutail();
     const int32_t choice = ask_choice();
     if (choice == 99) return;
@@ -263,8 +286,8 @@ void soblique(float& lon, float& lat, int32_t inter) {
     lon = 0.0f;
     lat = 45.0f;
     setup_announce(id_soblique, {"INITIALIZING CENTRAL LOCATION ", "FOR OBLIQUE PROJECTIONS ",
-                                 value_text("central longitude =", lon),
-                                 value_text("central latitude  =", lat)});
+                                 sfmt("(a,1x,f8.3)", {"central longitude =", lon}),
+                                 sfmt("(a,1x,f8.3)", {"central latitude  =", lat})});
   }
   if (inter_asks(inter)) oblique_menu(lon, lat);
   centre_lon = rad(lon);
@@ -274,7 +297,8 @@ void soblique(float& lon, float& lat, int32_t inter) {
   const float lons[3] = {centre_lon, centre_lon + anglerad.pio2, centre_lon};
   const float lats[3] = {centre_lat - anglerad.pio2, 0.0f, centre_lat};
   float m[9];
-  for (int j = 0; j < 3; ++j) ll2ccn(&m[3 * j], &m[3 * j + 1], &m[3 * j + 2], &lons[j], &lats[j], 1);
+  for (int j = 0; j < 3; ++j)
+    ll2ccn(&m[3 * j], &m[3 * j + 1], &m[3 * j + 2], &lons[j], &lats[j], 1);
   mtrans(m, m);
   smatab33(m, 1);
 }

@@ -17,10 +17,10 @@ namespace tavrin {
 // silent mode.
 void sllorig(float& lon, float& lat, int32_t inter);
 
-void slong1(float& v, int32_t inter);   // word 1, central longitude (default 0)
-void slong2(float& v, int32_t inter);   // word 2, second longitude (default 0)
-void slat1(float& v, int32_t inter);    // word 3, first latitude (default 30)
-void slat2(float& v, int32_t inter);    // word 4, second latitude (default 60)
+void slong1(float& v, int32_t inter);  // word 1, central longitude (default 0)
+void slong2(float& v, int32_t inter);  // word 2, second longitude (default 0)
+void slat1(float& v, int32_t inter);   // word 3, first latitude (default 30)
+void slat2(float& v, int32_t inter);   // word 4, second latitude (default 60)
 // Word 8, central angle (default 180). Under the perspective codes 11 and 12 the dialogue takes
 // an angle of view only inside (0, 180) degrees.
 void sangle1(float& v, int32_t inter);

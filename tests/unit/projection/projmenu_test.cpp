@@ -33,7 +33,9 @@ int count(const std::vector<std::string>& lines, const std::string& l) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), l));
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& l) { return count(lines, l) > 0; }
+bool has(const std::vector<std::string>& lines, const std::string& l) {
+  return count(lines, l) > 0;
+}
 
 // Index of the first line equal to l at or after from, or -1.
 int find_from(const std::vector<std::string>& lines, const std::string& l, int from = 0) {
@@ -45,21 +47,20 @@ int find_from(const std::vector<std::string>& lines, const std::string& l, int f
 // The drawing from its table: blanks before the first character, the text, padded to the 43
 // columns of the field, after the blank column of every console line.
 std::vector<std::string> drawing() {
-  const std::pair<int, std::string> rows[14] = {
-      {21, "&&&"},
-      {19, "&&&&&&&"},
-      {17, "&&&&&&&&&&&"},
-      {16, "&&&&&&&&&&&&&"},
-      {17, "&&&&&&&&&&&"},
-      {19, "&#&&&&&"},
-      {20, "|&&&"},
-      {20, "|"},
-      {5, "/**************|********************/"},
-      {4, "/               |                   /"},
-      {3, "/                V                  /"},
-      {2, "/                 #                 /"},
-      {1, "/                                   /"},
-      {0, "/***********************************/"}};
+  const std::pair<int, std::string> rows[14] = {{21, "&&&"},
+                                                {19, "&&&&&&&"},
+                                                {17, "&&&&&&&&&&&"},
+                                                {16, "&&&&&&&&&&&&&"},
+                                                {17, "&&&&&&&&&&&"},
+                                                {19, "&#&&&&&"},
+                                                {20, "|&&&"},
+                                                {20, "|"},
+                                                {5, "/**************|********************/"},
+                                                {4, "/               |                   /"},
+                                                {3, "/                V                  /"},
+                                                {2, "/                 #                 /"},
+                                                {1, "/                                   /"},
+                                                {0, "/***********************************/"}};
   std::vector<std::string> out;
   for (const auto& [blanks, text] : rows) {
     std::string l = std::string(static_cast<std::size_t>(blanks), ' ') + text;
@@ -73,19 +74,18 @@ const std::string dashes = " " + std::string(43, '-');
 
 TEST_F(sprojll2_test, StartUpAsksNothingAndSetsTheDefaults) {
   console_capture con("");
-  projtype.iproj = 7;
-  llpparam.w(5) = 9.0f;
+  // The records as the run starts them, with nothing set.
+  projtype.clear();
+  llorig.clear();
+  llpparam.clear();
   int32_t i = 0;
   sprojll2(i, 5);
   EXPECT_EQ(i, 15);
   EXPECT_EQ(projtype.iproj, 15);
   EXPECT_EQ(llorig.x0, 0.0f);
   EXPECT_NEAR(llorig.y0, 0.881374f, 1e-5f);
-  const float words[8] = {0, 0, 0.523599f, 1.047198f, 0, 9.0f, 0, 3.141593f};
-  for (int w = 1; w <= 8; ++w) {
-    if (w == 5 || w == 6 || w == 7) continue;  // the constants stay as they were
-    EXPECT_NEAR(llpparam.w(w), words[w - 1], 1e-6f) << w;
-  }
+  const float words[8] = {0, 0, 0.523599f, 1.047198f, 0, 0, 0, 3.141593f};
+  for (int w = 1; w <= 8; ++w) EXPECT_NEAR(llpparam.w(w), words[w - 1], 1e-6f) << w;
   float x, y;
   projlln(&x, &y, &llorig.lon0, &llorig.lat0, 1);
   EXPECT_EQ(x, 0.0f);
@@ -104,21 +104,41 @@ TEST_F(sprojll2_test, StartUpAsksNothingAndSetsTheDefaults) {
   EXPECT_EQ(l[19], " Default projection  = Spherical Mercator");
   EXPECT_EQ(l[20], " projection number =   15");
   // Every set-up's initialisation lines, in the order of the set-ups.
-  const std::vector<std::string> in_order = {
-      " @ subroutine sllorig    ", " MAP PROJECTION ORIGIN SET UP", " INITIALIZING ORIGIN TO",
-      " longitude =    0.000", " latitude  =   45.000", " @ subroutine slong1     ",
-      " INITIALIZING CENTRAL LONGITUDE ", " central longitude =    0.000",
-      " @ subroutine slong2     ", " INITIALIZING CENTRAL LONGITUDE ",
-      " central longitude =    0.000", " @ subroutine slat1      ", " INITIALIZING FIRST LATITUDE ",
-      " first latitude =   30.000", " @ subroutine slat2      ", " INITIALIZING SECOND LATITUDE ",
-      " second latitude =   60.000", " @ subroutine sangle1    ", " INITIALIZING CENTRAL ANGLE ",
-      " central angle =  180.000", " @ subroutine sellipsoid ", " INITIALIZING ELLIPSOID",
-      " Default ellipsoid = GRS80", " ellipsoid number  =  1", " GRS80 1980 ELLIPSOID",
-      "  Ellipsoid number  =  1", "  Equatorial radius = 6378137.0 m",
-      "  Polar      radius = 6356752.5 m", " @ subroutine soblique   ",
-      " INITIALIZING CENTRAL LOCATION ", " FOR OBLIQUE PROJECTIONS ",
-      " central longitude =    0.000", " central latitude  =   45.000", " @ subroutine sprojll2   ",
-      " MERCATOR SPHERICAL EARTH"};
+  const std::vector<std::string> in_order = {" @ subroutine sllorig    ",
+                                             " MAP PROJECTION ORIGIN SET UP",
+                                             " INITIALIZING ORIGIN TO",
+                                             " longitude =    0.000",
+                                             " latitude  =   45.000",
+                                             " @ subroutine slong1     ",
+                                             " INITIALIZING CENTRAL LONGITUDE ",
+                                             " central longitude =    0.000",
+                                             " @ subroutine slong2     ",
+                                             " INITIALIZING CENTRAL LONGITUDE ",
+                                             " central longitude =    0.000",
+                                             " @ subroutine slat1      ",
+                                             " INITIALIZING FIRST LATITUDE ",
+                                             " first latitude =   30.000",
+                                             " @ subroutine slat2      ",
+                                             " INITIALIZING SECOND LATITUDE ",
+                                             " second latitude =   60.000",
+                                             " @ subroutine sangle1    ",
+                                             " INITIALIZING CENTRAL ANGLE ",
+                                             " central angle =  180.000",
+                                             " @ subroutine sellipsoid ",
+                                             " INITIALIZING ELLIPSOID",
+                                             " Default ellipsoid = GRS80",
+                                             " ellipsoid number  =  1",
+                                             " GRS80 1980 ELLIPSOID",
+                                             "  Ellipsoid number  =  1",
+                                             "  Equatorial radius = 6378137.0 m",
+                                             "  Polar      radius = 6356752.5 m",
+                                             " @ subroutine soblique   ",
+                                             " INITIALIZING CENTRAL LOCATION ",
+                                             " FOR OBLIQUE PROJECTIONS ",
+                                             " central longitude =    0.000",
+                                             " central latitude  =   45.000",
+                                             " @ subroutine sprojll2   ",
+                                             " MERCATOR SPHERICAL EARTH"};
   int at = 21;
   for (const std::string& s : in_order) {
     const int k = find_from(l, s, at);
@@ -195,7 +215,8 @@ TEST_F(sprojll2_test, ModifiedPolyconicProposesCentralLongitudePlusTwo) {
   EXPECT_TRUE(has(l, " central longitude .....1   12.000"));
   EXPECT_FALSE(has(l, " central longitude .....1    5.000"));
   EXPECT_FLOAT_EQ(llpparam.w(2), rad(12.0f));
-  const std::string true_scale = std::string("   1 true scale meridien (+2") + '\xA1' + "E of central)";
+  const std::string true_scale =
+      std::string("   1 true scale meridien (+2") + '\xA1' + "E of central)";
   EXPECT_TRUE(has(l, true_scale));
   EXPECT_TRUE(has(l, " LALLEMAND POLYCONIC ELLIPSOIDAL EARTH"));
   EXPECT_TRUE(has(l, " GRS80 1980 ELLIPSOID"));
@@ -216,6 +237,14 @@ TEST_F(sprojll2_test, SilentRoadRecomputesConstantsAndOffsets) {
   EXPECT_TRUE(has(l, " LAMBERT CONFORMAL CONICAL SPHERICAL EARTH"));
   EXPECT_TRUE(has(l, "   2 standard parallels"));
   EXPECT_EQ(con.unread_input(), "");
+  // Albers takes words 5 to 7 over; back to code 3 its constants are computed again.
+  i = 19;
+  sprojll2(i, 1);
+  EXPECT_FLOAT_EQ(llpparam.w(7), 1.25f);
+  i = 3;
+  sprojll2(i, 1);
+  EXPECT_NEAR(llpparam.w(5), 0.715567f, 1e-5f);
+  EXPECT_NEAR(llpparam.w(6), 1.793026f, 1e-5f);
 }
 
 TEST_F(sprojll2_test, CodeOutsideTheTableIsReportedAndReset) {
