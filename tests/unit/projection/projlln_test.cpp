@@ -418,6 +418,22 @@ TEST_F(projlln_test, ObliqueWithIdentityIsPolar) {
   }
 }
 
+// Near the oblique centre the turned latitude keeps its precision (asin of a z within 6e-8 of
+// 1 would lose it to 3.5e-4): a point a hundredth of a degree north of the centre (0, 45 N)
+// lies at tan(0.005 degrees) straight up on the stereographic map, the centre itself at 0.
+TEST_F(projlln_test, ObliqueCentreKeepsItsPrecision) {
+  llorig.clear();
+  llpparam.w(8) = anglerad.pi;
+  projtype.iproj = 8;
+  float x, y;
+  project(0.0f, 45.0f, x, y);
+  EXPECT_NEAR(x, 0.0f, 1e-6f);
+  EXPECT_NEAR(y, 0.0f, 1e-6f);
+  project(0.0f, 45.01f, x, y);
+  EXPECT_NEAR(x, 0.0f, 1e-6f);
+  EXPECT_NEAR(y, 8.7266e-5f, 1e-6f);
+}
+
 // projlln(lon, lat, lon, lat, n) replaces the angles by the coordinates, for every code, and
 // leaves the caller's angles alone when the outputs are other arrays.
 TEST_F(projlln_test, InPlaceEqualsSeparateArrays) {
