@@ -123,9 +123,15 @@ void status_screen(const columns& c, text_array namvara, int32_t nvar, int32_t n
   for (int32_t i = 1; i <= nvar; ++i) {
     const int32_t jc = c.jcola(i);
     const int32_t jf = c.jfcola(i);
-    wrfmt(iocom.isou, commands ? row_cmd : row_plain,
-          {"|", i, "|", text_of(namvara(i)), "|", jc, "|", text_of(namrcol(jc)), "|", jf, "|",
-           rs.namfcol(jf), "|", i});
+    if (commands) {
+      wrfmt(iocom.isou, row_cmd,
+            {"|", i, "|", text_of(namvara(i)), "|", jc, "|", text_of(namrcol(jc)), "|", jf, "|",
+             rs.namfcol(jf), "|", i});
+    } else {
+      wrfmt(iocom.isou, row_plain,
+            {"|", i, "|", text_of(namvara(i)), "|", jc, "|", text_of(namrcol(jc)), "|", jf, "|",
+             rs.namfcol(jf), "|"});
+    }
   }
   if (commands) {
     wrfmt(iocom.isou, texts, {"------------------------------------------- |"});
