@@ -29,12 +29,12 @@ enum class road_end { read, left, recovery };
 
 }  // namespace
 
-void readreal6(int32_t& ierr, std::span<char> title, std::span<char> fname,
-               std::string_view fexpl, int32_t iunit, int32_t& ndisplay, int32_t& iskip,
-               int32_t& ititle, int32_t& iheader, std::span<int32_t> jcola,
-               std::span<int32_t> jfcola, text_array namvara, int32_t& nvar, int32_t nvarmax,
-               std::span<float> rdat, text_array namrcol, int32_t& nlines, int32_t& ncolused,
-               int32_t maxlines, int32_t ncolmax, int32_t modlev, int32_t inter) {
+void readreal6(int32_t& ierr, std::span<char> title, std::span<char> fname, std::string_view fexpl,
+               int32_t iunit, int32_t& ndisplay, int32_t& iskip, int32_t& ititle, int32_t& iheader,
+               std::span<int32_t> jcola, std::span<int32_t> jfcola, text_array namvara,
+               int32_t& nvar, int32_t nvarmax, std::span<float> rdat, text_array namrcol,
+               int32_t& nlines, int32_t& ncolused, int32_t maxlines, int32_t ncolmax,
+               int32_t modlev, int32_t inter) {
   ierr = 0;
   const std::string_view field(fname.data(), fname.size());
   if (inter_from_defaults(inter)) {

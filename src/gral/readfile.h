@@ -50,15 +50,15 @@ struct text_array {
 // The set-up shared by the routines of the reader. Names are 11 characters. Until the first
 // call that saves into it, its numbers are 0 and its names blank.
 struct readrealsetup_rec {
-  int32_t ndisplay = 0;  // lines shown by the header preview
-  int32_t iskip = 0;     // header lines before the first data line
-  int32_t ititle = 0;    // line of the title, 0: none read
-  int32_t iheader = 0;   // line of the column names, 0: none read
-  farray<int32_t, 99> jcol;   // array column that receives variable i
-  farray<int32_t, 99> jfcol;  // file column that feeds variable i
-  int32_t nvar = 0;           // number of variables
-  int32_t nfcol = 0;          // values taken from each data line: the largest file column
-  farray<float, 99> rr;       // the values of the data line being read
+  int32_t ndisplay = 0;           // lines shown by the header preview
+  int32_t iskip = 0;              // header lines before the first data line
+  int32_t ititle = 0;             // line of the title, 0: none read
+  int32_t iheader = 0;            // line of the column names, 0: none read
+  farray<int32_t, 99> jcol;       // array column that receives variable i
+  farray<int32_t, 99> jfcol;      // file column that feeds variable i
+  int32_t nvar = 0;               // number of variables
+  int32_t nfcol = 0;              // values taken from each data line: the largest file column
+  farray<float, 99> rr;           // the values of the data line being read
   farray<ftext<11>, 99> namvar;   // name of variable i
   farray<ftext<11>, 99> namfcol;  // name of file column k
 
@@ -73,8 +73,8 @@ extern readrealsetup_rec readrealsetup;
 // iskip, then for an even inter the preview-menu dialogue until 99; the four values are saved in
 // readrealsetup and handed back. ierr is the status of the last preview (0 shown, 1 failed);
 // it is left as passed when no preview ran.
-void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle,
-               int32_t& iheader, std::string_view fname, int32_t iunit, int32_t inter);
+void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle, int32_t& iheader,
+               std::string_view fname, int32_t iunit, int32_t inter);
 
 // Preview of the first ndisplay lines of the open file, each labelled with its role.
 // ierr 0 shown; 1 a line was unreadable or the file ended first. The file is left rewound.
@@ -125,11 +125,11 @@ void getfreal(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<float
 // name for a new opening). inter 4 or 5 sets the defaults and opens nothing.
 // jcola, jfcola and namvara hold nvarmax entries; rdat maxlines x ncolmax reals (column-major);
 // namrcol ncolmax texts. Every return after an opening leaves iunit closed.
-void readreal6(int32_t& ierr, std::span<char> title, std::span<char> fname,
-               std::string_view fexpl, int32_t iunit, int32_t& ndisplay, int32_t& iskip,
-               int32_t& ititle, int32_t& iheader, std::span<int32_t> jcola,
-               std::span<int32_t> jfcola, text_array namvara, int32_t& nvar, int32_t nvarmax,
-               std::span<float> rdat, text_array namrcol, int32_t& nlines, int32_t& ncolused,
-               int32_t maxlines, int32_t ncolmax, int32_t modlev, int32_t inter);
+void readreal6(int32_t& ierr, std::span<char> title, std::span<char> fname, std::string_view fexpl,
+               int32_t iunit, int32_t& ndisplay, int32_t& iskip, int32_t& ititle, int32_t& iheader,
+               std::span<int32_t> jcola, std::span<int32_t> jfcola, text_array namvara,
+               int32_t& nvar, int32_t nvarmax, std::span<float> rdat, text_array namrcol,
+               int32_t& nlines, int32_t& ncolused, int32_t maxlines, int32_t ncolmax,
+               int32_t modlev, int32_t inter);
 
 }  // namespace tavrin

@@ -29,11 +29,13 @@ constexpr int32_t max_fcol = 99;  // file columns 1..99, and at most 99 variable
 struct columns {
   std::span<int32_t> jc, jfc;
   int32_t& jcola(int32_t i) const {
-    if (i < 1 || static_cast<std::size_t>(i) > jc.size()) index_fault("jcola", i, static_cast<long>(jc.size()));
+    if (i < 1 || static_cast<std::size_t>(i) > jc.size())
+      index_fault("jcola", i, static_cast<long>(jc.size()));
     return jc[static_cast<std::size_t>(i - 1)];
   }
   int32_t& jfcola(int32_t i) const {
-    if (i < 1 || static_cast<std::size_t>(i) > jfc.size()) index_fault("jfcola", i, static_cast<long>(jfc.size()));
+    if (i < 1 || static_cast<std::size_t>(i) > jfc.size())
+      index_fault("jfcola", i, static_cast<long>(jfc.size()));
     return jfc[static_cast<std::size_t>(i - 1)];
   }
 };
@@ -300,8 +302,7 @@ void scol2var2(int32_t& ierr, std::span<int32_t> jcola, std::span<int32_t> jfcol
 
     if (!inter_asks(inter)) break;
 
-    status_screen(c, namvara, nvar, nmax, namrcol, ncolused, ncolmax, fname, title, modlev,
-                  ilist);
+    status_screen(c, namvara, nvar, nmax, namrcol, ncolused, ncolmax, fname, title, modlev, ilist);
     if (modlev == 4) wrfmt(iocom.isou, texts, {"Change nb of variables to read...200"});
     wrfmt(iocom.isou, texts, {"Change listing type .............300"});
     wrfmt(iocom.isou, texts, {"SET UP IS OK, EXIT AND PROCEED ...99"});

@@ -65,8 +65,8 @@ std::string_view text_of(std::span<const char> t) { return {t.data(), t.size()};
 // The title or names line above iskip: the line number becomes 0, it is not read.
 void reset_above_skip(std::string_view what, int32_t& line, int32_t iskip) {
   warninghead(id_sfheader1);
-  wrfmt(iocom.isou, "(1x,a,1x,i3,1x,a,1x,i3)", {std::string(what) + " =", line, "> iskip =",
-                                                 iskip});
+  wrfmt(iocom.isou, "(1x,a,1x,i3,1x,a,1x,i3)",
+        {std::string(what) + " =", line, "> iskip =", iskip});
   line = 0;
   wrfmt(iocom.isou, text_i3, {"===> RESET " + std::string(what) + " =", line});
   warningtail00();
@@ -117,8 +117,8 @@ void preview_rewound(std::string_view name, int32_t iunit) {
 
 }  // namespace
 
-void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle,
-               int32_t& iheader, std::string_view fname, int32_t iunit, int32_t inter) {
+void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle, int32_t& iheader,
+               std::string_view fname, int32_t iunit, int32_t inter) {
   readrealsetup_rec& rs = readrealsetup;
   if (inter_from_defaults(inter)) {
     setup_announce(id_sfheader1, {"INITIALIZING INPUT FILE HEADER"});
@@ -155,8 +155,7 @@ void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle
       const int32_t line_max = std::max(iskip, 0);
       switch (irep) {
         case 100:
-          inintegvindef(ndisplay, "Number of header lines to display", ndisplay, 0, max_count,
-                        ier);
+          inintegvindef(ndisplay, "Number of header lines to display", ndisplay, 0, max_count, ier);
           break;
         case 110:
           inintegvindef(iskip, "Number of dataless lines to skip", iskip, 0, max_count, ier);
@@ -236,7 +235,8 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
     textlen(first, last, line);
     const std::size_t end = static_cast<std::size_t>(last);
     for (std::size_t k = 0; k < end; k += preview_piece) {
-      wrfmt(iocom.isou, texts, {std::string_view(line).substr(k, std::min(preview_piece, end - k))});
+      wrfmt(iocom.isou, texts,
+            {std::string_view(line).substr(k, std::min(preview_piece, end - k))});
     }
   }
   wrfmt(iocom.isou, "(1x,'===========================================')");

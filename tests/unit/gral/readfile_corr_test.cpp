@@ -131,11 +131,10 @@ TEST_F(corr_test, a_saved_count_above_the_arrays_is_cut_in_an_error_frame) {
   EXPECT_EQ(a.jfcola, (std::array<int32_t, 2>{3, 4}));
   EXPECT_EQ(trimmed(a.namvara(2).view()), "b");
   EXPECT_EQ(readrealsetup.nfcol, 4);
-  EXPECT_TRUE(has_block(con.lines(), error_head("scol2var   ") +
-                                         lines_t{" Currently set nvar =   5 variables",
-                                                 " Max nb of variables =   2",
-                                                 " ===> RESET nvar =   2", pause_line,
-                                                 frame_expect::star}));
+  EXPECT_TRUE(has_block(
+      con.lines(), error_head("scol2var   ") +
+                       lines_t{" Currently set nvar =   5 variables", " Max nb of variables =   2",
+                               " ===> RESET nvar =   2", pause_line, frame_expect::star}));
 }
 
 TEST_F(corr_test, columns_outside_their_ranges_are_reset_with_a_warning) {
@@ -144,16 +143,28 @@ TEST_F(corr_test, columns_outside_their_ranges_are_reset_with_a_warning) {
     int32_t jc_to, jf_to;  // after the checks
     lines_t frame;
   } cases[] = {
-      {1, 150, 1, 1,
+      {1,
+       150,
+       1,
+       1,
        {" ***", "             variable nb =   1", "     file col nb to read = 150",
         " max file col nb to read =  99", " ====> RESET file col nb =   1"}},
-      {1, 0, 1, 1,
+      {1,
+       0,
+       1,
+       1,
        {" ***", "             variable nb =   1", "     file col nb to read =   0",
         " max file col nb to read =  99", " ====> RESET file col nb =   1"}},
-      {5, 1, 2, 1,
+      {5,
+       1,
+       2,
+       1,
        {" ***", "                variable nb =   1", "     array col nb to store  =   5",
         " max array col nb available =   2", " ====> RESET array col nb   =   2"}},
-      {-3, 1, 1, 1,
+      {-3,
+       1,
+       1,
+       1,
        {" ***", "                variable nb =   1", "     array col nb to store  =  -3",
         " max array col nb available =   2", " ====> RESET array col nb   =   1"}},
   };
@@ -255,11 +266,12 @@ TEST_F(corr_test, level_1_edits_only_the_file_column_and_has_no_command_200) {
   EXPECT_EQ(count_line(lines, " Enter total nb of variables to store"), 0);
   EXPECT_EQ(count_line(lines, " Enter New variable name"), 0);
   EXPECT_EQ(count_line(lines, " Enter New array column nb"), 0);
-  EXPECT_TRUE(has_block(lines, prompt("your choice", 1) +
-                                   lines_t{" Modifying correspondance", "  Variable name  = X-long    ",
-                                           "  Array col nb   =   1", "  Array col name = lon       ",
-                                           "  File col nb    =   1", "  File col name  = lon        ",
-                                           " Enter New file column nb", " inside  [1,99]"}));
+  EXPECT_TRUE(
+      has_block(lines, prompt("your choice", 1) +
+                           lines_t{" Modifying correspondance", "  Variable name  = X-long    ",
+                                   "  Array col nb   =   1", "  Array col name = lon       ",
+                                   "  File col nb    =   1", "  File col name  = lon        ",
+                                   " Enter New file column nb", " inside  [1,99]"}));
   EXPECT_TRUE(has_block(lines, {" | 1|X-long    | 1|65.3      | 3|65.3      | 1"}));
   EXPECT_EQ(count_line(lines, "     Listing type"), 3);
 }
@@ -277,15 +289,15 @@ TEST_F(corr_test, levels_outside_1_to_4_show_no_commands_and_edit_nothing) {
                                                     " " + std::string(43, '-'),
                                                     " Change listing type .............300"}));
   // 300 and then 1 bring the ARRAY STATUS table in.
-  EXPECT_TRUE(has_block(lines, {" ilist                :   1",
-                                " |-----------------------------------------|",
-                                " |               ARRAY STATUS              |",
-                                " |-----------------------------------------|",
-                                " |  ARRAY col  |                           |",
-                                " |-------------|---------------------------|",
-                                " |nb|   name   |                           |",
-                                " |--|----------|---------------------------|", " | 1|lon       |",
-                                " | 2|lat       |", " |-----------------------------------------|"}));
+  EXPECT_TRUE(has_block(
+      lines, {" ilist                :   1", " |-----------------------------------------|",
+              " |               ARRAY STATUS              |",
+              " |-----------------------------------------|",
+              " |  ARRAY col  |                           |",
+              " |-------------|---------------------------|",
+              " |nb|   name   |                           |",
+              " |--|----------|---------------------------|", " | 1|lon       |",
+              " | 2|lat       |", " |-----------------------------------------|"}));
   EXPECT_EQ(con.unread_input(), "");
 
   // The next call starts without the table.
@@ -348,11 +360,10 @@ TEST_F(corr_test, unreadable_names_give_status_1_and_the_default_names) {
   a.run(1, 1);
   EXPECT_EQ(a.ierr, 1);
   EXPECT_EQ(readrealsetup.namfcol(1).view(), "File.col.1 ");
-  EXPECT_TRUE(has_block(con.lines(),
-                        error_head("scol2var   ") +
-                            lines_t{" COULD NOT READ COLUMN HEADERS", " IN FILE: pts.txt",
-                                    " ===> setting default header", pause_line,
-                                    frame_expect::star}));
+  EXPECT_TRUE(has_block(
+      con.lines(), error_head("scol2var   ") +
+                       lines_t{" COULD NOT READ COLUMN HEADERS", " IN FILE: pts.txt",
+                               " ===> setting default header", pause_line, frame_expect::star}));
 }
 
 TEST_F(corr_test, closed_file_in_an_even_mode_sets_the_title_untitled) {
@@ -361,11 +372,10 @@ TEST_F(corr_test, closed_file_in_an_even_mode_sets_the_title_untitled) {
   auto a = layer();
   a.run(1, 2, "none.txt");
   const std::string field50 = "Untitled" + std::string(42, ' ');
-  EXPECT_TRUE(has_block(con.lines(), warning_head("scol2var   ") +
-                                         lines_t{" Input file is not opened",
-                                                 " ===> cannot read title",
-                                                 " setting title = " + field50, pause_line,
-                                                 frame_expect::slash}));
+  EXPECT_TRUE(has_block(
+      con.lines(), warning_head("scol2var   ") +
+                       lines_t{" Input file is not opened", " ===> cannot read title",
+                               " setting title = " + field50, pause_line, frame_expect::slash}));
   EXPECT_TRUE(has_block(con.lines(), {" Input file name: none.txt", " Title: Untitled"}));
 }
 

@@ -78,17 +78,17 @@ TEST_F(data_test, two_variables_from_a_titled_file_with_names) {
   EXPECT_EQ(at(3, 2), 7.25f);
   EXPECT_EQ(at(4, 1), -999.0f);  // rows beyond the data are not written
   EXPECT_FALSE(unit_is_open(unit12));
-  EXPECT_EQ(con.lines(),
-            (head("getftitle1 ") +
-             lines_t{" Input file name: pts.txt", " Read title from header: Title of the data set",
-                     " INPUT FILE pts.txt IS REWOUND", at_line} +
-             head("getfreal   ") +
-             lines_t{" Input file name: pts.txt", " Title: Title of the data set",
-                     "     Number of variable status", " Could read up to:  99",
-                     " Actually read   :   2", "         Array status             ",
-                     " Could read up to:  1000 lines", " Actually read   :     3 lines",
-                     " Can use up to   :   2 columns", " Actually used   :   2 columns",
-                     " input file pts.txt closed", at_line}));
+  EXPECT_EQ(
+      con.lines(),
+      (head("getftitle1 ") +
+       lines_t{" Input file name: pts.txt", " Read title from header: Title of the data set",
+               " INPUT FILE pts.txt IS REWOUND", at_line} +
+       head("getfreal   ") +
+       lines_t{" Input file name: pts.txt", " Title: Title of the data set",
+               "     Number of variable status", " Could read up to:  99", " Actually read   :   2",
+               "         Array status             ", " Could read up to:  1000 lines",
+               " Actually read   :     3 lines", " Can use up to   :   2 columns",
+               " Actually used   :   2 columns", " input file pts.txt closed", at_line}));
 }
 
 TEST_F(data_test, a_word_in_the_seventh_line_fails_and_keeps_the_six_rows) {
@@ -102,10 +102,10 @@ TEST_F(data_test, a_word_in_the_seventh_line_fails_and_keeps_the_six_rows) {
     EXPECT_EQ(at(i, 2), static_cast<float>(10 * i));
   }
   EXPECT_EQ(at(7, 1), -999.0f);
-  EXPECT_TRUE(has_block(con.lines(), error_head("getfreal   ") +
-                                         lines_t{" WHILE READING   7 th DATA LINE",
-                                                 " IN FILE: pts.txt", " input file pts.txt rewound",
-                                                 pause_line, frame_expect::star}));
+  EXPECT_TRUE(has_block(
+      con.lines(), error_head("getfreal   ") +
+                       lines_t{" WHILE READING   7 th DATA LINE", " IN FILE: pts.txt",
+                               " input file pts.txt rewound", pause_line, frame_expect::star}));
   ASSERT_TRUE(unit_is_open(unit12));
   std::string first;
   EXPECT_EQ(rline(unit12, first), read_ok);
@@ -146,7 +146,7 @@ TEST_F(data_test, a_file_shorter_than_its_header_names_the_missing_line) {
 
 TEST_F(data_test, values_that_are_not_finite_single_precision_numbers_fail_their_line) {
   const char* bad[] = {"NaN 1", "1 Inf", "-inf 2", "1e40 2", "1 -3.5e39", "1.5x 2",
-                       "3*2 1", "'1' 2",  "1,,2",   "1 / 2",  "1 2d",      "1 0x10"};
+                       "3*2 1", "'1' 2", "1,,2",   "1 / 2",  "1 2d",      "1 0x10"};
   for (const char* line : bad) {
     SCOPED_TRACE(line);
     open_text(std::string("'t'\n'a' 'b'\n1 2\n") + line + "\n3 4\n");
@@ -163,9 +163,9 @@ TEST_F(data_test, free_format_values_that_are_read) {
     const char* line;
     float x, y;
   } cases[] = {
-      {"1.5d2 -2e-1", 150.0f, -0.2f},  {"5,6", 5.0f, 6.0f},   {"\t7\t 8 ", 7.0f, 8.0f},
-      {"+.5 1E+1", 0.5f, 10.0f},       {"1e-50 2", 0.0f, 2.0f}, {"3 4 not read", 3.0f, 4.0f},
-      {"9, 10, 11", 9.0f, 10.0f},      {"1 2 / note", 1.0f, 2.0f},
+      {"1.5d2 -2e-1", 150.0f, -0.2f}, {"5,6", 5.0f, 6.0f},        {"\t7\t 8 ", 7.0f, 8.0f},
+      {"+.5 1E+1", 0.5f, 10.0f},      {"1e-50 2", 0.0f, 2.0f},    {"3 4 not read", 3.0f, 4.0f},
+      {"9, 10, 11", 9.0f, 10.0f},     {"1 2 / note", 1.0f, 2.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -226,13 +226,30 @@ TEST_F(data_test, one_file_column_into_two_array_columns) {
   EXPECT_EQ(at(3, 2), -3.5f);
 }
 
+TEST_F(data_test, a_column_between_the_used_ones_is_still_read_from_every_line) {
+  readrealsetup.jfcol(2) = 3;
+  readrealsetup.nfcol = 3;
+  // The second read takes "7 8" and the 9 of the next line, which it consumes.
+  open_text("'t'\n'a' 'b' 'c'\n1 2 3\n7 8\n9 10\n4 5 6\n");
+  console_capture con;
+  run();
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(nlines, 3);
+  EXPECT_EQ(at(1, 1), 1.0f);
+  EXPECT_EQ(at(1, 2), 3.0f);
+  EXPECT_EQ(at(2, 1), 7.0f);
+  EXPECT_EQ(at(2, 2), 9.0f);
+  EXPECT_EQ(at(3, 1), 4.0f);
+  EXPECT_EQ(at(3, 2), 6.0f);
+}
+
 TEST_F(data_test, odd_mode_reports_in_one_line) {
   open("title_names.txt");
   console_capture con;
   run(1000, 1);
-  EXPECT_TRUE(has_block(con.lines(), head("getfreal   ") +
-                                         lines_t{" Stored   2 variables and   3 lines",
-                                                 " input file pts.txt closed", at_line}));
+  EXPECT_TRUE(
+      has_block(con.lines(), head("getfreal   ") + lines_t{" Stored   2 variables and   3 lines",
+                                                           " input file pts.txt closed", at_line}));
   open_text(numbered_lines(1000));
   console_capture con2("\n");
   run(1000, 3);
@@ -267,14 +284,13 @@ TEST_F(data_test, array_columns_outside_the_array_are_reset_before_reading) {
     EXPECT_EQ(nlines, 3);
     EXPECT_EQ(readrealsetup.jcol(2), c.to);
     EXPECT_EQ(at(3, c.to), 7.25f);
-    EXPECT_TRUE(has_block(con.lines(),
-                          error_head("getfreal   ") +
-                              lines_t{"          variable nb   =   2", c.shown,
-                                      " max array col nb       =   2",
-                                      " ==> RESET array col nb =   " + std::to_string(c.to),
-                                      " ==> NEED TO GO BACK TO SETTINGS",
-                                      " ==> AND READ THE FILE AGAIN", pause_line,
-                                      frame_expect::star}));
+    EXPECT_TRUE(has_block(
+        con.lines(),
+        error_head("getfreal   ") +
+            lines_t{"          variable nb   =   2", c.shown, " max array col nb       =   2",
+                    " ==> RESET array col nb =   " + std::to_string(c.to),
+                    " ==> NEED TO GO BACK TO SETTINGS", " ==> AND READ THE FILE AGAIN", pause_line,
+                    frame_expect::star}));
   }
 }
 

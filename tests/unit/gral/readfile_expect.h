@@ -48,8 +48,8 @@ inline std::vector<std::string> operator+(std::vector<std::string> a,
 }
 
 // Where block starts as consecutive lines of lines (from position from on), or -1.
-inline long find_block(const std::vector<std::string>& lines,
-                       const std::vector<std::string>& block, std::size_t from = 0) {
+inline long find_block(const std::vector<std::string>& lines, const std::vector<std::string>& block,
+                       std::size_t from = 0) {
   if (block.size() > lines.size()) return -1;
   for (std::size_t i = from; i + block.size() <= lines.size(); ++i) {
     bool same = true;

@@ -46,8 +46,8 @@ TEST_F(header_test, mode5_sets_the_defaults_silently_and_saves_them) {
   EXPECT_EQ(readrealsetup.iskip, 2);
   EXPECT_EQ(readrealsetup.ititle, 1);
   EXPECT_EQ(readrealsetup.iheader, 2);
-  EXPECT_EQ(con.lines(), (head("sfheader1  ") + std::vector<std::string>{
-                                                   " INITIALIZING INPUT FILE HEADER"}));
+  EXPECT_EQ(con.lines(),
+            (head("sfheader1  ") + std::vector<std::string>{" INITIALIZING INPUT FILE HEADER"}));
 }
 
 TEST_F(header_test, title_and_names_lines_beyond_iskip_are_reset_each_in_its_own_frame) {
@@ -126,11 +126,10 @@ TEST_F(header_test, a_line_that_is_both_title_and_names_is_labelled_twice) {
   iocom.lwito(2) = false;
   int32_t ierr = 0, nd = 2, isk = 2, it = 1, ih = 1;
   sfheader1(ierr, nd, isk, it, ih, "pts.txt", unit12, 0);
-  EXPECT_TRUE(has_block(con.lines(), {" ==>Line nb:   1 = Header: Title ===========",
-                                      " ==>Line nb:   1 = Header: Column names ====",
-                                      " 'Title of the data set'",
-                                      " ==>Line nb:   2 = Header to skip ==========",
-                                      " 'lon' 'lat'"}));
+  EXPECT_TRUE(has_block(con.lines(),
+                        {" ==>Line nb:   1 = Header: Title ===========",
+                         " ==>Line nb:   1 = Header: Column names ====", " 'Title of the data set'",
+                         " ==>Line nb:   2 = Header to skip ==========", " 'lon' 'lat'"}));
 }
 
 TEST_F(header_test, a_long_line_is_shown_in_pieces_of_100_characters) {
@@ -139,10 +138,10 @@ TEST_F(header_test, a_long_line_is_shown_in_pieces_of_100_characters) {
   iocom.lwito(2) = false;
   int32_t ierr = 0, nd = 2, isk = 2, it = 1, ih = 0;
   sfheader1(ierr, nd, isk, it, ih, "pts.txt", unit12, 0);
-  EXPECT_TRUE(has_block(con.lines(), {" ==>Line nb:   2 = Header to skip ==========",
-                                      " " + std::string(100, 'A'), " " + std::string(100, 'B'),
-                                      " " + std::string(50, 'C'),
-                                      " ==========================================="}));
+  EXPECT_TRUE(has_block(
+      con.lines(), {" ==>Line nb:   2 = Header to skip ==========", " " + std::string(100, 'A'),
+                    " " + std::string(100, 'B'), " " + std::string(50, 'C'),
+                    " ==========================================="}));
 }
 
 TEST_F(header_test, an_empty_line_shows_as_four_lines_of_blanks) {
@@ -152,9 +151,9 @@ TEST_F(header_test, an_empty_line_shows_as_four_lines_of_blanks) {
   int32_t ierr = 0;
   showfhead1(ierr, "pts.txt", unit12, 2, 2, 1, 0);
   const std::string blanks = " " + std::string(100, ' ');
-  EXPECT_TRUE(has_block(con.lines(), {" ==>Line nb:   2 = Header to skip ==========", blanks,
-                                      blanks, blanks, blanks,
-                                      " ==========================================="}));
+  EXPECT_TRUE(
+      has_block(con.lines(), {" ==>Line nb:   2 = Header to skip ==========", blanks, blanks,
+                              blanks, blanks, " ==========================================="}));
 }
 
 TEST_F(header_test, a_short_file_ends_the_preview_until_fewer_lines_are_shown) {
@@ -167,14 +166,12 @@ TEST_F(header_test, a_short_file_ends_the_preview_until_fewer_lines_are_shown) {
   int32_t ierr = 0, nd = 4, isk = 2, it = 1, ih = 2;
   sfheader1(ierr, nd, isk, it, ih, "pts.txt", unit12, 0);
   const auto lines = con.lines();
-  EXPECT_TRUE(has_block(lines, std::vector<std::string>{
-                                   " 1 2", " ==>Line nb:   4 = Data ===================="} +
-                                   warning_head("showfhead1 ") +
-                                   std::vector<std::string>{
-                                       " REACHED END OF FILE", " IN FILE: pts.txt",
-                                       " WHILE READING   4 th LINE",
-                                       " ==> FILE pts.txt IS REWOUND", pause_line,
-                                       frame_expect::slash}));
+  EXPECT_TRUE(has_block(
+      lines, std::vector<std::string>{" 1 2", " ==>Line nb:   4 = Data ===================="} +
+                 warning_head("showfhead1 ") +
+                 std::vector<std::string>{
+                     " REACHED END OF FILE", " IN FILE: pts.txt", " WHILE READING   4 th LINE",
+                     " ==> FILE pts.txt IS REWOUND", pause_line, frame_expect::slash}));
   EXPECT_EQ(nd, 3);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(con.unread_input(), "");
@@ -222,29 +219,28 @@ TEST_F(header_test, help_screen_lists_the_acceptable_format) {
   sfheader1(ierr, nd, isk, it, ih, "pts.txt", unit12, 0);
   const std::string dash = " " + std::string(43, '-');
   EXPECT_TRUE(has_block(
-      con.lines(),
-      prompt("your choice", 900) + head("sfheader1  ") +
-          std::vector<std::string>{"           ACCEPTABLE FILE FORMAT           ",
-                                   dash,
-                                   " Default file header",
-                                   " line nb content",
-                                   dash,
-                                   " 1   'Title of the data set'",
-                                   " 2   'header1'   'header2'   'header3'",
-                                   " 3       65.3           5         6.3",
-                                   dash,
-                                   " line nb for title  = 0 => do not read title",
-                                   " line nb for header = 0 => do not read header",
-                                   dash,
-                                   " numerical data are read in",
-                                   "   free format (blank, tab or comma separated)",
-                                   "   => they can be separated by tabs or spaces",
-                                   " ",
-                                   " character strings are read in",
-                                   "   free format (blank, tab or comma separated)",
-                                   "   => they must be enclosed within quotes",
-                                   "      as above. If not, do not read them.",
-                                   at_line}));
+      con.lines(), prompt("your choice", 900) + head("sfheader1  ") +
+                       std::vector<std::string>{"           ACCEPTABLE FILE FORMAT           ",
+                                                dash,
+                                                " Default file header",
+                                                " line nb content",
+                                                dash,
+                                                " 1   'Title of the data set'",
+                                                " 2   'header1'   'header2'   'header3'",
+                                                " 3       65.3           5         6.3",
+                                                dash,
+                                                " line nb for title  = 0 => do not read title",
+                                                " line nb for header = 0 => do not read header",
+                                                dash,
+                                                " numerical data are read in",
+                                                "   free format (blank, tab or comma separated)",
+                                                "   => they can be separated by tabs or spaces",
+                                                " ",
+                                                " character strings are read in",
+                                                "   free format (blank, tab or comma separated)",
+                                                "   => they must be enclosed within quotes",
+                                                "      as above. If not, do not read them.",
+                                                at_line}));
 }
 
 TEST_F(header_test, no_open_file_gives_the_warning_in_place_of_the_preview) {
@@ -253,11 +249,11 @@ TEST_F(header_test, no_open_file_gives_the_warning_in_place_of_the_preview) {
   int32_t ierr = 3, nd = 3, isk = 2, it = 1, ih = 2;
   sfheader1(ierr, nd, isk, it, ih, "none.txt", unit12, 4);
   EXPECT_EQ(ierr, 3);
-  EXPECT_TRUE(has_block(con.lines(), warning_head("sfheader1  ") +
-                                         std::vector<std::string>{
-                                             " Input file none.txt is not opened",
-                                             " ======> cannot display header", pause_line,
-                                             frame_expect::slash}));
+  EXPECT_TRUE(has_block(
+      con.lines(),
+      warning_head("sfheader1  ") + std::vector<std::string>{" Input file none.txt is not opened",
+                                                             " ======> cannot display header",
+                                                             pause_line, frame_expect::slash}));
 }
 
 // ---- getftitle1 ------------------------------------------------------------------------------
@@ -283,11 +279,11 @@ TEST_F(header_test, title_is_one_free_format_text_value) {
     getftitle1(ierr, title, "pts.txt", unit12, 2, 0);
     EXPECT_EQ(ierr, 0);
     EXPECT_EQ(title.view(), ftext<30>(c.title).view());
-    EXPECT_EQ(con.lines(), (head("getftitle1 ") + std::vector<std::string>{
-                                                     " Input file name: pts.txt",
-                                                     std::string(" Read title from header: ") +
-                                                         c.title,
-                                                     " INPUT FILE pts.txt IS REWOUND", at_line}));
+    EXPECT_EQ(con.lines(),
+              (head("getftitle1 ") +
+               std::vector<std::string>{" Input file name: pts.txt",
+                                        std::string(" Read title from header: ") + c.title,
+                                        " INPUT FILE pts.txt IS REWOUND", at_line}));
   }
 }
 
@@ -312,12 +308,12 @@ TEST_F(header_test, title_line_0_gives_untitled_after_a_warning_whatever_the_fla
   getftitle1(ierr, title, "pts.txt", unit12, 0, 1);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(title.view(), ftext<20>("Untitled").view());
-  EXPECT_EQ(con.lines(), (warning_head("getftitle1 ") +
-                std::vector<std::string>{" Input file name  : pts.txt", " Title line nb =   0",
-                                         " ==> NOT ATTEMPTING TO READ TITLE",
-                                         " Title set to default: Untitled",
-                                         " INPUT FILE pts.txt UNTOUCHED", pause_line,
-                                         frame_expect::slash}));
+  EXPECT_EQ(con.lines(),
+            (warning_head("getftitle1 ") +
+             std::vector<std::string>{
+                 " Input file name  : pts.txt", " Title line nb =   0",
+                 " ==> NOT ATTEMPTING TO READ TITLE", " Title set to default: Untitled",
+                 " INPUT FILE pts.txt UNTOUCHED", pause_line, frame_expect::slash}));
 }
 
 TEST_F(header_test, title_failures_give_status_1_or_2_and_untitled) {
@@ -330,12 +326,12 @@ TEST_F(header_test, title_failures_give_status_1_or_2_and_untitled) {
     getftitle1(ierr, title, "pts.txt", unit12, 3, 0);  // the file ends at the title line
     EXPECT_EQ(ierr, 1);
     EXPECT_EQ(trimmed(title.view()), "Untitled");
-    EXPECT_EQ(con.lines(), (error_head("getftitle1 ") +
-                  std::vector<std::string>{" WHILE TRYING TO READ TITLE IN   3 th LINE",
-                                           " ==> COULD NOT READ TITLE", " IN INPUT FILE: pts.txt",
-                                           " ==> SETTING title = Untitled",
-                                           " INPUT FILE pts.txt IS REWOUND", pause_line,
-                                           frame_expect::star}));
+    EXPECT_EQ(con.lines(),
+              (error_head("getftitle1 ") +
+               std::vector<std::string>{
+                   " WHILE TRYING TO READ TITLE IN   3 th LINE", " ==> COULD NOT READ TITLE",
+                   " IN INPUT FILE: pts.txt", " ==> SETTING title = Untitled",
+                   " INPUT FILE pts.txt IS REWOUND", pause_line, frame_expect::star}));
   }
   {
     // (the console capture closed the unit with the previous block)
@@ -346,8 +342,8 @@ TEST_F(header_test, title_failures_give_status_1_or_2_and_untitled) {
     getftitle1(ierr, title, "pts.txt", unit12, 5, 0);  // the file ends while skipping line 3
     EXPECT_EQ(ierr, 2);
     EXPECT_EQ(trimmed(title.view()), "Untitled");
-    EXPECT_TRUE(has_block(con.lines(), {" READING ERROR WHILE SKIPPING   3 th LINE",
-                                        " ==> COULD NOT READ TITLE"}));
+    EXPECT_TRUE(has_block(
+        con.lines(), {" READING ERROR WHILE SKIPPING   3 th LINE", " ==> COULD NOT READ TITLE"}));
   }
 }
 
@@ -361,11 +357,11 @@ TEST_F(header_test, names_are_read_from_their_line_and_listed) {
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(readrealsetup.namfcol(1).view(), "lon        ");
   EXPECT_EQ(readrealsetup.namfcol(2).view(), "lat        ");
-  EXPECT_EQ(con.lines(), (head("getfnamcol ") + std::vector<std::string>{
-                                                   " Input file name  : pts.txt",
-                                                   " Name of column   1 lon",
-                                                   " Name of column   2 lat",
-                                                   " INPUT FILE pts.txt IS REWOUND", at_line}));
+  EXPECT_EQ(con.lines(),
+            (head("getfnamcol ") +
+             std::vector<std::string>{" Input file name  : pts.txt", " Name of column   1 lon",
+                                      " Name of column   2 lat", " INPUT FILE pts.txt IS REWOUND",
+                                      at_line}));
 }
 
 TEST_F(header_test, fewer_names_than_columns_take_the_next_line) {
@@ -377,8 +373,8 @@ TEST_F(header_test, fewer_names_than_columns_take_the_next_line) {
   EXPECT_EQ(trimmed(readrealsetup.namfcol(3).view()), "65.3");
   EXPECT_EQ(trimmed(readrealsetup.namfcol(4).view()), "5");
   // The flag keeps the names out of the report, not its closing lines.
-  EXPECT_EQ(con.lines(), (head("getfnamcol ") + std::vector<std::string>{
-                                                   " INPUT FILE pts.txt IS REWOUND", at_line}));
+  EXPECT_EQ(con.lines(), (head("getfnamcol ") +
+                          std::vector<std::string>{" INPUT FILE pts.txt IS REWOUND", at_line}));
 }
 
 TEST_F(header_test, names_line_0_gives_the_default_names_in_a_warning) {
@@ -388,12 +384,11 @@ TEST_F(header_test, names_line_0_gives_the_default_names_in_a_warning) {
   getfnamcol(ierr, readrealsetup.namfcol, 99, 2, "pts.txt", unit12, 0, 0);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(con.lines(), (warning_head("getfnamcol ") +
-                             std::vector<std::string>{
-                                 " Input file name  : pts.txt", " Column headers line nb =   0",
-                                 " ==> NOT ATTEMPTING TO READ HEADERS",
-                                 " ==> Headers set to defaults:", " Name of column   1 File.col.1",
-                                 " Name of column   2 File.col.2", pause_line,
-                                 frame_expect::slash}));
+                          std::vector<std::string>{
+                              " Input file name  : pts.txt", " Column headers line nb =   0",
+                              " ==> NOT ATTEMPTING TO READ HEADERS",
+                              " ==> Headers set to defaults:", " Name of column   1 File.col.1",
+                              " Name of column   2 File.col.2", pause_line, frame_expect::slash}));
 }
 
 TEST_F(header_test, names_cut_short_by_the_end_of_the_file_keep_what_was_read) {
@@ -407,10 +402,9 @@ TEST_F(header_test, names_cut_short_by_the_end_of_the_file_keep_what_was_read) {
   EXPECT_EQ(trimmed(readrealsetup.namfcol(2).view()), "b");
   EXPECT_EQ(trimmed(readrealsetup.namfcol(3).view()), "File.col.3");
   EXPECT_EQ(con.lines(), (error_head("getfnamcol ") +
-                             std::vector<std::string>{
-                                 " WHILE TRYING TO READ HEADERS IN   2 th LINE",
-                                 " IN FILE: pts.txt", " INPUT FILE pts.txt IS REWOUND", pause_line,
-                                 frame_expect::star}));
+                          std::vector<std::string>{
+                              " WHILE TRYING TO READ HEADERS IN   2 th LINE", " IN FILE: pts.txt",
+                              " INPUT FILE pts.txt IS REWOUND", pause_line, frame_expect::star}));
 }
 
 TEST_F(header_test, no_column_still_reads_the_names_line) {

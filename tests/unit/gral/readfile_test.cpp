@@ -1,10 +1,11 @@
+#include "gral/readfile.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "gral/readfile.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
 #include "gral/units.h"
@@ -36,8 +37,8 @@ struct layer_call {
 
   void run(int32_t inter = 0) {
     readreal6(ierr, title, fname, "long-lat data input", 12, ndisplay, iskip, ititle, iheader,
-              jacol, jfcol, varnam, nvar, 2, {buf.data(), 2000}, rvarcolnam, nlines, ncolused,
-              1000, 2, 1, inter);
+              jacol, jfcol, varnam, nvar, 2, {buf.data(), 2000}, rvarcolnam, nlines, ncolused, 1000,
+              2, 1, inter);
   }
   float at(int32_t i, int32_t c) { return buf(i, c); }
 };
@@ -50,9 +51,12 @@ class reader_test : public ::testing::Test {
 
 const lines_t question = {" READ AND EXIT ..................1000",
                           " EXIT WITHOUT READING .............99", at_line};
-const lines_t recovery = {" ------------------------------", " Try again on same file ......1",
-                          " New file ....................0", " Exit .......................99",
-                          pause_line, frame_expect::star};
+const lines_t recovery = {" ------------------------------",
+                          " Try again on same file ......1",
+                          " New file ....................0",
+                          " Exit .......................99",
+                          pause_line,
+                          frame_expect::star};
 
 TEST_F(reader_test, the_layer_reads_a_titled_file_with_return_at_every_question) {
   use_fixture("title_names.txt", "pts.txt");
@@ -78,8 +82,8 @@ TEST_F(reader_test, the_layer_reads_a_titled_file_with_return_at_every_question)
   const auto lines = con.lines();
   EXPECT_EQ(count_line(lines, " ==>Line nb:   4 = Data ===================="), 1);
   // The title read of the road (the caller's 20 characters) and its report.
-  EXPECT_TRUE(has_block(lines, {" Input file name: pts.txt",
-                                " Read title from header: Title of the data se"}));
+  EXPECT_TRUE(has_block(
+      lines, {" Input file name: pts.txt", " Read title from header: Title of the data se"}));
   EXPECT_TRUE(has_block(lines, head("readreal6  ") + question + prompt("your choice", 1000)));
   EXPECT_TRUE(has_block(lines, {" Actually read   :     3 lines"}));
 }
@@ -93,10 +97,9 @@ TEST_F(reader_test, ninety_nine_at_the_question_leaves_without_data) {
   EXPECT_EQ(c.ierr, 1);
   EXPECT_EQ(c.nlines, -1);
   EXPECT_FALSE(unit_is_open(12));
-  EXPECT_TRUE(has_block(con.lines(),
-                        prompt("your choice", 99) + head("readreal6  ") +
-                            lines_t{" EXITING WITHOUT READING DATA FILE",
-                                    " input file pts.txt closed", at_line}));
+  EXPECT_TRUE(has_block(con.lines(), prompt("your choice", 99) + head("readreal6  ") +
+                                         lines_t{" EXITING WITHOUT READING DATA FILE",
+                                                 " input file pts.txt closed", at_line}));
 }
 
 TEST_F(reader_test, an_unlisted_answer_at_the_question_brings_the_recovery_menu_alone) {
@@ -107,9 +110,8 @@ TEST_F(reader_test, an_unlisted_answer_at_the_question_brings_the_recovery_menu_
   c.run();
   EXPECT_EQ(c.ierr, 1);
   EXPECT_FALSE(unit_is_open(12));
-  EXPECT_TRUE(has_block(con.lines(), prompt("your choice", 5) +
-                                         lines_t{" IN FILE: pts.txt"} + recovery +
-                                         prompt("your choice", 99) +
+  EXPECT_TRUE(has_block(con.lines(), prompt("your choice", 5) + lines_t{" IN FILE: pts.txt"} +
+                                         recovery + prompt("your choice", 99) +
                                          lines_t{" input file pts.txt closed"}));
   EXPECT_EQ(count_line(con.lines(), frame_expect::star), 1);  // the recovery's closing line only
 }
@@ -127,10 +129,9 @@ TEST_F(reader_test, a_word_in_the_seventh_line_fails_and_99_leaves_without_data)
   const auto lines = con.lines();
   EXPECT_TRUE(has_block(lines, {" WHILE READING   7 th DATA LINE", " IN FILE: pts.txt",
                                 " input file pts.txt rewound"}));
-  EXPECT_TRUE(has_block(lines, error_head("readreal6  ") +
-                                   lines_t{" WHILE READING DATA", " IN FILE: pts.txt"} + recovery +
-                                   prompt("your choice", 99) +
-                                   lines_t{" input file pts.txt closed"}));
+  EXPECT_TRUE(has_block(
+      lines, error_head("readreal6  ") + lines_t{" WHILE READING DATA", " IN FILE: pts.txt"} +
+                 recovery + prompt("your choice", 99) + lines_t{" input file pts.txt closed"}));
   EXPECT_EQ(con.unread_input(), "");
 }
 
@@ -142,8 +143,7 @@ TEST_F(reader_test, try_again_runs_the_whole_road_again_from_the_first_line) {
   c.run();
   EXPECT_EQ(c.ierr, 1);
   const auto lines = con.lines();
-  EXPECT_TRUE(has_block(lines, prompt("your choice", 1) +
-                                   lines_t{" input file pts.txt rewound"} +
+  EXPECT_TRUE(has_block(lines, prompt("your choice", 1) + lines_t{" input file pts.txt rewound"} +
                                    head("showfhead1 ")));
   EXPECT_EQ(count_line(lines, "             FILE HEADER SET UP             "), 2);
   EXPECT_EQ(count_line(lines, " Read title from header: Seven lines"), 4);
@@ -164,8 +164,8 @@ TEST_F(reader_test, new_file_asks_for_a_name_again_in_an_even_mode) {
   EXPECT_EQ(c.nlines, 3);
   EXPECT_EQ(trimmed(c.fname.view()), "other.txt");
   EXPECT_EQ(c.at(3, 2), 7.25f);
-  EXPECT_TRUE(has_block(con.lines(), prompt("your choice", 0) +
-                                         lines_t{" input file pts.txt closed"}));
+  EXPECT_TRUE(
+      has_block(con.lines(), prompt("your choice", 0) + lines_t{" input file pts.txt closed"}));
   EXPECT_EQ(con.unread_input(), "");
 }
 
@@ -182,8 +182,7 @@ TEST_F(reader_test, new_file_opens_the_same_name_again_in_an_odd_mode) {
   EXPECT_EQ(count_line(lines, " OPENING long-lat data input FILE"), 2);
   EXPECT_EQ(count_line(lines, " WHILE READING DATA"), 2);
   EXPECT_EQ(count_line(lines, " READ AND EXIT ..................1000"), 0);
-  EXPECT_TRUE(has_block(lines, prompt("your choice", 7) +
-                                   lines_t{" input file pts.txt closed"}));
+  EXPECT_TRUE(has_block(lines, prompt("your choice", 7) + lines_t{" input file pts.txt closed"}));
   EXPECT_EQ(con.unread_input(), "");
 }
 
@@ -214,10 +213,10 @@ TEST_F(reader_test, mode_5_sets_the_defaults_and_opens_nothing) {
   EXPECT_EQ(c.varnam(1).view(), "Variable.1");
   EXPECT_FALSE(unit_is_open(12));
   EXPECT_EQ(con.lines(),
-            (head("readreal6  ") + lines_t{" INITIALIZING INPUT FILE TYPE"} +
-             head("sfheader1  ") + lines_t{" INITIALIZING INPUT FILE HEADER"} +
-             head("scol2var   ") + lines_t{" INITIALIZING VARIABLES<->COLUMNS"} +
-             head("scol2var   ") + lines_t{" Input file not yet open", " ===> initializing header"}));
+            (head("readreal6  ") + lines_t{" INITIALIZING INPUT FILE TYPE"} + head("sfheader1  ") +
+             lines_t{" INITIALIZING INPUT FILE HEADER"} + head("scol2var   ") +
+             lines_t{" INITIALIZING VARIABLES<->COLUMNS"} + head("scol2var   ") +
+             lines_t{" Input file not yet open", " ===> initializing header"}));
 }
 
 TEST_F(reader_test, mode_4_runs_both_dialogues_on_their_defaults_without_a_file) {
