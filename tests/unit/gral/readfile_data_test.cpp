@@ -145,8 +145,8 @@ TEST_F(data_test, a_file_shorter_than_its_header_names_the_missing_line) {
 }
 
 TEST_F(data_test, values_that_are_not_finite_single_precision_numbers_fail_their_line) {
-  const char* bad[] = {"NaN 1", "1 Inf", "-inf 2", "1e40 2", "1 -3.5e39", "1.5x 2",
-                       "3*2 1", "'1' 2", "1,,2",   "1 / 2",  "1 2d",      "1 0x10"};
+  const char* bad[] = {"NaN 1", "1 Inf", "-inf 2", "1e40 2", "1 -3.5e39", "1.5x 2",  "3*2 1",
+                       "'1' 2", "1,,2",  "1 / 2",  "1 2d",   "1 0x10",    "1.5+3 2", "1q2 2"};
   for (const char* line : bad) {
     SCOPED_TRACE(line);
     open_text(std::string("'t'\n'a' 'b'\n1 2\n") + line + "\n3 4\n");
