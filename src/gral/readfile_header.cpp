@@ -52,9 +52,9 @@ constexpr routine_id id_showfhead1{"showfhead1 ", "3.00", "29-09-98  "};
 constexpr routine_id id_getftitle1{"getftitle1 ", " 1.3", "15-01-2008"};
 constexpr routine_id id_getfnamcol{"getfnamcol ", "1.00", "28-09-98  "};
 
-// A preview line is read as a text of this many characters and shown in pieces of 100.
+// A preview line is read as a text of this many characters and shown in chunks of 100.
 constexpr std::size_t preview_width = 400;
-constexpr std::size_t preview_piece = 100;
+constexpr std::size_t preview_chunk = 100;
 
 // Counts asked at 100 and 110: a negative number of lines to skip would leave the title and
 // names prompts (range [0, iskip]) without any acceptable answer.
@@ -234,9 +234,9 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
     int32_t last = 0;
     textlen(first, last, line);
     const std::size_t end = static_cast<std::size_t>(last);
-    for (std::size_t k = 0; k < end; k += preview_piece) {
+    for (std::size_t k = 0; k < end; k += preview_chunk) {
       wrfmt(iocom.isou, texts,
-            {std::string_view(line).substr(k, std::min(preview_piece, end - k))});
+            {std::string_view(line).substr(k, std::min(preview_chunk, end - k))});
     }
   }
   wrfmt(iocom.isou, "(1x,'===========================================')");

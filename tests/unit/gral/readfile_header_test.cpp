@@ -132,7 +132,7 @@ TEST_F(header_test, a_line_that_is_both_title_and_names_is_labelled_twice) {
                          " ==>Line nb:   2 = Header to skip ==========", " 'lon' 'lat'"}));
 }
 
-TEST_F(header_test, a_long_line_is_shown_in_pieces_of_100_characters) {
+TEST_F(header_test, a_long_line_is_shown_in_chunks_of_100_characters) {
   open("long_header.txt");
   console_capture con("\n");
   iocom.lwito(2) = false;
