@@ -23,8 +23,6 @@ using namespace readfile_lines;
 
 constexpr routine_id id_scol2var{"scol2var   ", " 3.2", "15-01-2008"};
 
-constexpr int32_t max_fcol = 99;  // file columns 1..99, and at most 99 variables
-
 // The caller's arrays, 1-based and checked: an index beyond them is a programming fault.
 struct columns {
   std::span<int32_t> jc, jfc;
@@ -39,8 +37,6 @@ struct columns {
     return jfc[static_cast<std::size_t>(i - 1)];
   }
 };
-
-std::string_view text_of(std::span<const char> t) { return {t.data(), t.size()}; }
 
 // The defaults of variable i: file column i, array column i, both kept inside their ranges.
 void default_variable(const columns& c, text_array namvara, int32_t i, int32_t ncolmax) {

@@ -22,8 +22,6 @@ using namespace readfile_lines;
 
 constexpr routine_id id_getfreal{"getfreal   ", " 5.2", "15-01-2008"};
 
-constexpr int32_t max_fcol = 99;
-
 void go_back_lines() {
   wrfmt(iocom.isou, texts, {"==> NEED TO GO BACK TO SETTINGS"});
   wrfmt(iocom.isou, texts, {"==> AND READ THE FILE AGAIN"});

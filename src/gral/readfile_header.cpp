@@ -60,8 +60,6 @@ constexpr std::size_t preview_chunk = 100;
 // names prompts (range [0, iskip]) without any acceptable answer.
 constexpr int32_t max_count = 9999;
 
-std::string_view text_of(std::span<const char> t) { return {t.data(), t.size()}; }
-
 // The title or names line above iskip: the line number becomes 0, it is not read.
 void reset_above_skip(std::string_view what, int32_t& line, int32_t iskip) {
   warninghead(id_sfheader1);

@@ -20,6 +20,12 @@ inline constexpr std::string_view text_i3_text = "(1x,a,1x,i3,1x,a)";
 // The dashed rule of the dialogues.
 inline constexpr std::string_view dashes43 = "(1x,'-------------------------------------------')";
 
+// File columns 1..99, and at most 99 variables.
+inline constexpr int32_t max_fcol = 99;
+
+// A text of the caller's length as a view.
+inline std::string_view text_of(std::span<const char> t) { return {t.data(), t.size()}; }
+
 // prefix followed by k in at most 2 characters ("File.col.7"): the default names.
 std::string numbered_name(std::string_view prefix, int32_t k);
 
