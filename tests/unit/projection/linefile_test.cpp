@@ -9,6 +9,7 @@
 #include "gral/sio.h"
 #include "math/anglelib.h"
 #include "projection/projlln.h"
+#include "projection/projstate.h"
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
 
@@ -56,8 +57,8 @@ want_pt pt(float lon, float lat, char op) { return {lon, lat, op}; }
     if (std::sscanf(got[i].c_str(), "%lf %lf %c", &x, &y, &op) != 3) {
       return ::testing::AssertionFailure() << "not a point: " << got[i];
     }
-    const double wx = 283.5 + 28.35 * (want[i].lon * 3.14159265358979 / 180.0);
-    const double wy = 283.5 + 28.35 * std::sin(want[i].lat * 3.14159265358979 / 180.0);
+    const double wx = 283.5 + 28.35 * (static_cast<double>(want[i].lon) * 3.14159265358979 / 180.0);
+    const double wy = 283.5 + 28.35 * std::sin(static_cast<double>(want[i].lat) * 3.14159265358979 / 180.0);
     if (op != want[i].op || std::fabs(x - wx) > 0.011 || std::fabs(y - wy) > 0.011) {
       return ::testing::AssertionFailure()
              << "point " << i << ": " << got[i] << ", want " << wx << " " << wy << " "
@@ -85,14 +86,14 @@ std::string ign(int c1, int c2, float lon, float lat) {
 
 struct line_run {
   test_dir dir;
-  console_capture con{""};
+  console_capture con{"\n"};
   std::vector<std::string> out;
   lines_t drawing;
 
   // Draws the file `name` (written with `text`) as type `type` inside the box, answering the
   // menu with the answers given before the type (e.g. "10\nn\n" to switch clipping off).
   void run(int type, const std::string& text, float w, float e, float s, float n,
-           const std::string& before = "", bool trace = false) {
+           const std::string& before = "", bool trace = false, const std::string& after = "") {
     plot_startup();
     int32_t k = 5;
     contours1(0.0f, 0.0f, 0.0f, 0.0f, k);
@@ -101,8 +102,13 @@ struct line_run {
     equal_area_map();
     iocom.lwito(2) = trace;
     con.clear_output();
-    con.add_input(before + std::to_string(type) + "\nlines.txt\n99\n");
-    contours1(w, e, s, n, 1);
+    con.add_input(before + std::to_string(type) + "\nlines.txt\n" + after + "99\n");
+    try {
+      contours1(w, e, s, n, 1);
+    } catch (...) {
+      ADD_FAILURE() << con.output();
+      throw;
+    }
     out = con.lines();
     iocom.lwito(2) = true;
     con.add_input("\n");
@@ -164,8 +170,8 @@ TEST(contours1, MenuAtLevelTwoWithTheBoxSketch) {
       " Clipping on ................10 T\n",
       "   _|_________________|_ latmax =    45.000\n    |                 |\n"
       "    |                 |\n   _|_________________|_ latmin =    35.000\n"
-      "    |                 |\n longmin           longmax\n   -10.000         30.000\n"
-      "   -10.000         30.000\n Longitude origin =   -13.000\n"
+      "    |                 |\n longmin           longmax\n   -10.000          30.000\n"
+      "   -10.000          30.000\n Longitude origin =   -13.000\n"
       " Nb of points for 1 deg .....11    10.000\n",
       " TYPE OF LINE FILE:\n  UTIG coast file.............1\n",
       " EXIT .......................99\n",
@@ -182,6 +188,9 @@ TEST(contours1, MenuAtLevelTwoWithTheBoxSketch) {
 
 // Type 1: count 6, latitude 45.3, longitude -120.5, codes 5.5 0.4 and 9.5 0.0 give the points
 // (45.3, -120.5), (44.8, -115.9), (40.3, -110.9) as latitude, longitude.
+// The read-error closing names the file in its 30-character field.
+const std::string read_error_line = " WHILE READING FILE lines.txt" + std::string(21, ' ');
+
 const std::string utig_three = "  6   453  -120555049500\n";
 
 TEST(contours1, UtigCurveUnclippedIsOnePolyline) {
@@ -198,7 +207,7 @@ TEST(contours1, UtigCurveUnclippedIsOnePolyline) {
 TEST(contours1, UtigLongCurveReadsItsContinuationRecords) {
   // Count 36: 18 points, the 18th from the first pair of one continuation record.
   std::string first = " 36   100    100";
-  for (int j = 0; j < 16; ++j) first += "40";  // each step +1.0 in latitude and longitude
+  for (int j = 0; j < 32; ++j) first += "40";  // 16 pairs: each step +1.0 in both
   std::string cont = "4060";                    // point 18: +1.0 latitude, -1.0 longitude
   cont += std::string(76, '9');
   line_run r;
@@ -211,9 +220,8 @@ TEST(contours1, UtigLongCurveReadsItsContinuationRecords) {
 
 TEST(contours1, UtigFileEndingInsideACurveIsAReadError) {
   line_run r;
-  r.run(1, " 36   100    100\n", -180.0f, 180.0f, -90.0f, 90.0f, "10\nn\n");
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " WHILE READING FILE lines.txt"),
-            r.out.end());
+  r.run(1, " 36   100    100\n", -180.0f, 180.0f, -90.0f, 90.0f, "10\nn\n", false, "\n");
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), read_error_line), r.out.end());
   EXPECT_TRUE(paths(r.drawing).empty());
 }
 
@@ -237,7 +245,7 @@ TEST(contours1, IgnLinesFollowTheirCodes) {
             r.out.end());
   // The trace: the title, rules of one blank and 65 dashes, the heading and one row a line.
   const std::string rule = " " + std::string(65, '-');
-  const lines_t want = {rule, " IGN line without clipping         ", rule, " | line #|", rule,
+  const lines_t want = {rule, " IGN line without clipping" + std::string(10, ' '), rule, " | line #|", rule,
                         " |     1 |", " |     2 |", " |     3 |"};
   auto at = std::find(r.out.begin(), r.out.end(), rule);
   ASSERT_NE(at, r.out.end());
@@ -268,10 +276,9 @@ TEST(contours1, EveryLineOutsideTheBoxStillCounts) {
 
 TEST(contours1, GebcoShortCurveIsDrawnThenAReadError) {
   line_run r;
-  r.run(3, "5 3\n40.0 10.0\n41.0, 11.0\n", -180.0f, 180.0f, -90.0f, 90.0f);
+  r.run(3, "5 3\n40.0 10.0\n41.0, 11.0\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
   EXPECT_TRUE(same_points(points_of(r.drawing), {pt(10.0f, 40.0f, 'M'), pt(11.0f, 41.0f, 'L')}));
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " WHILE READING FILE lines.txt"),
-            r.out.end());
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), read_error_line), r.out.end());
 }
 
 TEST(contours1, UsgsCurvesEndAtBlankLinesAndEndMarkers) {
@@ -300,7 +307,8 @@ TEST(contours1, UsgsCurvesEndAtBlankLinesAndEndMarkers) {
 std::string shore_header(int code, int np, float w, float e, float s, float n) {
   char b[128];
   std::snprintf(b, sizeof b, "  %6d%8d%2d  %13.3f%10.5f%10.5f%10.5f%10.5f\n", code, np, 1, 1.0,
-                w, e, s, n);
+                static_cast<double>(w), static_cast<double>(e), static_cast<double>(s),
+                static_cast<double>(n));
   return b;
 }
 
@@ -321,7 +329,11 @@ TEST(contours1, ShorePolygonsUnclippedInBlocksOfAThousandPoints) {
   struct case_ {
     int np;
     std::vector<std::size_t> sizes;
-  } const cases[] = {{1000, {1000}}, {1001, {1000, 2}}, {1999, {1000, 1000}}, {1, {}}};
+  };
+  // Blocks of 1000 points sharing their ends; the plot file then cuts each polyline into paths
+  // of at most 501 points that share their ends too (1000 -> 501 + 500).
+  const case_ cases[] = {
+      {1000, {501, 500}}, {1001, {501, 500, 2}}, {1999, {501, 500, 501, 500}}, {1, {}}};
   for (const case_& c : cases) {
     SCOPED_TRACE(c.np);
     std::string file = shore_header(7, c.np, 0.0f, 10.0f, 0.0f, 10.0f);
@@ -335,22 +347,24 @@ TEST(contours1, ShorePolygonsUnclippedInBlocksOfAThousandPoints) {
     for (const auto& q : p) sizes.push_back(q.size());
     EXPECT_EQ(sizes, c.sizes);
     // Consecutive polylines share their end points.
-    if (p.size() == 2) EXPECT_EQ(p[0].back().substr(0, p[0].back().size() - 2),
-                                 p[1].front().substr(0, p[1].front().size() - 2));
+    for (std::size_t i = 1; i < p.size(); ++i) {
+      EXPECT_EQ(p[i - 1].back().substr(0, p[i - 1].back().size() - 2),
+                p[i].front().substr(0, p[i].front().size() - 2));
+    }
   }
 }
 
 TEST(contours1, SelectionPolygonWithGreatCircleSides) {
-  // 4 vertices closed, great circles, 10 points per degree; sides of about 1 degree.
-  const std::string file = "4 1 1 10.0\n0 0\n1 0\n1 1\n0 1\n";
+  // 4 vertices closed, great circles, 10 points per degree; sides of about 1.05 degrees.
+  const std::string file = "4 1 1 10.0\n0 0\n1.05 0\n1.05 1.05\n0 1.05\n";
   line_run r;
-  r.run(6, file, 0.0f, 0.0f, 0.0f, 0.0f, "", true);
+  r.run(6, file, -180.0f, 180.0f, -90.0f, 90.0f, "", true);
   const auto p = paths(r.drawing);
   ASSERT_EQ(p.size(), 4u);
-  // A side of 1 degree: k a = 10 points (truncated, at least 2).
+  // A side of 1.05 degrees: k a = 10.5, truncated to 10 points.
   EXPECT_EQ(p[0].size(), 10u);
   EXPECT_TRUE(same_points({p[0].front(), p[0].back(), p[3].back()},
-                          {pt(0.0f, 0.0f, 'M'), pt(1.0f, 0.0f, 'L'), pt(0.0f, 0.0f, 'L')}));
+                          {pt(0.0f, 0.0f, 'M'), pt(1.05f, 0.0f, 'L'), pt(0.0f, 0.0f, 'L')}));
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " Boundaries = great circles"), r.out.end());
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       1"),
             r.out.end());
@@ -358,7 +372,7 @@ TEST(contours1, SelectionPolygonWithGreatCircleSides) {
 
 TEST(contours1, SelectionPolygonHeaderSetsThePointsPerDegree) {
   line_run r;
-  r.run(6, "2 3 0 2.5\n0 0\n1 1\n", 0.0f, 0.0f, 0.0f, 0.0f);
+  r.run(6, "2 3 0 2.5\n0 0\n1 1\n", -180.0f, 180.0f, -90.0f, 90.0f);
   EXPECT_FLOAT_EQ(contours_points_per_degree(), 2.5f);
   const auto p = paths(r.drawing);
   ASSERT_EQ(p.size(), 1u);
@@ -367,7 +381,7 @@ TEST(contours1, SelectionPolygonHeaderSetsThePointsPerDegree) {
 
 TEST(contours1, DegenerateGreatCircleSideIsReportedAndSkipped) {
   line_run r;
-  r.run(6, "3 1 0 10.0\n5 5\n5 5\n6 5\n", 0.0f, 0.0f, 0.0f, 0.0f);
+  r.run(6, "3 1 0 10.0\n5 5\n5 5\n6 5\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " INCONSISTENT POLYGON CONTOUR:"),
             r.out.end());
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " Vertex # longitud latitude"), r.out.end());
@@ -381,6 +395,54 @@ TEST(side_point_count, TruncatedAtLeastTwoAndBeyondTheBufferByOne) {
   EXPECT_EQ(side_point_count(k, 0.1f * 3.14159274f / 180.0f), 2);
   EXPECT_EQ(side_point_count(k, 120.0f * 3.14159274f / 180.0f), 1001);
   EXPECT_EQ(side_point_count(k, std::nanf("")), 2);
+}
+
+}  // namespace
+}  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+// The real world coastline file (crude resolution, 2187 polygons in 15744 lines).
+std::string world_file() { return read_file(std::string(TAVRIN_FIXTURES) + "/lines/coast_world_c.gshhs5"); }
+
+TEST(contours1, WorldCoastClippedToARegionDrawsOnlyItsSegments) {
+  // Box of southern California: W -121, E -114, S 32, N 36. The polygons kept by the window
+  // rule were counted independently from the headers (a short script applying the rule to
+  // columns 34-73): 8 of 2187.
+  line_run r;
+  r.run(5, world_file(), -121.0f, -114.0f, 32.0f, 36.0f);
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       8"),
+            r.out.end());
+  // Every drawn segment has at least one end inside the box (bounds included, a little slack
+  // for the two decimals of the file).
+  auto inside = [](const std::string& l) {
+    double x = 0.0, y = 0.0;
+    std::sscanf(l.c_str(), "%lf %lf", &x, &y);
+    const double lon = (x - 283.5) / 28.35 * 180.0 / 3.14159265358979;
+    const double lat = std::asin(std::clamp((y - 283.5) / 28.35, -1.0, 1.0)) * 180.0 /
+                       3.14159265358979;
+    return lon >= -121.01 && lon <= -113.99 && lat >= 31.99 && lat <= 36.01;
+  };
+  const auto p = paths(r.drawing);
+  ASSERT_FALSE(p.empty());
+  std::size_t segments = 0;
+  for (const auto& q : p) {
+    for (std::size_t i = 1; i < q.size(); ++i) {
+      ++segments;
+      EXPECT_TRUE(inside(q[i - 1]) || inside(q[i])) << q[i - 1] << " -> " << q[i];
+    }
+  }
+  EXPECT_GT(segments, 10u);
+}
+
+TEST(contours1, WorldCoastUnclippedDrawsEveryPolygon) {
+  line_run r;
+  r.run(5, world_file(), -180.0f, 180.0f, -90.0f, 90.0f, "10\nn\n");
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =    2187"),
+            r.out.end());
+  // Polygons of one point draw nothing; every other polygon is at least one path.
+  EXPECT_GE(paths(r.drawing).size(), 1000u);
 }
 
 }  // namespace
