@@ -1,3 +1,4 @@
+#include "projection/linefile.h"
 #include "projection/projmenu.h"
 
 #include <string>
@@ -260,7 +261,8 @@ void sprojll2(int32_t& iproj, int32_t inter) {
     sangle1(w1, inter);
     sellipsoid(iel, inter);
     soblique(w1, w2, inter);
-    // The line-file layer's settings (contours1) are initialised here too, by the layer itself.
+    // In these modes the layer only initialises: the box it receives carries nothing.
+    contours1(w1, w2, w1, w2, inter);
   } else if (iproj < 1 || iproj > 25) {
     errorhead(id_sprojll2);
     wrfmt(iocom.isou, "(1x,a,1x,i4)", {" projection nb =", iproj});
