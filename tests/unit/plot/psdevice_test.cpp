@@ -12,6 +12,7 @@
 #include "plot/colour.h"
 #include "plot/plt.h"
 #include "support/console.h"
+#include "support/ghostscript.h"
 #include "unit/plot/plot_fixture.h"
 
 namespace tavrin {
@@ -226,9 +227,7 @@ TEST_F(psdevice, ghostscript_accepts_the_primitives) {
   ps_line("showpage");
   const auto l = ps.lines();
   EXPECT_GE(find_run(l, {" 0.000  0.500  0.000 setrgbcolor", "stroke"}), 0);
-  const int rc =
-      std::system("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage t.ps >gs.log 2>&1 </dev/null");
-  EXPECT_EQ(rc, 0) << read_file("gs.log");
+  EXPECT_EQ(gs_errors("t.ps"), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "plot/plt.h"
 #include "plot/psdevice.h"
 #include "support/console.h"
+#include "support/ghostscript.h"
 #include "unit/plot/plot_fixture.h"
 
 namespace tavrin {
@@ -319,8 +320,9 @@ TEST_F(usscale, fitted_window_drawn_where_computed) {
   psstrokepath();
   ps_line("showpage");
   ps.lines();
-  ASSERT_EQ(std::system("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox t.ps >bbox.txt 2>&1"), 0);
-  const std::string box = read_file("bbox.txt");
+  int status = 0;
+  const std::string box = gs_run("-sDEVICE=bbox", "t.ps", {}, status);
+  ASSERT_EQ(status, 0) << box;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   const auto at = box.find("%%HiResBoundingBox:");
   ASSERT_NE(at, std::string::npos) << box;
