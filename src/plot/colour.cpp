@@ -60,12 +60,10 @@ std::string name_of(int32_t i) { return pltcharblk.colornam[static_cast<std::siz
 
 bool in_table(int32_t i) { return i >= 0 && i <= max_colors; }
 
-// The percentage columns of the entry and table menus: each value in a field of 6 after a
-// blank, closed by " |"; the table row adds the index and the name in 10 columns.
+// The percentage columns of the entry menu: each value in a field of 6 after a blank, closed
+// by " |".
 constexpr std::string_view percent_header = "(1x,a,3(1x,a6,' |'))";
 constexpr std::string_view percent_row = "(1x,a,3(1x,f6.1,' |'))";
-constexpr std::string_view table_header = "(1x,a,a10,'|',3(1x,a6,' |'))";
-constexpr std::string_view table_row = "(1x,'| ',i3,' |',a10,'|',3(1x,f6.1,' |'))";
 
 // ---- the three colour indices ---------------------------------------------------------------
 
@@ -421,10 +419,10 @@ void scolortable(int32_t inter) {
     wrfmt(iocom.isou, "(1x,a)", {"SETTING COLOR TABLE", rule43});
     wrfmt(iocom.isou, "(1x,a,i4)", {"Current nb of colors:", plt2blk.ncolor});
     wrfmt(iocom.isou, "(1x,a)", {rule43});
-    wrfmt(iocom.isou, table_header, {"|index|", "name", "red%", "green%", "blue%"});
+    wrfmt(iocom.isou, colour_table_header, {"|index|", "name", "red%", "green%", "blue%"});
     for (int32_t i = 0; i <= plt2blk.ncolor; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      wrfmt(iocom.isou, table_row,
+      wrfmt(iocom.isou, colour_table_row,
             {i, name_of(i), plt2blk.red[k], plt2blk.green[k], plt2blk.blue[k]});
     }
     wrfmt(iocom.isou, "(1x,a)",
