@@ -244,8 +244,8 @@ void read_color_table() {
 // The two counts at the head of the number and entry menus.
 void colour_counts() {
   wrfmt(iocom.isou, "(1x,a,i3)",
-        {"max nb of colors ................ ", max_colors,
-         "current nb of colors ............ ", plt2blk.ncolor});
+        {"max nb of colors ................ ", max_colors, "current nb of colors ............ ",
+         plt2blk.ncolor});
 }
 
 // The end of the number and entry menus: cancel or update, and the choice (default 99).
@@ -351,9 +351,9 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
     setup_refuse_nonfinite(scolorrgb_id, red, plt2blk.red[idx]);
     setup_refuse_nonfinite(scolorrgb_id, green, plt2blk.green[idx]);
     setup_refuse_nonfinite(scolorrgb_id, blue, plt2blk.blue[idx]);
-    crevin2("red (%)", red, 0.0f, 100.0f, "scolorgb   ", 0, ierr);
-    crevin2("green (%)", green, 0.0f, 100.0f, "scolorgb   ", 0, ierr);
-    crevin2("blue (%)", blue, 0.0f, 100.0f, "scolorgb   ", 0, ierr);
+    crevin2("red (%)", red, 0.0f, 100.0f, scolorrgb_id.name, 0, ierr);
+    crevin2("green (%)", green, 0.0f, 100.0f, scolorrgb_id.name, 0, ierr);
+    crevin2("blue (%)", blue, 0.0f, 100.0f, scolorrgb_id.name, 0, ierr);
   }
 
   if (inter_asks(inter)) {

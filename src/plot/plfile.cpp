@@ -211,8 +211,8 @@ void settings_listing(const ps_settings& s) {
   wrfmt(iocom.isou, "(1x,2a)", {"Overlay ?  = ", s.overlay ? "Yes" : "No"});
   wrfmt(iocom.isou, "(1x,a,i3)", {"# Copies   = ", s.copies});
   wrfmt(iocom.isou, "(1x,2a)",
-        {"System     = ", system_name(std::string_view(s.system, 3)), "PostScript = ",
-         dialect_names[s.type - 1]});
+        {"System     = ", system_name(std::string_view(s.system, 3)),
+         "PostScript = ", dialect_names[s.type - 1]});
   menutail();
 }
 
@@ -225,8 +225,8 @@ void settings_dialogue(ps_settings& s) {
   inintegvindef(s.copies, "(zerpal) number of copies:", s.copies, 1, 999, ierr);
   while (true) {
     wrfmt(iocom.isou, "(1x,a)",
-          {"Page orientation...Command", "Portrait.................P",
-           "Landscape US Letter....LUS", "Landscape A4...........LA4"});
+          {"Page orientation...Command", "Portrait.................P", "Landscape US Letter....LUS",
+           "Landscape A4...........LA4"});
     ftext<3> answer(std::string_view(s.system, 3));
     inchardef(answer, "(zerpal) command", std::string_view(s.system, 3), ierr);
     const std::string_view a = answer.view();
@@ -372,8 +372,8 @@ void plend() {
 void newpage() {
   submenuhead(id_newpage);
   wrfmt(iocom.isou, "(1x,a)",
-        {"IT IS SUGGESTED TO CLEAR THE PLOT", "You can:",
-         "clear the window / add a page to the file ..0",
+        {"IT IS SUGGESTED TO CLEAR THE PLOT",
+         "You can:", "clear the window / add a page to the file ..0",
          "close the window / file and open a new one .1",
          "append to the current window / file ........2"});
   menutail();

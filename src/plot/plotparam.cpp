@@ -55,8 +55,9 @@ void reset(int32_t inter) {
     }
     ssubplot(nsub, inter - 2);
   } else {
-    wrfmt(iocom.isou, "(1x,a)",
-          {" 2: US <-> CM", open ? "    US <-> DE" : "    US <-> DE: untouched (plot file closed)"});
+    wrfmt(
+        iocom.isou, "(1x,a)",
+        {" 2: US <-> CM", open ? "    US <-> DE" : "    US <-> DE: untouched (plot file closed)"});
     const int32_t all = inter_asks(inter) ? 6 : 7;
     ssubplot(nsub, all);
     float v[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
@@ -117,8 +118,9 @@ void menu(int32_t inter) {
     if (iocom.lwito(2)) {
       wrfmt(iocom.isou, "(1x,a)",
             {rule43, "         SETTING PLOT ATTRIBUTES", rule43, "GET SETTINGS"});
-      wrfmt(iocom.isou, "(1x,a,l1)",
-            {" from currently stored..... 1 ", current, " from initialisation....... 1 ", !current});
+      wrfmt(
+          iocom.isou, "(1x,a,l1)",
+          {" from currently stored..... 1 ", current, " from initialisation....... 1 ", !current});
       wrfmt(iocom.isou, "(1x,a)",
             {rule43, "COLOR TABLE:", " nb of color ..............50",
              " rgb values ...............51", " color table ..............52"});

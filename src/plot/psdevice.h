@@ -11,11 +11,15 @@
 
 #include "gral/farray.h"
 #include "gral/ftext.h"
+#include "gral/headtail.h"
 
 namespace tavrin {
 
 inline constexpr int32_t ps_plot_unit = 50;
 inline constexpr int32_t ps_nfonts = 16;
+
+// The line-to primitive's identity, also in the report of a draw without a current point.
+inline constexpr routine_id pslineto_id{"pslineto   ", " 7.0", "18-07-2001"};
 
 struct psparams_rec {
   int32_t ipsunit = 0;                 // plot-file unit, 50 from the first opening on

@@ -49,7 +49,8 @@ std::string fmt_f_wide(float x, int w, int d) {
 void slinewidth(float& width, int32_t inter) {
   setup_steps<float> s{id_slinewidth, plt2blk.linewidth, 0.02f, {}, {}, {}, {}};
   s.announce = [](const float& w) {
-    setup_announce(id_slinewidth, {sfmt("(a,f8.3,a)", {"INITIALISING LINE THICKNESS TO: ", w, " cm"})});
+    setup_announce(id_slinewidth,
+                   {sfmt("(a,f8.3,a)", {"INITIALISING LINE THICKNESS TO: ", w, " cm"})});
   };
   s.test = [](float& w, int32_t in) {
     if (in != 0 && in != 1) return;
@@ -97,7 +98,8 @@ void slinestyle(int32_t& value, int32_t inter) {
 void stextsize(float& txtheight, int32_t inter) {
   setup_steps<float> s{id_stextsize, plt2blk.textsize, 0.5f, {}, {}, {}, {}};
   s.announce = [](const float& h) {
-    setup_announce(id_stextsize, {sfmt("(3a)", {"INITIALISING TEXT SIZE TO:", size_text(h), " cm"})});
+    setup_announce(id_stextsize,
+                   {sfmt("(3a)", {"INITIALISING TEXT SIZE TO:", size_text(h), " cm"})});
   };
   s.test = [](float& h, int32_t in) {
     if (in != 0 && in != 1) return;
@@ -147,7 +149,8 @@ void stextfont(int32_t& ifont, int32_t inter) {
       "Symbol....................13", "Symbol-Bold...............14",
       "Symbol-Oblique............15", "Symbol-BoldOblique........16"};
   setup_start(ifont, inter, plt2blk.textfont, 1);
-  if (inter == 5) setup_announce(id_stextfont, {"INITIALISING TEXT FONT TO: 1 = Helvetica"});
+  if (plot_setter_rule.announces(inter))
+    setup_announce(id_stextfont, {"INITIALISING TEXT FONT TO: 1 = Helvetica"});
   if (plot_setter_rule.asks(inter)) {
     submenuhead(id_stextfont);
     wrfmt(iocom.isou, "(1x,a)", {rule43, "         TEXT FONT", rule43});
@@ -174,7 +177,7 @@ void stextalign(int32_t& just, int32_t inter) {
   setup_steps<int32_t> s{id_stextalign, plt2blk.textalign, -1, {}, {}, {}, {}};
   s.announce = [](const int32_t&) {
     setup_announce(id_stextalign,
-                    {"INITIALISING TEXT ALIGNMENT TO: -1", "=====> left-bottom trimmed"});
+                   {"INITIALISING TEXT ALIGNMENT TO: -1", "=====> left-bottom trimmed"});
   };
   s.test = [](int32_t& j, int32_t in) {
     // The caller's code is replaced even when the call ends with NO ACTION.
@@ -295,9 +298,10 @@ void ssymboltype(int32_t& itype, int32_t inter) {
       "circle | ................. 22", "circle + ................. 23",
       "square   ..................40", "circle   ....... other values"};
   setup_start(itype, inter, plt2blk.symboltype, 1);
-  if (inter == 5)
+  if (plot_setter_rule.announces(inter))
     setup_announce(id_ssymboltype, {sfmt("(a,i4)", {"INITIALISING SYMBOL TYPE = ", itype})});
-  if (inter % 2 == 0) {
+  // 102 lists the catalogue only; 200 asks without storing.
+  if (inter_asks(inter)) {
     if (inter != 102) submenuhead(id_ssymboltype);
     if (level2() && inter != 102) {
       wrfmt(iocom.isou, "(1x,a)",

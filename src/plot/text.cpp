@@ -7,6 +7,7 @@
 #include "gral/conversion.h"
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
@@ -21,6 +22,8 @@
 namespace tavrin {
 
 namespace {
+
+constexpr routine_id detext2_id{"detext2    ", " 1.0", "12-12-2026"};
 
 // The angle of a rotation line: F7.2, widened rather than starred.
 std::string angle_text(float a) { return fmt_f_wide(a, 7, 2); }
@@ -91,9 +94,9 @@ void detext2(float x, float y, std::string_view text) {
   float angle = plt2blk.textangle;
   if (!std::isfinite(angle)) {
     // Never reaches the file: such a text is written unrotated.
-    warninghead("detext2    ", " 1.0", "12-12-2026");
-    wline(iocom.isou, " text angle = " + fmt_f(angle, 8, 3));
-    wline(iocom.isou, " ===> text written without rotation");
+    warninghead(detext2_id);
+    wrfmt(iocom.isou, "(1x,a,f8.3)", {"text angle = ", angle});
+    wrfmt(iocom.isou, "(1x,a)", {"===> text written without rotation"});
     warningtail00();
     angle = 0.0f;
   }
