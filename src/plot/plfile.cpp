@@ -127,7 +127,8 @@ void write_prologue(std::string_view name, const ps_settings& s) {
     ps_line("%% Define macros etc");
     for (std::string_view m : macros) ps_line(m);
     ps_line("% Initialize coordinate system and scales");
-    if (s.copies > 1) ps_line("/#copies" + fmt_i(s.copies, 3) + " def");
+    // One blank before the count: "/#copies100" would be one name, which the file rejects.
+    if (s.copies > 1) ps_line(sfmt("(a,1x,i3,a)", {"/#copies", s.copies, " def"}));
     orientation();
     psrgbcolor(-1);
     ps_line("% Ready to go");
@@ -203,11 +204,10 @@ void write_settings(const ps_settings& s) {
 void settings_listing(const ps_settings& s) {
   const std::string rule(38, '-');
   wrfmt(iocom.isou, "(1x,a)",
-        {"======================================", "|      POSTSCRIPT PLOT DEVICE        |",
-         "library     date        author", "pltlib      14-05-2010  tavrin",
-         "int_ps      19-03-2009  tavrin", "pslib7      19-03-2009  tavrin", rule,
-         "device version   8.0", "last modified    19-03-2009", rule,
-         "         Default Settings:            ", rule});
+        {"|      POSTSCRIPT PLOT DEVICE        |", "library     date        author",
+         "pltlib      14-05-2010  tavrin", "int_ps      19-03-2009  tavrin",
+         "pslib7      19-03-2009  tavrin", rule, "device version   8.0",
+         "last modified    19-03-2009", rule, "         Default Settings:            ", rule});
   wrfmt(iocom.isou, "(1x,2a)", {"Overlay ?  = ", s.overlay ? "Yes" : "No"});
   wrfmt(iocom.isou, "(1x,a,i3)", {"# Copies   = ", s.copies});
   wrfmt(iocom.isou, "(1x,2a)",
@@ -220,7 +220,7 @@ void settings_dialogue(ps_settings& s) {
   int32_t ierr = 0;
   submenuhead(id_intplinit);
   wrfmt(iocom.isou, "(1x,a)", {"       Updating Default Settings:      ", std::string(39, '-')});
-  inlogicdef(s.overlay, "(zerpal) Is this an overlay?", s.overlay, ierr);
+  inlogicdef(s.overlay, "(zerpal) Is this an overlay", s.overlay, ierr);
   // 1000 copies would not fit the three columns of the settings record and the copies line.
   inintegvindef(s.copies, "(zerpal) number of copies:", s.copies, 1, 999, ierr);
   while (true) {
@@ -250,6 +250,26 @@ void settings_dialogue(ps_settings& s) {
     wrfmt(iocom.isou, "(1x,a,1x,i3)", {ftext<20>(dialect_names[i - 1]), i});
   }
   inintegvindef(s.type, "your choice", s.type, 1, 3, ierr);
+}
+
+// The close question is a pause: its answer is not used. Asked and echoed as the one-character
+// text prompt asks it; but from the keyboard an input that has ended ends it like every RETURN
+// pause, so the trailer is still written (the run meets the end at its next question). A command
+// file that ends here is closed, and the question is asked again from the keyboard.
+void close_pause() {
+  static constexpr std::string_view dots = " ..........................................";
+  for (;;) {
+    if (iocom.lwito(2)) wline(iocom.isou, dots);
+    wrfmt(iocom.isou, "(1x,2a)", {"Enter ", "CR = Return to close the PostScript file"});
+    const bool keyboard = iocom.isiu == iocom.ieiu;
+    std::string line;
+    const int st = rline(iocom.isiu, line, keyboard ? read_kind::pause : read_kind::answer);
+    if (st == read_reask) continue;
+    if (st != read_ok) return;
+    wrfmt(iocom.isou, "(1x,2a)", {"New value = ", ftext<1>(line)});
+    if (iocom.lwito(2)) wline(iocom.isou, dots);
+    return;
+  }
 }
 
 }  // namespace
@@ -336,9 +356,7 @@ void psend() {
 void intplend() {
   submenuhead(id_intplend);
   if (iocom.lwito(2)) wrfmt(iocom.isou, "(1x,a)", {"Ready to close the PostScript plot file"});
-  ftext<1> pause;
-  int32_t ierr = 0;
-  inchar1(pause, "CR = Return to close the PostScript file", ierr);
+  close_pause();
   psend();
   wrfmt(iocom.isou, "(1x,a)", {"The PostScript plot file is closed"});
   menutail();

@@ -54,8 +54,9 @@ enum class clamp_result { kept, clamped, dropped };
 clamp_result clamp(const routine_id& id, float& v, char axis) {
   const std::string_view label = axis == 'x' ? "x in meters =" : "y in meters =";
   const float metres = v * points_to_metres;
-  if (!std::isfinite(v)) {
-    // No non-finite number may reach the plot file: the point is dropped and the path broken.
+  if (std::isnan(v)) {
+    // A NaN has no place to be clamped to, and may never reach the plot file: the point is
+    // dropped and the path broken. An infinity compares above or below and is clamped.
     warninghead(id);
     wrfmt(iocom.isou, "(1x,a,g10.3)", {label, metres});
     wrfmt(iocom.isou, "(1x,a)", {"==> point dropped: not a finite number"});
@@ -143,11 +144,13 @@ std::string ps_field_i(int32_t v, int w) {
 
 bool ps_point_dropped() { return last_move_dropped; }
 
-bool ps_point_not_finite(float x, float y) {
+bool ps_point_not_finite(float& x, float& y) {
   if (std::isfinite(x) && std::isfinite(y)) return false;
-  if (!std::isfinite(x)) clamp(psmoveto_id, x, 'x');
-  if (!std::isfinite(y)) clamp(psmoveto_id, y, 'y');
-  return true;
+  // Each coordinate reported on its own, x first: an infinity is clamped, a NaN dropped.
+  bool dropped = false;
+  if (!std::isfinite(x)) dropped = clamp(psmoveto_id, x, 'x') == clamp_result::dropped;
+  if (!std::isfinite(y)) dropped = clamp(psmoveto_id, y, 'y') == clamp_result::dropped || dropped;
+  return dropped;
 }
 
 void psmoveto(float& x, float& y, int32_t mode) {
