@@ -39,10 +39,7 @@ std::string system_name(std::string_view sys) {
 }
 
 // A page number in 3 columns, or in as many as it needs: asterisks would break the file.
-std::string page_number(int32_t n) {
-  const std::string t = fmt_i(n, 3);
-  return t.find('*') == std::string::npos ? t : std::to_string(n);
-}
+std::string page_number(int32_t n) { return ps_field_i(n, 3); }
 
 std::string page_line(int32_t n) { return "%%Page: " + page_number(n) + " " + page_number(n); }
 
