@@ -16,15 +16,15 @@ namespace {
 
 constexpr routine_id id_siap2sv{"siap2sv    ", " 1.0", "10-07-2002"};
 
-// The report lines: a label alone, or a label and an integer.
-void report_text(std::string_view label) { wrfmt(iocom.isou, "(1x,a)", {label}); }
-void report_int(std::string_view label, int32_t v) {
-  wrfmt(iocom.isou, "(1x,a,1x,i10)", {label, v});
+// The report lines: one blank, the label, and for a number one blank and 10 columns.
+const fmt_layout& report_item() {
+  static const fmt_layout f("(1x,a,1x,i10)");
+  return f;
 }
 
 std::string_view separator(int32_t iunit) { return iunit == 6 ? "|" : "\t"; }
 
-void rule(int32_t iunit) { wrfmt(iunit, "(1x,a)", {std::string(74, '-')}); }
+const std::string rule74(74, '-');
 
 }  // namespace
 
@@ -42,9 +42,9 @@ void siap2sv(float* sh, int32_t* isv, const float* az1, const float* pl1, const 
       crevin2("plunge", plsr[k], 0.0f, anglerads.pio2, "siap2sv", 1, ierr);
       if (ierr != 0) {
         errorhead(id_siap2sv);
-        report_text("Out of range plunge for");
-        report_int("iSi     =", k + 1);
-        report_int("data nb =", nb);
+        wline_items(iocom.isou, {"Out of range plunge for"});
+        wrfmt(iocom.isou, report_item(), {"iSi     =", k + 1});
+        wrfmt(iocom.isou, report_item(), {"data nb =", nb});
         errortail00();
       }
     }
@@ -75,10 +75,10 @@ void siap2sv(float* sh, int32_t* isv, const float* az1, const float* pl1, const 
       // would be drawn and tabled as this event's.
       sh[i] = std::numeric_limits<float>::quiet_NaN();
       errorhead(id_siap2sv);
-      report_text("Out of range value");
-      report_int("iShmax  =", ish);
-      report_int("iSv     =", isv[i]);
-      report_int("data nb =", nb);
+      wline_items(iocom.isou, {"Out of range value"});
+      wrfmt(iocom.isou, report_item(), {"iShmax  =", ish});
+      wrfmt(iocom.isou, report_item(), {"iSv     =", isv[i]});
+      wrfmt(iocom.isou, report_item(), {"data nb =", nb});
       errortail00();
     }
     if (plmin > plmax) isv[i] = -isv[i];
@@ -95,11 +95,11 @@ void writepbsv(const float* sh, const int32_t* isv, const float* az1, const floa
 
 void writepbsv_header(int32_t iunit) {
   const std::string_view s = separator(iunit);
-  if (iunit == 6) rule(iunit);
+  if (iunit == 6) wline_items(iunit, {rule74});
   wrfmt(iunit, "(1x,a7,a,a3,7(a,a8))",
         {"data nb", s, "isv", s, "azshmax", s, "azim.S1", s, "plung.S1", s, "azim.S2", s,
          "plung.S2", s, "azim.S3", s, "plung.S3"});
-  if (iunit == 6) rule(iunit);
+  if (iunit == 6) wline_items(iunit, {rule74});
 }
 
 void writepbsv_rows(const float* sh, const int32_t* isv, const float* az1, const float* pl1,
