@@ -1,5 +1,6 @@
 #include "fault/seis_main.h"
 
+#include <span>
 #include <string>
 
 #include "fault/seis.h"
@@ -76,11 +77,14 @@ void show_help() {
 }
 
 // The module entries with the store's arrays, its capacity and its current count.
+std::span<const float, fps_ndim> plane_column(const farray2<float, fps_ndim, 2>& a, int32_t plane) {
+  return std::span<const float, fps_ndim>(a.column(plane), fps_ndim);
+}
 void call_map(int32_t plane, bool lsish, int32_t inter) {
-  mapseis4(fpsblk.xd.data(), fpsblk.yd.data(), fpsblk.rlong1.data(), fpsblk.rlat1.data(),
-           fpsblk.depth1.data(), fpsblk.cdate1.data(), fpsblk.ctime1.data(),
-           fpsblk.strike1.column(plane), fpsblk.dip1.column(plane), fpsblk.rake1.column(plane),
-           fpsblk.ndata, fps_ndim, 2, lsish, 1, inter);
+  fpsblk_rec& b = fpsblk;
+  mapseis4(b.xd, b.yd, b.rlong1, b.rlat1, b.depth1, b.cdate1, b.ctime1,
+           plane_column(b.strike1, plane), plane_column(b.dip1, plane),
+           plane_column(b.rake1, plane), b.ndata, fps_ndim, 2, lsish, 1, inter);
 }
 void call_sheet(int32_t inter) {
   fpsseis3(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),

@@ -1,29 +1,445 @@
 #include "fault/seis_map.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "fault/faultlib.h"
+#include "fault/seistest.h"
+#include "gral/conversion.h"
+#include "gral/dialog.h"
+#include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/headtail.h"
+#include "gral/inlogic.h"
+#include "gral/inoutlib.h"
+#include "gral/runinfolib.h"
+#include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/units.h"
+#include "math/anglelib.h"
+#include "plot/coord.h"
+#include "plot/plfile.h"
+#include "plot/plotparam.h"
+#include "plot/runstamp.h"
+#include "plot/setters.h"
+#include "plot/symbol.h"
+#include "plot/usscale.h"
+#include "projection/linefile.h"
+#include "projection/llgrid.h"
+#include "projection/mappoint.h"
+#include "projection/projlln.h"
+#include "projection/projmenu.h"
+#include "stress/mapsh.h"
+#include "stress/regime.h"
 
 namespace tavrin {
 
 namespace {
 
-// Saved setting: the name proposed when the map opens the plot file.
-ftext<50> mapseis_plotnam{"seis.map.ps"};
+constexpr routine_id id_mapseis{"mapseis    ", " 7.0", "01-06-2010"};
+
+const std::string dash43(43, '-');
+const std::string dash32(32, '-');
+const std::string equal43(43, '=');
+const std::string equal36(36, '=');
+
+// Saved settings of the module, kept for the whole run; the set-up restores the defaults.
+struct map_settings {
+  ftext<50> plotnam{"seis.map.ps"};  // proposed when the map opens the plot file
+  bool lcontour = true;              // line files at the end of the run
+  bool lepicen = true;               // epicentre symbols
+  bool lshdir = true;                // stress symbols and the stress-axis table
+  bool llocpts = true;               // location points
+  bool lscalegrid = true;            // fit the grid to the page before drawing
+  float plmindeg = 0.0f;             // plunge threshold of the regime index, degrees
+  int32_t iepisymb = -4;             // epicentre symbol type
+};
+map_settings settings;
+
+// The grid record through its set-up routine, in degrees.
+struct grid_values {
+  float latmin = 0.0f, latmax = 0.0f, lonmin = 0.0f, lonmax = 0.0f;
+  float latinc = 0.0f, loninc = 0.0f, ticsize = 0.0f;
+  int32_t npgrid = 0, nptick = 0, gridtype = 0, ndec = 0;
+};
+void grid_setup(grid_values& g, int32_t inter) {
+  sllgrid3(g.latmin, g.latmax, g.lonmin, g.lonmax, g.latinc, g.loninc, g.npgrid, g.ticsize,
+           g.nptick, g.gridtype, g.ndec, inter);
+}
+
+struct stress_values {
+  float sizmaxa = 0.0f, sizmina = 0.0f;
+  int32_t iepi = 0, isha = 0;
+};
+void stress_setup(stress_values& s, int32_t inter) {
+  smapsh2(s.sizmaxa, s.sizmina, s.iepi, s.isha, inter);
+}
+
+void banner(std::string_view text) { wrfmt(iocom.isou, "(1x,a)", {equal36, text, equal36}); }
+
+void show_menu(int32_t n, int32_t nmax) {
+  const int32_t u = iocom.isou;
+  static const fmt_layout logical_item("(1x,a,1x,l1)");
+  submenuhead(id_mapseis);
+  if (!iocom.lwito(2)) return;
+  wrfmt(u, "(1x,a)", {dash43, "SET UP:", dash32, "PLOT:"});
+  wrfmt(u, "(1x,a,1x,a20)", {"plot file name:", settings.plotnam});
+  wrfmt(u, "(1x,a)",
+        {"open plot file  ..............10", "scaling ......................11",
+         "plot parameters ..............12"});
+  wrfmt(u, logical_item, {"scale to fit grid ............15", settings.lscalegrid});
+  wrfmt(u, "(1x,a)",
+        {"close file = end plot ........20", dash32, "MAP:", "projection ..................300",
+         "Epicenter symbol type .......310", "Symbols size + Sh type ......315",
+         "lat long grid ...............320", "grid bounds from test bounds 330"});
+  wrfmt(u, logical_item, {"Plot contours ...............340", settings.lcontour});
+  wrfmt(u, logical_item, {"plot epicenters .............341", settings.lepicen});
+  wrfmt(u, logical_item, {"plot sh directions ..........342", settings.lshdir});
+  wrfmt(u, logical_item, {"plot symbol lat-long ........343", settings.llocpts});
+  wrfmt(u, "(1x,a)", {dash32, "DATA:"});
+  wrfmt(u, "(1x,a,1x,i6)", {"maximum nb of data =", nmax});
+  wrfmt(u, "(1x,a,1x,i6)", {"current nb of data =", n});
+  wrfmt(u, "(1x,a,1x,f8.3)", {"plunge threshold for isv ....400", settings.plmindeg});
+  wrfmt(u, "(1x,a)",
+        {dash43, "RUN = CREATE MAP ...........1000", "EXIT .........................99"});
+  menutail();
+}
+
+void show_help() {
+  submenuhead(id_mapseis);
+  // HELP DESK: centred in a 43-character text, trailing blanks included.
+  wrfmt(iocom.isou, "(1x,a)",
+        {equal43, ftext<43>{"                HELP DESK:"}, "see README.md in the tavrin source tree",
+         equal43});
+}
+
+// Grid bounds from the extraction bounds; increments, ticks, type and decimals kept.
+void grid_from_test_bounds() {
+  float latmin = 0.0f, latmax = 0.0f, longmin = 0.0f, longmax = 0.0f, depmin = 0.0f,
+        depmax = 0.0f;
+  gscseistest(latmin, latmax, longmin, longmax, depmin, depmax);
+  grid_values g;
+  grid_setup(g, 3);
+  g.latmin = latmin;
+  g.latmax = latmax;
+  g.lonmin = longmin;
+  g.lonmax = longmax;
+  grid_setup(g, 1);
+}
+
+// The page header: the run stamp centred at the top, the number of events on the left.
+void page_header(int32_t n) {
+  int32_t kept = 0;
+  stextalign(kept, 3);
+  int32_t just = -2;
+  stextalign(just, 1);
+  cmplotruninfo0(10.5f, 28.0f, 0);
+  just = -1;
+  stextalign(just, 1);
+  ftext<35> text{"Number of data: "};
+  int32_t nchar = 0;
+  intg2char(std::span<char>(text.c + 16, 7), nchar, 7, n);
+  cmplotcharinfo0(text.view(), 1, 2.0f, 28.0f, 0);
+  stextalign(kept, 1);
+}
+
+// The grid's projected corners fitted into the 17 x 26 cm frame at (2, 2) cm, one scale for both
+// axes. An extent that is empty or not finite would make the page transform divide by zero or
+// carry non-numbers into the plot file: it is reported and the subplot keeps its transform.
+void fit_grid() {
+  banner("SCALING GRID IN A4 Portrait");
+  float xmin = 0.0f, ymin = 0.0f, xmax = 0.0f, ymax = 0.0f;
+  extrllgrid(xmin, ymin, xmax, ymax);
+  const bool finite =
+      std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) && std::isfinite(ymax);
+  if (!finite || !(xmax > xmin) || !(ymax > ymin)) {
+    warninghead(id_mapseis);
+    wrfmt(iocom.isou, "(1x,a)", {"GRID EXTENT EMPTY OR NOT FINITE"});
+    wrfmt(iocom.isou, "(1x,a,2(1x,g14.6))", {"x min, max =", xmin, xmax});
+    wrfmt(iocom.isou, "(1x,a,2(1x,g14.6))", {"y min, max =", ymin, ymax});
+    wrfmt(iocom.isou, "(1x,a)", {"==> PREVIOUS SCALING KEPT"});
+    warningtail00();
+    return;
+  }
+  float xcm0 = 2.0f, ycm0 = 2.0f, xlcm = 17.0f, ylcm = 26.0f;
+  int32_t ixy = 1;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, xmin, xmax, ymin, ymax, ixy, 1);
+}
+
+// Epicentres into xd, yd: longitudes reduced into the grid's longitude window first (as the
+// shoreline polygons are), so a map across the date line shows its events; then radians and
+// the projection in place.
+void project_epicentres(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
+                        const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
+                        int32_t n) {
+  wrfmt(iocom.isou, "(1x,a)", {equal36, "PROJECTING EPICENTERS", "LONG, LAT --> X, Y", equal36});
+  grid_values g;
+  grid_setup(g, 3);
+  const bool window = std::isfinite(g.lonmin) && std::isfinite(g.lonmax) && g.lonmax > g.lonmin;
+  const float origin = window ? longitude_window(g.lonmin, g.lonmax).origin : 0.0f;
+  for (int32_t i = 1; i <= n; ++i) {
+    float lon = rlong(i);
+    if (window) modulro(&lon, &lon, 360.0f, origin, 1);
+    xd(i) = rad(lon);
+    yd(i) = rad(rlat(i));
+  }
+  projlln(xd.data(), yd.data(), xd.data(), yd.data(), n);
+}
+
+// The stress-axis table of one run, on the unit of output slot iout. A write that fails (or a
+// file that is not open) gives one error frame; the table then stops for this run and the
+// drawing goes on.
+struct sish_table {
+  int32_t slot = 0;
+  int32_t unit = 0;
+  bool on = false;
+
+  void fail(int32_t nb) {
+    if (unit_is_open(unit)) unit_flush(unit);  // the frame below is the one report
+    errorhead(id_mapseis);
+    wrfmt(iocom.isou, "(1x,a)", {"STRESS-AXIS TABLE NOT WRITTEN"});
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"  AT LINE OF DATA NB", nb});
+    wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", fiocom.oufnam(slot)});
+    wrfmt(iocom.isou, "(1x,a)", {"==> NO MORE LINES IN THIS RUN"});
+    errortail00();
+    on = false;
+  }
+  void put(const std::string& line, int32_t nb) {
+    if (!on) return;
+    if (!unit_is_open(unit)) {
+      fail(nb);
+      return;
+    }
+    wline(unit, line);
+    if (unit_write_failed(unit)) fail(nb);
+  }
+  // The last block shows a failure only when flushed.
+  void finish(int32_t n) {
+    if (on && unit_flush(unit) != 0) fail(n);
+  }
+};
+
+void run_map(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
+             const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
+             const farray<float, fps_ndim>& depth, const farray<ftext<10>, fps_ndim>& date1,
+             const farray<ftext<5>, fps_ndim>& time1, std::span<const float, fps_ndim> azd1,
+             std::span<const float, fps_ndim> dipd1, std::span<const float, fps_ndim> rakd1,
+             int32_t n, int32_t iout, bool lsish, int32_t isub, float plmin) {
+  int32_t sub = isub;
+  ssubplot(sub, 1);
+  banner("PLOTTING INFORMATION");
+  page_header(n);
+  if (settings.lscalegrid) fit_grid();
+  banner("PLOTTING LAT LONG GRID");
+  drawllgrid();
+  if (settings.llocpts) {
+    banner("PLOTTING LOCATION");
+    bool lproj = true;
+    mappoint(lproj, 0);
+  }
+  if (settings.lepicen || settings.lshdir) {
+    stress_values s;
+    stress_setup(s, 3);
+    ssymbolsize(s.sizmaxa, 1);
+    int32_t itype = settings.iepisymb;
+    ssymboltype(itype, 1);
+    project_epicentres(xd, yd, rlong, rlat, n);
+  }
+  if (settings.lepicen) {
+    banner("PLOTTING EPICENTERS");
+    ussymbol(xd.data(), yd.data(), n);
+  }
+  if (settings.lshdir) {
+    banner("PLOTTING STRESS DIRECTIONS");
+    sish_table table{iout, fiocom.iouf(iout), lsish};
+    table.put(sish_header_line(), 0);
+    writepbsv_header(iocom.isou);
+    for (int32_t i = 1; i <= n; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i - 1);
+      float azsr[3], plsr[3];
+      fsadr2steff(azsr, plsr, rad(azd1[k]), rad(dipd1[k]), rad(rakd1[k]), 0.0f);
+      float sh = 0.0f;
+      int32_t isv = 0;
+      siap2sv(&sh, &isv, &azsr[0], &plsr[0], &azsr[1], &plsr[1], &azsr[2], &plsr[2], plmin, 1);
+      // The console table numbers its rows by the event, not by the call.
+      writepbsv_rows(&sh, &isv, &azsr[0], &plsr[0], &azsr[1], &plsr[1], &azsr[2], &plsr[2], 1,
+                     iocom.isou, i - 1);
+      isv = std::abs(isv);
+      dmapsh2(&xd(i), &yd(i), &sh, &isv, 1);
+      if (table.on) {
+        table.put(sish_event_line(date1(i), time1(i), rlat(i), rlong(i), depth(i), azd1[k],
+                                  dipd1[k], rakd1[k], azsr, plsr, isv, sh),
+                  i);
+      }
+    }
+    table.finish(n);
+  }
+  if (settings.lcontour) {
+    banner("PLOTTING LAT LONG CONTOURS");
+    grid_values g;
+    grid_setup(g, 3);
+    contours1(g.lonmin, g.lonmax, g.latmin, g.latmax, 1);
+  }
+}
 
 }  // namespace
 
-// Only the set-up (modes 4 and 5) stands so far; the map menu, its drawing and the stress-axis
-// table come with the map subsystem, so any other mode returns at once and writes nothing
-// (xd, yd and the table file stay as they are).
-void mapseis4(float* /*xd*/, float* /*yd*/, const float* /*rlong*/, const float* /*rlat*/,
-              const float* /*depth*/, const ftext<10>* /*date1*/, const ftext<5>* /*time1*/,
-              const float* /*azd1*/, const float* /*dipd1*/, const float* /*rakd1*/, int32_t /*n*/,
-              int32_t /*nmax*/, int32_t /*iout*/, bool /*lsish*/, int32_t /*isub*/, int32_t inter) {
-  if (inter != 4 && inter != 5) return;
-  submenuhead("mapseis    ", " 7.0", "01-06-2010");
-  wline(iocom.isou, " INITIALIZING MAP PARAMETERS");
-  mapseis_plotnam = "seis.map.ps";
+std::string sish_header_line() {
+  static const fmt_layout header(
+      "(1x,a10,1x,a10,1x,a6,1x,a7,1x,a5,1x,a5,1x,a4,1x,a5,3(1x,a6,1x,a5),1x,a2,1x,a6)");
+  std::string s;
+  edfmt(s, header, {"Date", "Time", "Latitude", "Longitude", "Depth", "Strike", "Dip",
+                              "Rake", "S1_azi", "S1_plg", "S2_azi", "S2_plg", "S3_azi", "S3_plg",
+                              "Sv", "AzSHmx"});
+  return s;
+}
+
+std::string sish_event_line(const ftext<10>& date, const ftext<5>& time, float lat, float lon,
+                            float depth, float strike, float dip, float rake, const float* azsr,
+                            const float* plsr, int32_t isv, float sh) {
+  static const fmt_layout line(
+      "(1x,a10,1x,a10,1x,f6.2,1x,f7.2,1x,f5.1,1x,f5.0,1x,f4.0,1x,f5.0,3(1x,f6.1,1x,f5.1),1x,i1,"
+      "2x,f6.1)");
+  // SHmax rounded to tenths of a degree (half up on the exact value, as the field would round
+  // it) before the reduction modulo 180, so that 179.96 reads 0.0 and never 180.0.
+  float shmax = deg(sh);
+  if (std::isfinite(shmax)) {
+    const double tenths = std::floor(static_cast<double>(shmax) * 10.0 + 0.5);
+    shmax = static_cast<float>(std::fmod(tenths, 1800.0)) / 10.0f;
+  }
+  std::string s;
+  edfmt(s, line, {date, time, lat, lon, depth, strike, dip, rake, deg(azsr[0]),
+                            deg(plsr[0]), deg(azsr[1]), deg(plsr[1]), deg(azsr[2]), deg(plsr[2]),
+                            isv, shmax});
+  return s;
+}
+
+void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
+              const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
+              const farray<float, fps_ndim>& depth, const farray<ftext<10>, fps_ndim>& date1,
+              const farray<ftext<5>, fps_ndim>& time1, std::span<const float, fps_ndim> azd1,
+              std::span<const float, fps_ndim> dipd1, std::span<const float, fps_ndim> rakd1,
+              int32_t n, int32_t nmax, int32_t iout, bool lsish, int32_t isub, int32_t inter) {
+  if (nmax < 0 || nmax > fps_ndim) index_fault("mapseis4 capacity", nmax, fps_ndim);
+  if (n < 0 || n > nmax) index_fault("mapseis4 count", n, nmax);
+
+  if (inter_from_defaults(inter)) {
+    setup_announce(id_mapseis, {"INITIALIZING MAP PARAMETERS"});
+    settings = map_settings{};
+    int32_t sub = isub;
+    ssubplot(sub, 1);
+    float xcm0 = 10.0f, ycm0 = 8.0f, xx = 2.5f, xy = 0.0f, yx = 0.0f, yy = 2.5f;
+    sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
+    grid_values g;
+    grid_setup(g, inter);
+    int32_t iproj = 1;
+    sprojll2(iproj, inter);
+    bool lproj = true;
+    mappoint(lproj, inter);
+    stress_values s;
+    stress_setup(s, inter);
+    return;
+  }
+
+  ssubinfo(id_mapseis.name, id_mapseis.version, id_mapseis.date, 1, 0);
+  float plmin = rad(settings.plmindeg);
+  float kept_size = 0.0f;
+  int32_t kept_type = 0;
+  if (iocom.lplotf) {
+    ssymbolsize(kept_size, 3);
+    ssymboltype(kept_type, 3);
+  }
+  int32_t ierr = 0;
+  for (;;) {
+    show_menu(n, nmax);
+    int32_t choice = 99;
+    inintegdef(choice, "your choice", choice, ierr);
+    switch (choice) {
+      case 11: {
+        int32_t sub = isub;
+        ssubplot(sub, 1);
+        float xcm0 = 0.0f, ycm0 = 0.0f, xx = 0.0f, xy = 0.0f, yx = 0.0f, yy = 0.0f;
+        sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 2);
+        break;
+      }
+      case 12:
+        splotparam2(0);
+        break;
+      case 15:
+        inlogicdef(settings.lscalegrid, "scale plot to grid", settings.lscalegrid, ierr);
+        break;
+      case 300: {
+        int32_t iproj = 1;
+        sprojll2(iproj, 2);
+        break;
+      }
+      case 310:
+        wrfmt(iocom.isou, "(1x,a)", {"choose epicenter symbol"});
+        ssymboltype(settings.iepisymb, 0);
+        break;
+      case 315: {
+        stress_values s;
+        stress_setup(s, 2);
+        break;
+      }
+      case 320: {
+        grid_values g;
+        grid_setup(g, 2);
+        break;
+      }
+      case 330:
+        grid_from_test_bounds();
+        break;
+      case 340:
+        inlogicdef(settings.lcontour, "Plot contours", settings.lcontour, ierr);
+        break;
+      case 341:
+        inlogicdef(settings.lepicen, "Plot epicenters", settings.lepicen, ierr);
+        break;
+      case 342:
+        inlogicdef(settings.lshdir, "plot sh directions", settings.lshdir, ierr);
+        break;
+      case 343:
+        inlogicdef(settings.llocpts, "symbol lat-long", settings.llocpts, ierr);
+        break;
+      case 400:
+        inrealdef(settings.plmindeg, "plunge threshold for isv in deg", settings.plmindeg, ierr);
+        plmin = rad(settings.plmindeg);
+        break;
+      case 900:
+        show_help();
+        break;
+      default:
+        break;
+    }
+
+    // The plot-file step, after every choice.
+    if (choice == 20) {
+      plend();
+    } else if (iocom.lplotf && choice == 1000) {
+      newpage();
+    } else if (iocom.lplotf && choice == 10) {
+      plinit(settings.plotnam.span(), 2);
+    } else if (!iocom.lplotf && (choice == 10 || choice == 1000)) {
+      plinit(settings.plotnam.span(), 2);
+      int32_t istyle = 1;
+      sfillstyle(istyle, 5);
+      ssymbolsize(kept_size, 3);
+      ssymboltype(kept_type, 3);
+    } else if (choice == 99) {
+      if (iocom.lplotf) {
+        ssymbolsize(kept_size, 1);
+        ssymboltype(kept_type, 1);
+      }
+      return;
+    }
+
+    if (choice == 1000 && iocom.lplotf) {
+      run_map(xd, yd, rlong, rlat, depth, date1, time1, azd1, dipd1, rakd1, n, iout, lsish, isub,
+              plmin);
+    }
+  }
 }
 
 }  // namespace tavrin
