@@ -1,0 +1,333 @@
+#include "fault/seis_map.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "fault/faultlib.h"
+#include "fault/seis.h"
+#include "fault/seistest.h"
+#include "gral/inoutlib.h"
+#include "gral/sio.h"
+#include "gral/units.h"
+#include "math/anglelib.h"
+#include "plot/plt.h"
+#include "projection/llgrid.h"
+#include "stress/regime.h"
+#include "support/console.h"
+#include "unit/plot/plot_file_fixture.h"
+
+namespace tavrin {
+namespace {
+
+// ---- the stress-axis table's lines ----------------------------------------------------------
+
+// The header as the table's column layout spells it, 109 columns.
+TEST(sish_table, HeaderLine) {
+  const std::string h = sish_header_line();
+  EXPECT_EQ(h,
+            "       Date       Time Latitu Longitu Depth Strik  Dip  Rake S1_azi S1_pl S2_azi "
+            "S2_pl S3_azi S3_pl Sv AzSHmx");
+  EXPECT_EQ(h.size(), 109u);
+}
+
+// Event lines through the whole per-event road (principal axes, regime, SHmax) of the map run.
+// Expected texts: the two events of the outside check, and plane (300, 80, 10) whose
+// axes were computed independently with the Aki & Richards normal n and slip d in double
+// precision (S1 = (d - n)/sqrt 2, S2 = d x n, S3 = -(n + d)/sqrt 2): S1 -105.86/0.11, S2
+// -15.44/75.89, S3 164.11/14.11; S1 is the flattest, so SHmax = 254.14, written 74.1.
+TEST(sish_table, EventLinesOfTextbookPlanes) {
+  {
+    console_capture quiet;
+    trigoset();
+  }
+  struct case_ {
+    float strike, dip, rake;
+    const char* line;
+  } cases[] = {
+      {45.0f, 30.0f, 45.0f,
+       " 2001-02-03      04:05  10.50  -20.25  12.3   45.  30.   45.  -12.6  21.2   85.9  20.7 "
+       "-144.0  59.6 3   175.9"},
+      {200.0f, 70.0f, -30.0f,
+       " 2001-02-03      04:05  10.50  -20.25  12.3  200.  70.  -30.  158.4  35.0  -10.6  54.5 "
+       "  72.1  -5.2 2   162.1"},
+      {300.0f, 80.0f, 10.0f,
+       " 2001-02-03      04:05  10.50  -20.25  12.3  300.  80.   10. -105.9   0.1  -15.4  75.9 "
+       " 164.1  14.1 2    74.1"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.line);
+    float az[3], pl[3];
+    fsadr2steff(az, pl, rad(c.strike), rad(c.dip), rad(c.rake), 0.0f);
+    float sh = 0.0f;
+    int32_t isv = 0;
+    siap2sv(&sh, &isv, &az[0], &pl[0], &az[1], &pl[1], &az[2], &pl[2], 0.0f, 1);
+    const std::string l = sish_event_line(ftext<10>{"2001-02-03"}, ftext<5>{"04:05"}, 10.5f,
+                                          -20.25f, 12.3f, c.strike, c.dip, c.rake, az, pl, isv, sh);
+    EXPECT_EQ(l, c.line);
+    EXPECT_EQ(l.size(), 109u);
+  }
+}
+
+// The SHmax column: degrees rounded to tenths, then reduced modulo 180; fields too narrow fill
+// with asterisks; the regime index as passed.
+TEST(sish_table, ShmaxColumnAndNarrowFields) {
+  {
+    console_capture quiet;
+    trigoset();
+  }
+  const float az[3] = {0.0f, 0.0f, 0.0f};
+  const float pl[3] = {0.0f, 0.0f, 0.0f};
+  struct case_ {
+    float shdeg;
+    const char* tail;  // columns 100-109
+  } cases[] = {
+      {200.0f, " 1    20.0"},
+      {179.96f, " 1     0.0"},  // rounds to 180.0 first: never written as 180.0
+      {179.94f, " 1   179.9"},
+      {0.0f, " 1     0.0"},
+      {359.9f, " 1   179.9"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.shdeg);
+    const std::string l = sish_event_line(ftext<10>{"2001-02-03"}, ftext<5>{"04:05"}, 0.0f, 0.0f,
+                                          0.0f, 0.0f, 0.0f, 0.0f, az, pl, 1, rad(c.shdeg));
+    EXPECT_EQ(l.substr(99), c.tail);
+  }
+  // Latitude beyond its 6 columns, depth beyond 5: asterisks, the line keeps its width.
+  const std::string l = sish_event_line(ftext<10>{"2001-02-03"}, ftext<5>{"04:05"}, -1000.0f,
+                                        0.0f, 100000.0f, 0.0f, 0.0f, 0.0f, az, pl, 1, 0.0f);
+  EXPECT_EQ(l.substr(23, 6), "******");
+  EXPECT_EQ(l.substr(38, 5), "*****");
+  EXPECT_EQ(l.size(), 109u);
+}
+
+// ---- the map run ---------------------------------------------------------------------------
+
+std::span<const float, fps_ndim> plane(const farray2<float, fps_ndim, 2>& a, int32_t p) {
+  return std::span<const float, fps_ndim>(a.column(p), fps_ndim);
+}
+
+class map_run_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    console_capture quiet;
+    plot_startup();
+    initfio(1, 2, 0);
+    fpsblk.clear();
+    call(false, 5);  // the map's start-up: grid, projection, location points, stress symbols
+  }
+  void TearDown() override { unit_close_all(); }
+
+  static void call(bool lsish, int32_t inter) {
+    fpsblk_rec& b = fpsblk;
+    mapseis4(b.xd, b.yd, b.rlong1, b.rlat1, b.depth1, b.cdate1, b.ctime1, plane(b.strike1, 1),
+             plane(b.dip1, 1), plane(b.rake1, 1), b.ndata, fps_ndim, 2, lsish, 1, inter);
+  }
+  static void add_event(float lon, float lat, float strike, float dip, float rake) {
+    fpsblk_rec& b = fpsblk;
+    const int32_t k = ++b.ndata;
+    b.iyear1(k) = 2001;
+    b.imonth1(k) = 2;
+    b.iday1(k) = 3;
+    b.ihour1(k) = 4;
+    b.imn1(k) = 5;
+    fps_event_texts(k);
+    b.rlong1(k) = lon;
+    b.rlat1(k) = lat;
+    b.depth1(k) = 12.3f;
+    b.strike1(k, 1) = strike;
+    b.dip1(k, 1) = dip;
+    b.rake1(k, 1) = rake;
+  }
+  static void set_grid(float latmin, float latmax, float lonmin, float lonmax, float inc) {
+    float latinc = inc, loninc = inc, ticsize = 0.1f;
+    int32_t npgrid = 3, nptick = 2, gridtype = 1, ndec = 1;
+    sllgrid3(latmin, latmax, lonmin, lonmax, latinc, loninc, npgrid, ticsize, nptick, gridtype,
+             ndec, 1);
+  }
+  // The page position (cm) of a user point of subplot 1.
+  static void page_of(float x, float y, float& xcm, float& ycm) {
+    const mat22& m = plt1blk.ustocm(1);
+    xcm = plt1blk.us0tocm(1, 1) + m(1, 1) * x + m(1, 2) * y;
+    ycm = plt1blk.us0tocm(2, 1) + m(2, 1) * x + m(2, 2) * y;
+  }
+  // One run from the map menu on an open plot: new page, no location point, no line file.
+  static constexpr const char* one_run = "1000\n\n99\n99\n99\n";
+};
+
+bool has(const std::vector<std::string>& lines, std::string_view l) {
+  for (const std::string& s : lines)
+    if (s == l) return true;
+  return false;
+}
+
+// Six events around (0, 45 N), grid 40-50 N, 5 W-5 E by 5 degrees under the start-up projection
+// (Mercator, sphere): the corners span 10 degrees of longitude (0.1745329 units) and
+// ln tan(70) - ln tan(65) = 0.2477715 units of Mercator ordinate; 17/0.1745329 = 97.40283 cm per
+// unit is the smaller scale, so the frame is filled across. The event at (0, 45 N) lies
+// 5 degrees east of the west edge, 8.5 cm, and ln tan(67.5) - ln tan(65) = 0.1184640 units above
+// the south edge, 11.539 cm: (10.500, 13.539) cm on the page.
+TEST_F(map_run_test, GridFittedToTheFrame) {
+  test_dir dir;
+  console_capture con("\n");  // the defaults of the plot device
+  open_test_plot("fit.ps", "  F   1 P    1");
+  set_grid(40.0f, 50.0f, -5.0f, 5.0f, 5.0f);
+  add_event(0.0f, 45.0f, 45.0f, 30.0f, 45.0f);
+  add_event(1.0f, 45.5f, 200.0f, 70.0f, -30.0f);
+  add_event(-1.0f, 44.5f, 0.0f, 45.0f, 90.0f);
+  add_event(2.0f, 46.0f, 0.0f, 45.0f, -90.0f);
+  add_event(-2.0f, 43.0f, 0.0f, 90.0f, 0.0f);
+  add_event(3.0f, 47.0f, 120.0f, 50.0f, -100.0f);
+  con.clear_output();
+  con.add_input(one_run);
+  call(false, 0);
+  const auto lines = con.lines();
+  EXPECT_TRUE(has(lines, " nb of meridians =    3"));
+  EXPECT_TRUE(has(lines, " nb of parallels =    3"));
+  EXPECT_NEAR(plt1blk.ustocm(1)(1, 1), 97.40283f, 2e-3f);  // single-precision corners
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(1, 1), plt1blk.ustocm(1)(2, 2));
+  float xcm = 0.0f, ycm = 0.0f;
+  page_of(fpsblk.xd(1), fpsblk.yd(1), xcm, ycm);
+  EXPECT_NEAR(xcm, 10.500f, 1e-3f);
+  EXPECT_NEAR(ycm, 13.539f, 1e-3f);
+  // Every epicentre of the frame lands inside it.
+  for (int32_t i = 1; i <= 6; ++i) {
+    page_of(fpsblk.xd(i), fpsblk.yd(i), xcm, ycm);
+    EXPECT_GT(xcm, 2.0f);
+    EXPECT_LT(xcm, 19.0f);
+    EXPECT_GT(ycm, 2.0f);
+    EXPECT_LT(ycm, 28.0f);
+  }
+  con.add_input("\n");
+  close_test_plot();
+}
+
+// A map across the date line shows its events: a longitude of -170 is taken as 190 inside the
+// grid's window 170-200.
+TEST_F(map_run_test, EpicentresInTheGridsLongitudeWindow) {
+  test_dir dir;
+  console_capture con("\n");  // the defaults of the plot device
+  open_test_plot("pacific.ps", "  F   1 P    1");
+  set_grid(-10.0f, 10.0f, 170.0f, 200.0f, 10.0f);
+  add_event(-170.0f, 0.0f, 45.0f, 30.0f, 45.0f);
+  add_event(180.0f, 0.0f, 45.0f, 30.0f, 45.0f);
+  con.add_input(one_run);
+  call(false, 0);
+  float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
+  page_of(fpsblk.xd(1), fpsblk.yd(1), x1, y1);
+  page_of(fpsblk.xd(2), fpsblk.yd(2), x2, y2);
+  // 30 degrees across 17 cm: 190 E two thirds of the way, 180 one third.
+  EXPECT_NEAR(x1, 2.0f + 17.0f * 2.0f / 3.0f, 1e-3f);
+  EXPECT_NEAR(x2, 2.0f + 17.0f / 3.0f, 1e-3f);
+  con.add_input("\n");
+  close_test_plot();
+}
+
+// An empty store: the page says "Number of data: 0", the table gets its header only, and the
+// console table of unidentified regimes its header once.
+TEST_F(map_run_test, EmptyStore) {
+  test_dir dir;
+  console_capture con("\n");  // the defaults of the plot device
+  open_test_plot("empty.ps", "  F   1 P    1");
+  ASSERT_EQ(unit_open(22, "sish.txt", open_status::new_file), 0);
+  con.add_input(one_run);
+  call(true, 0);
+  unit_close(22);
+  EXPECT_EQ(read_file("sish.txt"), sish_header_line() + "\n");
+  con.add_input("\n");
+  close_test_plot();
+  EXPECT_EQ(count_containing(file_lines("empty.ps"), "(Number of data: 0)"), 1);
+}
+
+// Two runs in one call: two headers, each followed by its events; with the switch off, or with
+// the stress layer off, nothing is written.
+TEST_F(map_run_test, TableOnePerRun) {
+  test_dir dir;
+  console_capture con("\n");  // the defaults of the plot device
+  open_test_plot("two.ps", "  F   1 P    1");
+  set_grid(0.0f, 20.0f, -30.0f, -10.0f, 5.0f);
+  add_event(-20.25f, 10.5f, 45.0f, 30.0f, 45.0f);
+  ASSERT_EQ(unit_open(22, "sish.txt", open_status::new_file), 0);
+  con.add_input("1000\n\n99\n99\n1000\n\n99\n99\n99\n");
+  call(true, 0);
+  con.add_input(one_run);
+  call(false, 0);
+  con.add_input("342\nn\n1000\n\n99\n99\n99\n");
+  call(true, 0);
+  unit_close(22);
+  const std::string line =
+      " 2001-02-03      04:05  10.50  -20.25  12.3   45.  30.   45.  -12.6  21.2   85.9  20.7 "
+      "-144.0  59.6 3   175.9\n";
+  EXPECT_EQ(read_file("sish.txt"), sish_header_line() + "\n" + line + sish_header_line() + "\n" +
+                                       line);
+  con.add_input("\n");
+  close_test_plot();
+}
+
+// A table write that fails: one error frame for the run, the drawing goes on to the end.
+TEST_F(map_run_test, FailedTableWrite) {
+  test_dir dir;
+  console_capture con("\n");  // the defaults of the plot device
+  open_test_plot("full.ps", "  F   1 P    1");
+  set_grid(0.0f, 20.0f, -30.0f, -10.0f, 5.0f);
+  add_event(-20.25f, 10.5f, 45.0f, 30.0f, 45.0f);
+  add_event(-15.0f, 5.0f, 200.0f, 70.0f, -30.0f);
+  ASSERT_EQ(unit_open(22, "/dev/full", open_status::unknown), 0);
+  con.clear_output();
+  con.add_input("1000\n\n99\n\n99\n99\n");  // the RETURN of the error frame's pause
+  call(true, 0);
+  const auto lines = con.lines();
+  int frames = 0;
+  for (const std::string& l : lines) frames += l == " STRESS-AXIS TABLE NOT WRITTEN";
+  EXPECT_EQ(frames, 1);
+  EXPECT_TRUE(has(lines, " PLOTTING LAT LONG CONTOURS"));
+  unit_close(22);
+  con.add_input("\n");
+  close_test_plot();
+}
+
+// 330 takes the grid's bounds from the extraction bounds; increments and the rest stay.
+TEST_F(map_run_test, GridBoundsFromTheTestBounds) {
+  seistest2.latmin = 30.0f;
+  seistest2.latmax = 40.0f;
+  seistest2.longmin = -120.0f;
+  seistest2.longmax = -110.0f;
+  seistest2.depmin = 5.0f;
+  seistest2.depmax = 15.0f;
+  console_capture con("330\n99\n");
+  call(false, 0);
+  float v[7];
+  int32_t k[4];
+  sllgrid3(v[0], v[1], v[2], v[3], v[4], v[5], k[0], v[6], k[1], k[2], k[3], 3);
+  EXPECT_FLOAT_EQ(v[0], 30.0f);
+  EXPECT_FLOAT_EQ(v[1], 40.0f);
+  EXPECT_FLOAT_EQ(v[2], -120.0f);
+  EXPECT_FLOAT_EQ(v[3], -110.0f);
+  EXPECT_FLOAT_EQ(v[4], 10.0f);
+  EXPECT_FLOAT_EQ(v[5], 10.0f);
+}
+
+// A grid whose corners span no width: a warning, the subplot keeps its transform.
+TEST_F(map_run_test, EmptyGridExtentKeepsTheScaling) {
+  test_dir dir;
+  console_capture con("\n");  // the defaults of the plot device
+  open_test_plot("flat.ps", "  F   1 P    1");
+  set_grid(10.0f, 20.0f, 5.0f, 5.0f, 5.0f);
+  const mat22 before = plt1blk.ustocm(1);
+  con.clear_output();
+  // No line files (their window would warn of the same empty box); the RETURN of the warning.
+  con.add_input("340\nn\n1000\n\n\n99\n99\n");
+  call(false, 0);
+  EXPECT_TRUE(has(con.lines(), " GRID EXTENT EMPTY OR NOT FINITE"));
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(1, 1), before(1, 1));
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(2, 2), before(2, 2));
+  con.add_input("\n");
+  close_test_plot();
+}
+
+}  // namespace
+}  // namespace tavrin
