@@ -46,8 +46,7 @@ bool cone_constants_usable(const routine_id& id, float n, float f) {
                      sfmt("(a,f8.3)", {"first latitude  =", deg(llpparam.w(3))}),
                      sfmt("(a,f8.3)", {"second latitude =", deg(llpparam.w(4))}),
                      sfmt("(a,g15.7)", {"cone constant n =", n}),
-                     sfmt("(a,g15.7)", {"constant F      =", f}),
-                     "==> PREVIOUS CONSTANTS KEPT"});
+                     sfmt("(a,g15.7)", {"constant F      =", f}), "==> PREVIOUS CONSTANTS KEPT"});
   return false;
 }
 

@@ -37,8 +37,7 @@ constexpr ellipsoid_entry ellipsoids[9] = {
     {"Bessel   1841 .......................6", "BESSEL 1841 ELLIPSOID", 6377397.0f, 6356079.0f},
     {"Everest  1830 .......................7", "EVEREST 1830 ELLIPSOID", 6377276.5f, 6356075.5f},
     {"Plessis  1810 .......................8", "PLESSIS 1810 ELLIPSOID", 6376523.0f, 6355863.0f},
-    {"Delambre 1810 .......................9", "DELAMBRE 1810 ELLIPSOID", 6376985.0f,
-     6356323.5f},
+    {"Delambre 1810 .......................9", "DELAMBRE 1810 ELLIPSOID", 6376985.0f, 6356323.5f},
 };
 
 const std::string dashes(43, '-');

@@ -44,43 +44,88 @@ bool dispatch(float* x, float* y, const float* lon, const float* lat, int32_t n)
   const float x0 = llorig.x0;
   const float y0 = llorig.y0;
   switch (projtype.iproj) {
-    case 1: tm2(x, y, lon, lat, n); break;
-    case 2: tme2(x, y, lon, lat, n); break;
-    case 3: lcc2(x, y, lon, lat, n); break;
-    case 4: lcce2(x, y, lon, lat, n); break;
-    case 5: lazea2(x, y, lon, lat, n); break;
+    case 1:
+      tm2(x, y, lon, lat, n);
+      break;
+    case 2:
+      tme2(x, y, lon, lat, n);
+      break;
+    case 3:
+      lcc2(x, y, lon, lat, n);
+      break;
+    case 4:
+      lcce2(x, y, lon, lat, n);
+      break;
+    case 5:
+      lazea2(x, y, lon, lat, n);
+      break;
     case 6:
       // The turned longitudes and latitudes go into x and y, and the polar formula runs there
       // in place: the caller's angles stay as they were.
       turn_to_oblique_pole(x, y, lon, lat, n);
       lazea2(x, y, x, y, n);
       break;
-    case 7: inverspsll(x, y, lon, lat, n, alpha, x0, y0); break;
+    case 7:
+      inverspsll(x, y, lon, lat, n, alpha, x0, y0);
+      break;
     case 8:
       turn_to_oblique_pole(x, y, lon, lat, n);
       inverspsll(x, y, x, y, n, alpha, x0, y0);
       break;
-    case 9: orthogpsll(x, y, lon, lat, n, alpha, x0, y0); break;
-    case 10: orthobl2(x, y, lon, lat, n); break;
-    case 11: perspvpsll2(x, y, lon, lat, n, llpparam.w(6), llpparam.w(5), x0, y0); break;
-    case 12: persobl2(x, y, lon, lat, n); break;
-    case 13: polyco2(x, y, lon, lat, n); break;
-    case 14: imwpoly2(x, y, lon, lat, n); break;
-    case 15: mersphe2(x, y, lon, lat, n); break;
-    case 16: merel2(x, y, lon, lat, n); break;
-    case 17: gnomopsll(x, y, lon, lat, n, x0, y0); break;
+    case 9:
+      orthogpsll(x, y, lon, lat, n, alpha, x0, y0);
+      break;
+    case 10:
+      orthobl2(x, y, lon, lat, n);
+      break;
+    case 11:
+      perspvpsll2(x, y, lon, lat, n, llpparam.w(6), llpparam.w(5), x0, y0);
+      break;
+    case 12:
+      persobl2(x, y, lon, lat, n);
+      break;
+    case 13:
+      polyco2(x, y, lon, lat, n);
+      break;
+    case 14:
+      imwpoly2(x, y, lon, lat, n);
+      break;
+    case 15:
+      mersphe2(x, y, lon, lat, n);
+      break;
+    case 16:
+      merel2(x, y, lon, lat, n);
+      break;
+    case 17:
+      gnomopsll(x, y, lon, lat, n, x0, y0);
+      break;
     case 18:
       turn_to_oblique_pole(x, y, lon, lat, n);
       gnomopsll(x, y, x, y, n, x0, y0);
       break;
-    case 19: albesph2(x, y, lon, lat, n); break;
-    case 20: bonnesph2(x, y, lon, lat, n); break;
-    case 21: wernesphe2(x, y, lon, lat, n); break;
-    case 22: sanflamsph2(x, y, lon, lat, n); break;
-    case 23: lcnesphe2(x, y, lon, lat, n); break;
-    case 24: mollw2(x, y, lon, lat, n); break;
-    case 25: grinte2(x, y, lon, lat, n); break;
-    default: return false;
+    case 19:
+      albesph2(x, y, lon, lat, n);
+      break;
+    case 20:
+      bonnesph2(x, y, lon, lat, n);
+      break;
+    case 21:
+      wernesphe2(x, y, lon, lat, n);
+      break;
+    case 22:
+      sanflamsph2(x, y, lon, lat, n);
+      break;
+    case 23:
+      lcnesphe2(x, y, lon, lat, n);
+      break;
+    case 24:
+      mollw2(x, y, lon, lat, n);
+      break;
+    case 25:
+      grinte2(x, y, lon, lat, n);
+      break;
+    default:
+      return false;
   }
   return true;
 }

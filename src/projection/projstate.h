@@ -20,7 +20,7 @@ struct projtype_rec {
 
 // The origin and its projection under the code and parameters in force when sllorig ran.
 struct llorig_rec {
-  float x0 = 0.0f;    // projected origin, subtracted from every projected point
+  float x0 = 0.0f;  // projected origin, subtracted from every projected point
   float y0 = 0.0f;
   float lon0 = 0.0f;  // origin longitude, radians
   float lat0 = 0.0f;  // origin latitude, radians
@@ -41,10 +41,10 @@ struct llpparam_rec {
 
 // The reference ellipsoid; lengths in metres, the formulas work in units of a.
 struct ellipsoid_rec {
-  float a = 0.0f;    // equatorial radius
-  float b = 0.0f;    // polar radius
-  float e = 0.0f;    // first eccentricity
-  float e2 = 0.0f;   // 1 - b^2/a^2
+  float a = 0.0f;   // equatorial radius
+  float b = 0.0f;   // polar radius
+  float e = 0.0f;   // first eccentricity
+  float e2 = 0.0f;  // 1 - b^2/a^2
   float e4 = 0.0f;
   float e6 = 0.0f;
   float ep2 = 0.0f;  // second eccentricity squared, e2 / (1 - e2)
@@ -62,8 +62,8 @@ struct forimwpoly_rec {
   float xslope = 0.0f;     //   x = xint + xslope M, y = yint + yslope M
   float yint = 0.0f;
   float yslope = 0.0f;
-  farray<float, 2> r00;    // N cot phi of each standard parallel (0 at a pole)
-  float yoff = 0.0f;       // y offset of the second standard parallel's frame
+  farray<float, 2> r00;  // N cot phi of each standard parallel (0 at a pole)
+  float yoff = 0.0f;     // y offset of the second standard parallel's frame
   void clear() { *this = forimwpoly_rec{}; }
 };
 

@@ -32,7 +32,8 @@ class projection_state : public ::testing::Test {
     set_oblique_rows(0.70710678f, 0.70710678f);
   }
 
-  // ab for the centre (0, phi) with cos phi = c, sin phi = s: rows (s, 0, -c), (0, 1, 0), (c, 0, s).
+  // ab for the centre (0, phi) with cos phi = c, sin phi = s: rows (s, 0, -c), (0, 1, 0), (c, 0,
+  // s).
   static void set_oblique_rows(float c, float s) {
     const float rows[3][3] = {{s, 0.0f, -c}, {0.0f, 1.0f, 0.0f}, {c, 0.0f, s}};
     for (int i = 1; i <= 3; ++i)
@@ -53,14 +54,27 @@ class projection_state : public ::testing::Test {
   static void run_constants(int32_t code) {
     console_capture quiet;
     switch (code) {
-      case 3: slcc2(); break;
-      case 4: slcce2(); break;
+      case 3:
+        slcc2();
+        break;
+      case 4:
+        slcce2();
+        break;
       case 11:
-      case 12: spers2(); break;
-      case 14: simwpoly2(); break;
-      case 19: salbesph2(); break;
-      case 20: sbonnesph2(); break;
-      default: break;
+      case 12:
+        spers2();
+        break;
+      case 14:
+        simwpoly2();
+        break;
+      case 19:
+        salbesph2();
+        break;
+      case 20:
+        sbonnesph2();
+        break;
+      default:
+        break;
     }
   }
 
