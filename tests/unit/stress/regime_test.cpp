@@ -208,12 +208,13 @@ TEST_F(siap2sv_test, NotANumberGivesNoShmax) {
                               " data nb =          2\n" + pause_tail + star + "\n");
 }
 
-// The mechanisms of the checks, through the principal axes of the plane (fsadr2steff, phi 0):
-// regime and SHmax as the table shows them (degrees, 1 decimal), values from the issue's
-// outside checks. The dip-slip and strike-slip planes hold exact ties (two horizontal axes)
-// that single precision breaks by its last bits, so for them only the axis is checked, by the
-// textbook rule: SHmax is the strike + 90 for a thrust, the strike for a normal fault, and
-// P at strike - 45 for a sinistral strike-slip fault (mod 180).
+// Mechanisms through the principal axes of the plane (fsadr2steff, phi 0): regime and SHmax as
+// the table shows them (degrees, 1 decimal), values reduced by hand from the axes in single
+// precision (the project's outside checks; the axes agree with a double-precision evaluation of
+// the same rotation product to 0.01 degree). The dip-slip and strike-slip planes hold exact ties
+// (two horizontal axes) that single precision breaks by its last bits, so for them only the axis is
+// checked, by the textbook rule: SHmax is the strike + 90 for a thrust, the strike for a normal
+// fault, and P at strike - 45 for a sinistral strike-slip fault (mod 180).
 TEST_F(siap2sv_test, MechanismsThroughTheirAxes) {
   struct case_ {
     float strike, dip, rake;
