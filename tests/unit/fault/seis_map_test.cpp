@@ -15,6 +15,7 @@
 #include "gral/units.h"
 #include "math/anglelib.h"
 #include "plot/plt.h"
+#include "plot/setters.h"
 #include "projection/llgrid.h"
 #include "stress/regime.h"
 #include "support/console.h"
@@ -325,6 +326,107 @@ TEST_F(map_run_test, EmptyGridExtentKeepsTheScaling) {
   EXPECT_TRUE(has(con.lines(), " GRID EXTENT EMPTY OR NOT FINITE"));
   EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(1, 1), before(1, 1));
   EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(2, 2), before(2, 2));
+  con.add_input("\n");
+  close_test_plot();
+}
+
+
+// The map menu at output level 2, with the start-up settings.
+TEST_F(map_run_test, MenuListing) {
+  console_capture con("99\n");
+  call(false, 0);
+  const auto l = con.lines();
+  const std::vector<std::string> menu = {
+      " -------------------------------------------",
+      " SET UP:",
+      " --------------------------------",
+      " PLOT:",
+      " plot file name: seis.map.ps         ",
+      " open plot file  ..............10",
+      " scaling ......................11",
+      " plot parameters ..............12",
+      " scale to fit grid ............15 T",
+      " close file = end plot ........20",
+      " --------------------------------",
+      " MAP:",
+      " projection ..................300",
+      " Epicenter symbol type .......310",
+      " Symbols size + Sh type ......315",
+      " lat long grid ...............320",
+      " grid bounds from test bounds 330",
+      " Plot contours ...............340 T",
+      " plot epicenters .............341 T",
+      " plot sh directions ..........342 T",
+      " plot symbol lat-long ........343 T",
+      " --------------------------------",
+      " DATA:",
+      " maximum nb of data =  60000",
+      " current nb of data =      0",
+      " plunge threshold for isv ....400    0.000",
+      " -------------------------------------------",
+      " RUN = CREATE MAP ...........1000",
+      " EXIT .........................99",
+  };
+  std::size_t at = 0;
+  while (at < l.size() && l[at] != menu[1]) ++at;
+  ASSERT_GE(at, 1u);
+  --at;
+  ASSERT_LE(at + menu.size(), l.size());
+  for (std::size_t k = 0; k < menu.size(); ++k) EXPECT_EQ(l[at + k], menu[k]);
+}
+
+TEST_F(map_run_test, Help) {
+  console_capture con("900\n99\n");
+  call(false, 0);
+  const auto l = con.lines();
+  const std::string equal43(43, '=');
+  std::size_t at = 0;
+  while (at < l.size() && l[at] != " " + equal43) ++at;
+  ASSERT_LE(at + 4, l.size());
+  EXPECT_EQ(l[at + 1], " " + std::string(16, ' ') + "HELP DESK:" + std::string(17, ' '));
+  EXPECT_EQ(l[at + 3], " " + equal43);
+}
+
+// A run leaves the symbol size and type of the epicentres; leaving the menu gives back those of
+// the plot as the menu found them. 20 closes the plot.
+TEST_F(map_run_test, SymbolRestoredOnLeavingAndClose) {
+  test_dir dir;
+  console_capture con("\n");
+  open_test_plot("sym.ps", "  F   1 P    1");
+  int32_t type = 7;
+  float size = 0.9f;
+  ssymboltype(type, 1);
+  ssymbolsize(size, 1);
+  con.add_input(one_run);
+  call(false, 0);
+  EXPECT_EQ(plt2blk.symboltype, 7);
+  EXPECT_FLOAT_EQ(plt2blk.symbolsize, 0.9f);
+  con.add_input("20\n\n99\n");
+  call(false, 0);
+  EXPECT_FALSE(iocom.lplotf);
+  EXPECT_EQ(gs_errors("sym.ps", {}), "");
+}
+
+// Threshold 60 degrees: the steepest axis of (45, 30, 45) plunges 59.6, so the console table
+// shows the event with regime -3; the stress-axis table holds its magnitude, 3.
+TEST_F(map_run_test, ThresholdNegatesOnTheConsoleOnly) {
+  test_dir dir;
+  console_capture con("\n");
+  open_test_plot("thr.ps", "  F   1 P    1");
+  set_grid(0.0f, 20.0f, -30.0f, -10.0f, 5.0f);
+  add_event(-20.25f, 10.5f, 45.0f, 30.0f, 45.0f);
+  ASSERT_EQ(unit_open(22, "sish.txt", open_status::new_file), 0);
+  con.add_input(std::string("400\n60\n") + one_run);
+  call(true, 0);
+  unit_close(22);
+  const auto l = con.lines();
+  EXPECT_TRUE(has(l, " plunge threshold for isv ....400   60.000"));
+  EXPECT_TRUE(
+      has(l, "       1| -3|   175.9|   -12.6|    21.2|    85.9|    20.7|  -144.0|    59.6"));
+  EXPECT_EQ(read_file("sish.txt"),
+            sish_header_line() +
+                "\n 2001-02-03      04:05  10.50  -20.25  12.3   45.  30.   45.  -12.6  21.2   "
+                "85.9  20.7 -144.0  59.6 3   175.9\n");
   con.add_input("\n");
   close_test_plot();
 }
