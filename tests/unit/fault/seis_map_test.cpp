@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -427,6 +431,81 @@ TEST_F(map_run_test, ThresholdNegatesOnTheConsoleOnly) {
             sish_header_line() +
                 "\n 2001-02-03      04:05  10.50  -20.25  12.3   45.  30.   45.  -12.6  21.2   "
                 "85.9  20.7 -144.0  59.6 3   175.9\n");
+  con.add_input("\n");
+  close_test_plot();
+}
+
+
+// Source: the Global CMT catalogue (467 events of Mw >= 7, 1976-2014): best double couple
+// planes and the moment tensor's T, N, P axes, rounded to whole degrees. Mapped with plane 1 on a
+// world grid with the world shoreline file, the stress-axis table's S1, S2, S3 are the
+// catalogue's P, N, T as lines within 3 degrees (the catalogue's rounding of three angles leaves
+// up to about 1.5 degrees, the table's 0.1), and the map renders.
+double line_angle_deg(float az1, float pl1, float az2, float pl2) {
+  const double r = 3.14159265358979323846 / 180.0;
+  auto v = [r](float az, float pl) {
+    return std::array<double, 3>{std::cos(pl * r) * std::cos(az * r),
+                                 std::cos(pl * r) * std::sin(az * r), std::sin(pl * r)};
+  };
+  const auto a = v(az1, pl1), b = v(az2, pl2);
+  const double c = std::fabs(a[0] * b[0] + a[1] * b[1] + a[2] * b[2]);
+  return std::acos(std::min(1.0, c)) / r;
+}
+
+TEST_F(map_run_test, GlobalCmtOnAWorldMap) {
+  std::ifstream f(std::string(TAVRIN_FIXTURES) + "/gcmt_m7_planes_axes.tsv");
+  ASSERT_TRUE(f.is_open());
+  std::string row;
+  std::getline(f, row);  // column names
+  std::vector<std::array<float, 6>> pnt;  // P, N, T azimuth and plunge
+  while (std::getline(f, row)) {
+    std::istringstream cols(row);
+    std::vector<std::string> c;
+    std::string cell;
+    while (std::getline(cols, cell, '\t')) c.push_back(cell);
+    ASSERT_GE(c.size(), 21u);
+    auto v = [&](int k) { return std::stof(c[static_cast<std::size_t>(k)]); };
+    add_event(v(3), v(2), v(9), v(10), v(11));
+    pnt.push_back({v(19), v(20), v(17), v(18), v(15), v(16)});
+  }
+  ASSERT_EQ(fpsblk.ndata, 467);
+
+  test_dir dir;
+  {
+    std::ifstream in(std::string(TAVRIN_FIXTURES) + "/lines/coast_world_c.gshhs5",
+                     std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    write_file("world.gshhs5", all.str());
+  }
+  console_capture con("\n");
+  open_test_plot("world.ps", "  F   1 P    1");
+  set_grid(-80.0f, 80.0f, -180.0f, 180.0f, 30.0f);
+  ASSERT_EQ(unit_open(22, "sish.txt", open_status::new_file), 0);
+  con.add_input("315\n10\n0.1\n20\n0.05\n99\n1000\n\n99\n5\nworld.gshhs5\n99\n99\n");
+  call(true, 0);
+  unit_close(22);
+  std::istringstream table(read_file("sish.txt"));
+  std::string l;
+  std::getline(table, l);
+  EXPECT_EQ(l, sish_header_line());
+  std::size_t i = 0;
+  while (std::getline(table, l)) {
+    ASSERT_LT(i, pnt.size());
+    SCOPED_TRACE(l);
+    ASSERT_EQ(l.size(), 109u);
+    float ax[6];
+    for (int k = 0; k < 3; ++k) {
+      ax[2 * k] = std::stof(l.substr(60 + 13 * static_cast<std::size_t>(k), 7));
+      ax[2 * k + 1] = std::stof(l.substr(67 + 13 * static_cast<std::size_t>(k), 6));
+    }
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_LE(line_angle_deg(ax[2 * k], ax[2 * k + 1], pnt[i][2 * k], pnt[i][2 * k + 1]), 3.0)
+          << "S" << k + 1;
+    }
+    ++i;
+  }
+  EXPECT_EQ(i, 467u);
   con.add_input("\n");
   close_test_plot();
 }
