@@ -110,14 +110,13 @@ void show_help() {
   submenuhead(id_mapseis);
   // HELP DESK: centred in a 43-character text, trailing blanks included.
   wrfmt(iocom.isou, "(1x,a)",
-        {equal43, ftext<43>{"                HELP DESK:"}, "see README.md in the tavrin source tree",
-         equal43});
+        {equal43, ftext<43>{"                HELP DESK:"},
+         "see README.md in the tavrin source tree", equal43});
 }
 
 // Grid bounds from the extraction bounds; increments, ticks, type and decimals kept.
 void grid_from_test_bounds() {
-  float latmin = 0.0f, latmax = 0.0f, longmin = 0.0f, longmax = 0.0f, depmin = 0.0f,
-        depmax = 0.0f;
+  float latmin = 0.0f, latmax = 0.0f, longmin = 0.0f, longmax = 0.0f, depmin = 0.0f, depmax = 0.0f;
   gscseistest(latmin, latmax, longmin, longmax, depmin, depmax);
   grid_values g;
   grid_setup(g, 3);
@@ -289,9 +288,9 @@ std::string sish_header_line() {
   static const fmt_layout header(
       "(1x,a10,1x,a10,1x,a6,1x,a7,1x,a5,1x,a5,1x,a4,1x,a5,3(1x,a6,1x,a5),1x,a2,1x,a6)");
   std::string s;
-  edfmt(s, header, {"Date", "Time", "Latitude", "Longitude", "Depth", "Strike", "Dip",
-                              "Rake", "S1_azi", "S1_plg", "S2_azi", "S2_plg", "S3_azi", "S3_plg",
-                              "Sv", "AzSHmx"});
+  edfmt(s, header,
+        {"Date", "Time", "Latitude", "Longitude", "Depth", "Strike", "Dip", "Rake", "S1_azi",
+         "S1_plg", "S2_azi", "S2_plg", "S3_azi", "S3_plg", "Sv", "AzSHmx"});
   return s;
 }
 
@@ -309,9 +308,9 @@ std::string sish_event_line(const ftext<10>& date, const ftext<5>& time, float l
     shmax = static_cast<float>(std::fmod(tenths, 1800.0)) / 10.0f;
   }
   std::string s;
-  edfmt(s, line, {date, time, lat, lon, depth, strike, dip, rake, deg(azsr[0]),
-                            deg(plsr[0]), deg(azsr[1]), deg(plsr[1]), deg(azsr[2]), deg(plsr[2]),
-                            isv, shmax});
+  edfmt(s, line,
+        {date, time, lat, lon, depth, strike, dip, rake, deg(azsr[0]), deg(plsr[0]), deg(azsr[1]),
+         deg(plsr[1]), deg(azsr[2]), deg(plsr[2]), isv, shmax});
   return s;
 }
 

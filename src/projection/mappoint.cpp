@@ -31,9 +31,9 @@ const std::string rule22(22, '=');
 
 // The layer's settings, kept for the whole run (defaults restored by the set-up call).
 struct mappoint_settings {
-  bool lscreen = true;  // list the plotted points
-  float x = 0.0f;       // typed point: longitude (degrees) or user x
-  float y = 0.0f;       // typed point: latitude (degrees) or user y
+  bool lscreen = true;    // list the plotted points
+  float x = 0.0f;         // typed point: longitude (degrees) or user x
+  float y = 0.0f;         // typed point: latitude (degrees) or user y
   int32_t symbtype = -5;  // filled pentagon, vertex up
   float symbsize = 0.3f;  // cm
   int32_t linecolor = 1;

@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,11 +90,9 @@ TEST(sish_table, ShmaxColumnAndNarrowFields) {
     float shdeg;
     const char* tail;  // columns 100-109
   } cases[] = {
-      {200.0f, " 1    20.0"},
-      {179.96f, " 1     0.0"},  // rounds to 180.0 first: never written as 180.0
-      {179.94f, " 1   179.9"},
-      {0.0f, " 1     0.0"},
-      {359.9f, " 1   179.9"},
+      // 179.96 rounds to 180.0 first: never written as 180.0.
+      {200.0f, " 1    20.0"}, {179.96f, " 1     0.0"}, {179.94f, " 1   179.9"},
+      {0.0f, " 1     0.0"},   {359.9f, " 1   179.9"},
   };
   for (const case_& c : cases) {
     SCOPED_TRACE(c.shdeg);
@@ -103,8 +101,8 @@ TEST(sish_table, ShmaxColumnAndNarrowFields) {
     EXPECT_EQ(l.substr(99), c.tail);
   }
   // Latitude beyond its 6 columns, depth beyond 5: asterisks, the line keeps its width.
-  const std::string l = sish_event_line(ftext<10>{"2001-02-03"}, ftext<5>{"04:05"}, -1000.0f,
-                                        0.0f, 100000.0f, 0.0f, 0.0f, 0.0f, az, pl, 1, 0.0f);
+  const std::string l = sish_event_line(ftext<10>{"2001-02-03"}, ftext<5>{"04:05"}, -1000.0f, 0.0f,
+                                        100000.0f, 0.0f, 0.0f, 0.0f, az, pl, 1, 0.0f);
   EXPECT_EQ(l.substr(23, 6), "******");
   EXPECT_EQ(l.substr(38, 5), "*****");
   EXPECT_EQ(l.size(), 109u);
@@ -267,8 +265,8 @@ TEST_F(map_run_test, TableOnePerRun) {
   const std::string line =
       " 2001-02-03      04:05  10.50  -20.25  12.3   45.  30.   45.  -12.6  21.2   85.9  20.7 "
       "-144.0  59.6 3   175.9\n";
-  EXPECT_EQ(read_file("sish.txt"), sish_header_line() + "\n" + line + sish_header_line() + "\n" +
-                                       line);
+  EXPECT_EQ(read_file("sish.txt"),
+            sish_header_line() + "\n" + line + sish_header_line() + "\n" + line);
   con.add_input("\n");
   close_test_plot();
 }
@@ -333,7 +331,6 @@ TEST_F(map_run_test, EmptyGridExtentKeepsTheScaling) {
   con.add_input("\n");
   close_test_plot();
 }
-
 
 // The map menu at output level 2, with the start-up settings.
 TEST_F(map_run_test, MenuListing) {
@@ -435,7 +432,6 @@ TEST_F(map_run_test, ThresholdNegatesOnTheConsoleOnly) {
   close_test_plot();
 }
 
-
 // Source: the Global CMT catalogue (467 events of Mw >= 7, 1976-2014): best double couple
 // planes and the moment tensor's T, N, P axes, rounded to whole degrees. Mapped with plane 1 on a
 // world grid with the world shoreline file, the stress-axis table's S1, S2, S3 are the
@@ -443,11 +439,12 @@ TEST_F(map_run_test, ThresholdNegatesOnTheConsoleOnly) {
 // up to about 1.5 degrees, the table's 0.1), and the map renders.
 double line_angle_deg(float az1, float pl1, float az2, float pl2) {
   const double r = 3.14159265358979323846 / 180.0;
-  auto v = [r](float az, float pl) {
+  auto v = [r](double az, double pl) {
     return std::array<double, 3>{std::cos(pl * r) * std::cos(az * r),
                                  std::cos(pl * r) * std::sin(az * r), std::sin(pl * r)};
   };
-  const auto a = v(az1, pl1), b = v(az2, pl2);
+  const auto a = v(static_cast<double>(az1), static_cast<double>(pl1));
+  const auto b = v(static_cast<double>(az2), static_cast<double>(pl2));
   const double c = std::fabs(a[0] * b[0] + a[1] * b[1] + a[2] * b[2]);
   return std::acos(std::min(1.0, c)) / r;
 }
@@ -456,7 +453,7 @@ TEST_F(map_run_test, GlobalCmtOnAWorldMap) {
   std::ifstream f(std::string(TAVRIN_FIXTURES) + "/gcmt_m7_planes_axes.tsv");
   ASSERT_TRUE(f.is_open());
   std::string row;
-  std::getline(f, row);  // column names
+  std::getline(f, row);                   // column names
   std::vector<std::array<float, 6>> pnt;  // P, N, T azimuth and plunge
   while (std::getline(f, row)) {
     std::istringstream cols(row);

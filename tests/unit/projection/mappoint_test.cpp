@@ -7,9 +7,9 @@
 
 #include "gral/headtail.h"
 #include "gral/sio.h"
+#include "plot/colour.h"
 #include "plot/plt.h"
 #include "plot/setters.h"
-#include "plot/colour.h"
 #include "projection/projmenu.h"
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
@@ -144,10 +144,10 @@ TEST_F(mappoint_test, TypedPointWithoutProjection) {
   EXPECT_FALSE(lproj);  // the caller's switch, changed by 13
   const lines_t l = con.lines();
   const lines_t block = {
-      " ======================", " NO PROJECTION",          " X, Y = input ",
-      " ======================", " ======================", " PLOTTING LOCATION",
-      " ======================", " ======================", " Plotted coordinates:",
-      " ======================", " | nb|X-long  |Y-lat   |", " | nb|        |        |",
+      " ======================",  " NO PROJECTION",           " X, Y = input ",
+      " ======================",  " ======================",  " PLOTTING LOCATION",
+      " ======================",  " ======================",  " Plotted coordinates:",
+      " ======================",  " | nb|X-long  |Y-lat   |", " | nb|        |        |",
       " |  1|  12.500|  -3.000|", " ======================",
   };
   std::size_t at = 0;
@@ -189,7 +189,8 @@ TEST_F(mappoint_test, FileOfPointsWithoutProjection) {
 TEST_F(mappoint_test, ThousandPointsAndListingSwitch) {
   test_dir dir;
   std::string text = "Grid\nx y\n";
-  for (int i = 0; i < 1001; ++i) text += std::to_string(i % 10) + " " + std::to_string(i / 100) + "\n";
+  for (int i = 0; i < 1001; ++i)
+    text += std::to_string(i % 10) + " " + std::to_string(i / 100) + "\n";
   write_file("many.txt", text);
   console_capture con;
   open(con);
