@@ -52,6 +52,10 @@ class mappoint_test : public ::testing::Test {
   }
 };
 
+// Answers that read a file of points: the header and correspondence set-ups accepted as built,
+// then READ.
+constexpr const char* read_answers = "99\n99\n1000\n";
+
 TEST_F(mappoint_test, SetUpCall) {
   plt2blk.linecolor = 7;
   plt2blk.symboltype = 12;
@@ -159,9 +163,22 @@ TEST_F(mappoint_test, TypedPointWithoutProjection) {
   close(con);
 }
 
-// Answers that read a file of points: the header and correspondence set-ups accepted as built,
-// then READ.
-constexpr const char* read_answers = "99\n99\n1000\n";
+// A typed point projected: (0, 0) under the start-up projection (Mercator on the sphere, origin
+// 0, 45 N) lands at x = 0, y = -ln tan(67.5 degrees) = -0.881374.
+TEST_F(mappoint_test, TypedPointProjected) {
+  test_dir dir;
+  console_capture con;
+  open(con);
+  con.add_input("100\n99\n");
+  bool lproj = true;
+  mappoint(lproj, 0);
+  const lines_t l = con.lines();
+  EXPECT_TRUE(has(l, " PROJECTING LOCATIONS"));
+  EXPECT_TRUE(has(l, " LONG, LAT (input) --> X, Y"));
+  EXPECT_TRUE(has(l, " |  1|   0.000|  -0.881|"));
+  EXPECT_TRUE(lproj);
+  close(con);
+}
 
 // Points of a column data file taken as user units: names from the file's second line.
 TEST_F(mappoint_test, FileOfPointsWithoutProjection) {
