@@ -24,11 +24,25 @@ struct routine_id {
   std::string_view name, version, date;
 };
 
-void submenuhead(std::string_view name, std::string_view version, std::string_view date);
-inline void submenuhead(const routine_id& id) { submenuhead(id.name, id.version, id.date); }
-void mainmenuhead(std::string_view name, std::string_view version, std::string_view date);
+void submenuhead(const routine_id& id);
+void mainmenuhead(const routine_id& id);
 void menutail();
-void subhead(std::string_view name, std::string_view version, std::string_view date);
-void subtail(std::string_view name, std::string_view version, std::string_view date);
+void subhead(const routine_id& id);
+void subtail(const routine_id& id);
+
+// Transitional: the identity as three loose texts, kept only until the last callers take a
+// routine_id. Add no new callers.
+inline void submenuhead(std::string_view name, std::string_view version, std::string_view date) {
+  submenuhead(routine_id{name, version, date});
+}
+inline void mainmenuhead(std::string_view name, std::string_view version, std::string_view date) {
+  mainmenuhead(routine_id{name, version, date});
+}
+inline void subhead(std::string_view name, std::string_view version, std::string_view date) {
+  subhead(routine_id{name, version, date});
+}
+inline void subtail(std::string_view name, std::string_view version, std::string_view date) {
+  subtail(routine_id{name, version, date});
+}
 
 }  // namespace tavrin
