@@ -1,6 +1,6 @@
 #include "gral/headtail.h"
 
-#include <array>
+#include <vector>
 #include <string>
 
 #include "gral/fmtio.h"
@@ -11,14 +11,8 @@ namespace tavrin {
 
 void wline_items(int32_t unit, std::initializer_list<std::string_view> items) {
   static const fmt_layout line("(5(1x,a))");
-  // No caller passes more than five items: one line, as the layout gives it.
-  std::array<fmt_value, 5> v{"", "", "", "", ""};
-  std::size_t n = 0;
-  for (std::string_view p : items) {
-    if (n == v.size()) break;
-    v[n++] = fmt_value(p);
-  }
-  wrfmt(unit, line, std::span<const fmt_value>(v.data(), n));
+  const std::vector<fmt_value> v(items.begin(), items.end());
+  wrfmt(unit, line, v);
 }
 
 void submenuhead(const routine_id& id) {
