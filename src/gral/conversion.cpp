@@ -72,7 +72,8 @@ void real_field(std::span<char> text, int32_t m, int32_t n, float x, bool expo) 
     const routine_id& id = expo ? id_careaempn : id_careafmpn;
     errorhead(id);
     wrfmt(iocom.isou, "(1x,a,1x,i10,1x,a,1x,i10)", {"m =", m, "n =", n});
-    wrfmt(iocom.isou, "(1x,a)", {expo ? "em.n is not a valid format" : "fm.n is not a valid format"});
+    wrfmt(iocom.isou, "(1x,a)",
+          {expo ? "em.n is not a valid format" : "fm.n is not a valid format"});
     wrfmt(iocom.isou, "(1x,a)", {" ===> fill with X"});
     errortail00();
     text_assign(text, "X");

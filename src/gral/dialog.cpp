@@ -15,7 +15,6 @@
 namespace tavrin {
 namespace {
 
-
 constexpr routine_id id_ininteg1{"ininteg1   ", "1.1 ", "08-03-2000"};
 constexpr routine_id id_inintegdef{"inintegdef ", "1.3 ", "08-03-2000"};
 constexpr routine_id id_inrealdef{"inrealdef  ", "1.2 ", "08-03-2000"};

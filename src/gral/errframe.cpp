@@ -37,7 +37,8 @@ bool pause_hit_end = false;
 void return_pause() {
   std::string line;
   for (;;) {
-    message_line(iocom.ieou, iocom.lcomf ? "===> HIT RETURN TO RESUME COMMANDS" : "===> HIT RETURN TO CONTINUE");
+    message_line(iocom.ieou, iocom.lcomf ? "===> HIT RETURN TO RESUME COMMANDS"
+                                         : "===> HIT RETURN TO CONTINUE");
     const int st = rline(iocom.ieiu, line, read_kind::pause);
     pause_hit_end = st == read_eof;
     if (st != read_error) return;

@@ -1,7 +1,7 @@
 #include "gral/headtail.h"
 
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "gral/fmtio.h"
 #include "gral/sio.h"

@@ -13,6 +13,9 @@ namespace tavrin {
 inline constexpr std::string_view full_line = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
 inline constexpr std::string_view rule_line = "@==========================================";
 inline constexpr std::string_view dash_line = "@------------------------------------------";
+// The 43 hyphens that open and close the title and item blocks of many menus.
+inline constexpr std::string_view hyphen_line = "-------------------------------------------";
+static_assert(hyphen_line.size() == 43 && dash_line.size() == 43);
 
 // One console line of text items, each preceded by one blank: the layout "(5(x,a))" that the
 // headings, frames and many listings use.

@@ -116,14 +116,14 @@ void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32
 }  // namespace
 
 void inlogicdef(bool& lval, std::string_view question, bool ldef, int32_t& ierr) {
-  ask({iocom.isiu, iocom.isou, id_inlogicdef, true, read_kind::answer,
-       "(5(1x,a))"}, lval, question, ldef, ierr);
+  ask({iocom.isiu, iocom.isou, id_inlogicdef, true, read_kind::answer, "(5(1x,a))"}, lval, question,
+      ldef, ierr);
 }
 
 void inlogicdef2(bool& lval, std::string_view question, bool ldef, int32_t inunit, int32_t outunit,
                  int32_t& ierr) {
-  ask({inunit, outunit, id_inlogicdef2, false, read_kind::decision,
-       "(4(1x,a))"}, lval, question, ldef, ierr);
+  ask({inunit, outunit, id_inlogicdef2, false, read_kind::decision, "(4(1x,a))"}, lval, question,
+      ldef, ierr);
 }
 
 }  // namespace tavrin

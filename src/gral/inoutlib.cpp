@@ -19,7 +19,6 @@ fiocom_rec fiocom;
 
 namespace {
 
-
 constexpr routine_id id_opef2{"opef2      ", " 3.8", "24-08-2005"};
 constexpr routine_id id_initfio{"initfio    ", "1.00", "25-03-94  "};
 constexpr routine_id id_listfio{"listfio    ", "1.00", "25-03-94  "};
@@ -32,7 +31,6 @@ constexpr routine_id id_beginaltsi{"beginaltsi ", " 3.0", "17-06-2008"};
 constexpr routine_id id_endaltsi{"endaltsi   ", " 3.0", "17-06-2008"};
 
 constexpr int32_t keyboard = 5;
-const std::string hyphens43(43, '-');
 
 bool blank(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -154,15 +152,15 @@ slot_ref output_slot(int32_t i) {
 void open_slot(const slot_ref& s, int32_t i, std::string_view expl, std::string_view opening,
                std::string_view status, int32_t imode) {
   if (s.open) {
-    wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+    wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
     wrfmt(iocom.isou, "(x,a,x,i2,x,a)", {s.kind, i, "ALREADY OPENED !"});
-    wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+    wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
     return;
   }
   s.expl = expl;
-  wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   wrfmt(iocom.isou, "(x,a,x,i2)", {opening, i});
-  wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   opef2(s.name, s.expl, s.unit, status, imode);
   s.open = true;
 }
@@ -172,14 +170,14 @@ int close_slot(const slot_ref& s) {
   int rc = 0;
   if (s.open) {
     rc = unit_close(s.unit);
-    wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+    wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
     wrfmt(iocom.isou, "(3(x,a))", {s.kind, s.name, "CLOSED"});
-    wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+    wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
     s.open = false;
   } else {
-    wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+    wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
     wrfmt(iocom.isou, "(3(x,a))", {s.kind, s.name, "ALREADY CLOSED !"});
-    wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+    wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   }
   return rc;
 }
@@ -201,9 +199,9 @@ void initfio(int32_t nin, int32_t nout, int32_t /*imode*/) {
   const routine_id& id = id_initfio;
   subhead(id);
   submenuhead(id);
-  wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   wrfmt(iocom.isou, "(3(x,a))", {"       INITIALIZING I/O FILES              "});
-  wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   if (nin < 0 || nin > 1)
     count_box("    number of  input files   =", nin, "max number of  input files   =", 1);
   fiocom.ninf = nin;
@@ -229,17 +227,17 @@ void initfio(int32_t nin, int32_t nout, int32_t /*imode*/) {
 void listfio() {
   const routine_id& id = id_listfio;
   subhead(id);
-  wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   wrfmt(iocom.isou, "(3(x,a))", {"             I/O FILES STATUS              "});
-  wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   wrfmt(iocom.isou, "(x,a,x,i2)", {"NUMBER OF  INPUT FILES   =", fiocom.ninf});
-  wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   for (int32_t i = 1; i <= fiocom.ninf; ++i)
     list_slot(i, fiocom.infexpl(i).view(), fiocom.infnam(i).view(), fiocom.iopin(i),
               fiocom.iinf(i));
-  wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   wrfmt(iocom.isou, "(x,a,x,i2)", {"NUMBER OF OUTPUT FILES   =", fiocom.noutf});
-  wrfmt(iocom.isou, "(3(x,a))", {hyphens43});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   for (int32_t i = 1; i <= fiocom.noutf; ++i)
     list_slot(i, fiocom.oufexpl(i).view(), fiocom.oufnam(i).view(), fiocom.iopou(i),
               fiocom.iouf(i));
@@ -281,9 +279,9 @@ void altsio(int32_t iunit, std::span<char> cfile, int32_t& irep, int32_t imode) 
   const routine_id& id = id_altsio;
   for (;;) {
     submenuhead(id);
-    wrfmt(iocom.isou, "(3(1x,a))", {hyphens43});
+    wrfmt(iocom.isou, "(3(1x,a))", {hyphen_line});
     wrfmt(iocom.isou, "(3(1x,a))", {"ALTERNATE STANDARD INPUT"});
-    wrfmt(iocom.isou, "(3(1x,a))", {hyphens43});
+    wrfmt(iocom.isou, "(3(1x,a))", {hyphen_line});
     wrfmt(iocom.isou, "(3(1x,a))", {"START COMMAND FILE ..............5001"});
     wrfmt(iocom.isou, "(3(1x,a))", {"EXIT COMMAND FILE AND CONTINUE...5002"});
     wrfmt(iocom.isou, "(3(1x,a))", {"EXIT COMMAND FILE AND QUIT ......5003"});

@@ -23,8 +23,6 @@ namespace {
 constexpr routine_id id_smatab33{"smatab33   ", " 1.0", "30-08-2002"};
 constexpr routine_id id_cc2lln{"cc2lln     ", " 3.3", "22-04-2009"};
 
-const std::string hyphens(43, '-');
-
 // A 3 x 3 matrix by value, column after column as the record holds it.
 using matrix33 = std::array<float, 9>;
 
@@ -63,17 +61,18 @@ void report_not_unitary(int32_t n, int32_t i, float vx, float vy, float vz, floa
 
 void show_smatab33_menu(const matrix33& aba) {
   submenuhead(id_smatab33);
-  wrfmt(iocom.isou, "(5(x,a))", {hyphens});
+  wrfmt(iocom.isou, "(5(x,a))", {hyphen_line});
   wrfmt(iocom.isou, "(5(x,a))", {"Ab MATRIX SET UP"});
-  wrfmt(iocom.isou, "(5(x,a))", {hyphens});
+  wrfmt(iocom.isou, "(5(x,a))", {hyphen_line});
   for (int32_t i = 1; i <= 3; ++i) {
     for (int32_t j = 1; j <= 3; ++j) {
       const int32_t item = (i - 1) * 3 + j;
       const std::string label = sfmt("('Ab(',i1,',',i1,').....',i1)", {i, j, item});
-      wrfmt(iocom.isou, "(x,a,3(x,f8.3))", {label, aba[static_cast<std::size_t>((j - 1) * 3 + (i - 1))]});
+      wrfmt(iocom.isou, "(x,a,3(x,f8.3))",
+            {label, aba[static_cast<std::size_t>((j - 1) * 3 + (i - 1))]});
     }
   }
-  wrfmt(iocom.isou, "(5(x,a))", {hyphens});
+  wrfmt(iocom.isou, "(5(x,a))", {hyphen_line});
   wrfmt(iocom.isou, "(5(x,a))", {"UPDATE & EXIT ........99"});
   menutail();
 }

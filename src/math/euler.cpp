@@ -37,8 +37,7 @@ void report_vertical(int32_t i, float v, float reset) {
       wrfmt(iocom.isou, "(5(x,a,x,f8.5))", {"1 < se(3,3) =", v});
     }
   } else {
-    wrfmt(iocom.isou, "(5(x,a,x,f8.5))",
-          {warn ? "-1-eps < se(3,3) =" : "se(3,3) =", v, "< -1"});
+    wrfmt(iocom.isou, "(5(x,a,x,f8.5))", {warn ? "-1-eps < se(3,3) =" : "se(3,3) =", v, "< -1"});
   }
   wrfmt(iocom.isou, "(5(x,a,x,f8.5))", {"===> reset se(3,3) =", reset});
   if (warn) {

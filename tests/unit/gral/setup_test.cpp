@@ -23,8 +23,8 @@ TEST(announce_4_5_rule, StartsAnnouncesAsksAndStoresByInter) {
     bool asked;
   };
   const case_ cases[] = {
-      {0, 7, false, true},  {1, 7, false, false}, {2, 20, false, true}, {3, 20, false, false},
-      {4, 11, true, true},  {5, 11, true, false},  {6, 7, false, true},  {7, 7, false, false},
+      {0, 7, false, true}, {1, 7, false, false}, {2, 20, false, true}, {3, 20, false, false},
+      {4, 11, true, true}, {5, 11, true, false}, {6, 7, false, true},  {7, 7, false, false},
   };
   for (const case_& c : cases) {
     SCOPED_TRACE(c.inter);
@@ -56,10 +56,10 @@ TEST(announce_4_5_rule, StartsAnnouncesAsksAndStoresByInter) {
     }
     EXPECT_EQ(value, c.start);
     EXPECT_EQ(stored, c.start);
-    const std::string head = c.announced ? " " + std::string(43, '@') +
-                                               "\n @ subroutine probe      \n @" +
-                                               std::string(42, '=') + "\n INITIALIZING PROBE\n"
-                                         : "";
+    const std::string head = c.announced
+                                 ? " " + std::string(43, '@') + "\n @ subroutine probe      \n @" +
+                                       std::string(42, '=') + "\n INITIALIZING PROBE\n"
+                                 : "";
     EXPECT_EQ(con.output(), head);
   }
 }
