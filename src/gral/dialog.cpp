@@ -270,7 +270,7 @@ void inintegdefnp(int32_t& ival, std::string_view question, const int32_t& idef,
   for (;;) {
     wrfmt(iocom.isou, "(3(x,a))", {"Enter", question});
     wrfmt(iocom.isou, "(3(x,a))", {"or return for default value"});
-    // "(x,a,x,i)": an integer field without a width is 12 columns wide.
+    // The default in an integer field without a width: 12 columns.
     wrfmt(iocom.isou, "(x,a,x,i12)", {"Default =", idef});
     const answer a = read_number_default(ival, idef);
     if (a == answer::value) break;

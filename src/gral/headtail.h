@@ -17,7 +17,7 @@ inline constexpr std::string_view dash_line = "@--------------------------------
 inline constexpr std::string_view hyphen_line = "-------------------------------------------";
 static_assert(hyphen_line.size() == 43 && dash_line.size() == 43);
 
-// One console line of text items, each preceded by one blank: the layout "(5(x,a))" that the
+// One console line of text items, each preceded by one blank: the layout "(5(1x,a))" that the
 // headings, frames and many listings use.
 void wline_items(int32_t unit, std::initializer_list<std::string_view> items);
 
