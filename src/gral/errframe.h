@@ -18,14 +18,10 @@ namespace tavrin {
 void errorhead(const routine_id& id);
 void warninghead(const routine_id& id);
 
-// Transitional: the identity as three loose texts, kept only until the last callers take a
-// routine_id. Add no new callers.
-inline void errorhead(std::string_view name, std::string_view version, std::string_view date) {
-  errorhead(routine_id{name, version, date});
-}
-inline void warninghead(std::string_view name, std::string_view version, std::string_view date) {
-  warninghead(routine_id{name, version, date});
-}
+// Transitional: the identity as three loose texts (id_part of the headings), kept only until
+// the last callers take a routine_id. Add no new callers.
+inline void errorhead(id_part n, id_part v, id_part d) { errorhead(routine_id{n, v, d}); }
+inline void warninghead(id_part n, id_part v, id_part d) { warninghead(routine_id{n, v, d}); }
 
 // A message line of a frame: one blank, then the text (whose items carry their own blanks).
 void message_line(int32_t unit, std::string_view text);

@@ -33,19 +33,12 @@ void menutail();
 void subhead(const routine_id& id);
 void subtail(const routine_id& id);
 
-// Transitional: the identity as three loose texts, kept only until the last callers take a
-// routine_id. Add no new callers.
-inline void submenuhead(std::string_view name, std::string_view version, std::string_view date) {
-  submenuhead(routine_id{name, version, date});
-}
-inline void mainmenuhead(std::string_view name, std::string_view version, std::string_view date) {
-  mainmenuhead(routine_id{name, version, date});
-}
-inline void subhead(std::string_view name, std::string_view version, std::string_view date) {
-  subhead(routine_id{name, version, date});
-}
-inline void subtail(std::string_view name, std::string_view version, std::string_view date) {
-  subtail(routine_id{name, version, date});
-}
+// Transitional: the identity as three loose texts (name, version, date), kept only until the
+// last callers take a routine_id. Add no new callers.
+using id_part = std::string_view;
+inline void submenuhead(id_part n, id_part v, id_part d) { submenuhead(routine_id{n, v, d}); }
+inline void mainmenuhead(id_part n, id_part v, id_part d) { mainmenuhead(routine_id{n, v, d}); }
+inline void subhead(id_part n, id_part v, id_part d) { subhead(routine_id{n, v, d}); }
+inline void subtail(id_part n, id_part v, id_part d) { subtail(routine_id{n, v, d}); }
 
 }  // namespace tavrin
