@@ -1,6 +1,8 @@
 #include "curve/scall.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "curve/runpoint.h"
 #include "curve/sclevel.h"
@@ -59,32 +61,51 @@ void fixed_table() {
   }
 }
 
-void summary() {
-  submenuhead(id_scall);
-  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
-  wrfmt(iocom.isou, "(1x,a)", {"                 CURVES"});
+// The blocks that the summary and the menu share, each under its own labels (the menu's carry
+// the item codes).
+void fixed_block(std::string_view max_label, std::string_view current_label) {
   wrfmt(iocom.isou, "(1x,a)", {"         1 - FIXED PARAMETERS"});
-  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"max nb of fixed params    :", max_fixed_params});
-  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"current nb of fixed params:", pfixblock.nparfix});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {max_label, max_fixed_params});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {current_label, pfixblock.nparfix});
   wrfmt(iocom.isou, "(1x,a)", {"current fixed parameters:"});
   fixed_table();
   wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
   wrfmt(iocom.isou, "(1x,a)", {"         2 - LEVEL PARAMETERS"});
-  wrfmt(iocom.isou, "(1x,a,1x,a)", {"level name ...............:", plevblock.levname});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"level initial value ......:", plevblock.levi});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"level final   value ......:", plevblock.levf});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"level increment ..........:", plevblock.levd});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"single level value .......:", plevblock.levi});
-  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"nb of level curves .......:", plevblock.nlev});
+}
+
+// Initial, final, increment and single level value.
+void level_values(const std::array<std::string_view, 4>& label) {
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[0], plevblock.levi});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[1], plevblock.levf});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[2], plevblock.levd});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[3], plevblock.levi});
+}
+
+void running_point_block(const std::array<std::string_view, 7>& label) {
   wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
   wrfmt(iocom.isou, "(1x,a)", {"         3 - RUNNING POINT PARAMETERS"});
-  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"max nb of points .........:", curve_buffer_size});
-  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"nb of points to draw .....:", ptblock.np});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"nb of segments to draw ...:", ptblock.rnseg});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"initial value ............:", ptblock.pti});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"final   value ............:", ptblock.ptf});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"increment ................:", ptblock.ptd});
-  wrfmt(iocom.isou, "(1x,a,1x,a)", {"name .....................:", ptblock.ptname});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {label[0], curve_buffer_size});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {label[1], ptblock.np});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[2], ptblock.rnseg});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[3], ptblock.pti});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[4], ptblock.ptf});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[5], ptblock.ptd});
+  wrfmt(iocom.isou, "(1x,a,1x,a)", {label[6], ptblock.ptname});
+}
+
+void summary() {
+  submenuhead(id_scall);
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"                 CURVES"});
+  fixed_block("max nb of fixed params    :", "current nb of fixed params:");
+  wrfmt(iocom.isou, "(1x,a,1x,a)", {"level name ...............:", plevblock.levname});
+  level_values({"level initial value ......:", "level final   value ......:",
+                "level increment ..........:", "single level value .......:"});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"nb of level curves .......:", plevblock.nlev});
+  running_point_block(
+      {"max nb of points .........:", "nb of points to draw .....:", "nb of segments to draw ...:",
+       "initial value ............:", "final   value ............:", "increment ................:",
+       "name .....................:"});
   menutail();
 }
 
@@ -93,28 +114,15 @@ void show_menu() {
   wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
   wrfmt(iocom.isou, "(1x,a)", {"           CURVES PARAMETERS"});
   wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
-  wrfmt(iocom.isou, "(1x,a)", {"         1 - FIXED PARAMETERS"});
-  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"max nb of fixed params ..........", max_fixed_params});
-  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"current nb of fixed params ...100", pfixblock.nparfix});
-  wrfmt(iocom.isou, "(1x,a)", {"current fixed parameters:"});
-  fixed_table();
-  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
-  wrfmt(iocom.isou, "(1x,a)", {"         2 - LEVEL PARAMETERS"});
+  fixed_block("max nb of fixed params ..........", "current nb of fixed params ...100");
   wrfmt(iocom.isou, "(1x,a,1x,i6)", {"nb of level curves ...........200", plevblock.nlev});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"level initial value ..........210", plevblock.levi});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"level final   value ..........210", plevblock.levf});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"level increment ..............210", plevblock.levd});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"single level value ...........210", plevblock.levi});
+  level_values({"level initial value ..........210", "level final   value ..........210",
+                "level increment ..............210", "single level value ...........210"});
   wrfmt(iocom.isou, "(1x,a,1x,a)", {"level name ...................210", plevblock.levname});
-  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
-  wrfmt(iocom.isou, "(1x,a)", {"         3 - RUNNING POINT PARAMETERS"});
-  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"max nb of points ................", curve_buffer_size});
-  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"nb of points to draw .........300", ptblock.np});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"nb of segments to draw .......300", ptblock.rnseg});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"initial value ................310", ptblock.pti});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"final   value ................310", ptblock.ptf});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"increment ....................320", ptblock.ptd});
-  wrfmt(iocom.isou, "(1x,a,1x,a)", {"name .........................330", ptblock.ptname});
+  running_point_block({"max nb of points ................", "nb of points to draw .........300",
+                       "nb of segments to draw .......300", "initial value ................310",
+                       "final   value ................310", "increment ....................320",
+                       "name .........................330"});
   wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
   wrfmt(iocom.isou, "(1x,a)", {"EXIT ..........................99"});
   menutail();
