@@ -379,11 +379,16 @@ int get_f(std::string_view field, int d, float& v) {
 // ---- free-format input ---------------------------------------------------------------------
 
 free_status free_parse(std::string_view line, std::span<const free_item> items, std::size_t& next) {
+  bool after_value = next > 0;  // a continuation line follows a value
+  return free_parse(line, items, next, after_value);
+}
+
+free_status free_parse(std::string_view line, std::span<const free_item> items, std::size_t& next,
+                       bool& value_pending_sep) {
   std::size_t i = 0;
   const std::size_t n = line.size();
   // A comma that follows only blanks since the last value (or the start of the read) stands
   // for an empty value; a comma after a value is just its separator.
-  bool value_pending_sep = next > 0;  // a continuation line follows a value
   while (next < items.size()) {
     while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
     if (i >= n) return free_status::need_more;
@@ -441,11 +446,12 @@ free_status free_parse(std::string_view line, std::span<const free_item> items, 
 
 int read_free(int32_t unit, std::span<const free_item> items) {
   std::size_t next = 0;
+  bool after_value = false;  // the comma state goes on from line to line
   std::string line;
   while (next < items.size()) {
     const int st = rline(unit, line, read_kind::file);
     if (st != read_ok) return st;
-    switch (free_parse(line, items, next)) {
+    switch (free_parse(line, items, next, after_value)) {
       case free_status::done:
         return read_ok;
       case free_status::error:

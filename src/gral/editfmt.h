@@ -63,6 +63,12 @@ enum class free_status {
 
 // Parses one line, starting at items[next]; advances next past every item consumed.
 free_status free_parse(std::string_view line, std::span<const free_item> items, std::size_t& next);
+// The same for a read that goes on over several lines: after_value carries from one line to
+// the next whether the last value read still waits for its separator. A line ending "1,"
+// has seen it, so a next line starting ",3" holds an empty value before the 3; after a line
+// ending "1" the comma of ",3" is the 1's own separator. Start a read with after_value false.
+free_status free_parse(std::string_view line, std::span<const free_item> items, std::size_t& next,
+                       bool& after_value);
 
 // Reads the items from a unit, line after line while values are still needed.
 // Returns read_ok, read_error or read_eof (end of file before every item was read).

@@ -287,6 +287,34 @@ TEST(read_free, ReadsAcrossLinesAndReportsEndOfFile) {
   unit_close(30);
 }
 
+// The comma already seen at the end of a line is remembered on the next one: "1," then ",3"
+// leaves item 2 as it was; "1" then ",3" makes the comma the 1's separator.
+TEST(read_free, CommaStateCarriesToTheNextLine) {
+  struct {
+    const char* text;
+    int32_t a, b, c;
+  } const cases[] = {
+      {"1,\n,3\n", 1, -7, 3},
+      {"1\n,3\n4\n", 1, 3, 4},
+      {"1 ,\n  , 3\n", 1, -7, 3},
+      {"1,\n\n,3\n", 1, -7, 3},  // an empty line between keeps the state
+      {",\n,\n3\n", -7, -7, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    test_dir dir;
+    write_file("vals.txt", c.text);
+    ASSERT_EQ(unit_open(30, "vals.txt", open_status::old_file), 0);
+    int32_t a = -7, b = -7, d = -7;
+    const free_item items[] = {fitem(a), fitem(b), fitem(d)};
+    EXPECT_EQ(read_free(30, items), read_ok);
+    EXPECT_EQ(a, c.a);
+    EXPECT_EQ(b, c.b);
+    EXPECT_EQ(d, c.c);
+    unit_close(30);
+  }
+}
+
 TEST(read_free, UnreadableValueIsReadError) {
   test_dir dir;
   write_file("bad.txt", "1 two\n");
