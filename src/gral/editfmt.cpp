@@ -111,7 +111,8 @@ std::string f_text(float x, int w, int d) {
   const std::size_t ni = digits.size() - static_cast<std::size_t>(d);
   std::string t = x < 0.0f ? "-" : "";
   const bool zero_int = ni == 1 && digits[0] == '0';
-  if (!zero_int || d == 0 || static_cast<int>(t.size()) + 2 + d <= w) {
+  // Also without decimals: F1.0 of 0.3 is "." and F2.0 of -0.3 is "-.", not asterisks.
+  if (!zero_int || static_cast<int>(t.size()) + 2 + d <= w) {
     t.append(digits, 0, ni);
   }
   t += '.';
@@ -287,7 +288,8 @@ void put_g(std::string& s, float x, int w, int d) {
   // Zero is written like a value below 1 (no integer digit, d decimals): "0.000000    " in G12.6,
   // as the prompts show a zero default.
   if (x == 0.0f) {
-    if (d == 0 || w <= 4) {
+    // F(w-4) must be a valid field for its d decimals (G6.2 has none): else the E form.
+    if (d == 0 || d >= w - 4) {
       put_e(s, x, w, d);
       return;
     }

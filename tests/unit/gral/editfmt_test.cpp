@@ -45,6 +45,12 @@ TEST(put_f, Table) {
       {-0x1.4p+1f, 3, 0, "-3."},  // -2.5: half away from zero
       {0.375f, 4, 2, "0.38"},
       {0.4f, 2, 0, "0."},  // no decimals: the 0 is the only digit
+      {0.4f, 1, 0, "."},   // ... and left out when the field has no column for it
+      {0.3f, 1, 0, "."},
+      {-0.3f, 2, 0, "-."},
+      {-0.3f, 3, 0, "-0."},
+      {0.0f, 1, 0, "."},
+      {0.6f, 1, 0, "*"},  // rounds to 1: "1." does not fit
       {123.4f, 4, 2, "****"},
       {1e10f, 12, 1, "************"},
       {0.0f, 9, 6, " 0.000000"},
@@ -102,6 +108,16 @@ TEST(put_g, Table) {
       {999999.5f, 12, 6, "0.100000E+07"},  // rounds up to 10^6: E form
       {0.01f, 12, 6, "0.100000E-01"},      // below 0.1 even after rounding: E form
       {-2.0f, 12, 6, "-2.00000    "},
+      // Zero in a field too narrow for F(w-4).d: the E form (asterisks when even that does
+      // not fit), never an impossible F field.
+      {0.0f, 6, 2, "******"},       // E6.2: ".00E+00" needs 7
+      {0.0f, 6, 1, ".0    "},       // F2.1: no column for the 0
+      {0.0f, 7, 2, ".00    "},      // F3.2 has room for d but not for the 0
+      {0.0f, 8, 3, ".000    "},
+      {0.0f, 9, 3, "0.000    "},
+      {0.0f, 7, 1, "0.0    "},
+      {0.0f, 1, 0, "*"},
+      {0.0f, 5, 0, ".E+00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("G") + std::to_string(c.w) + "." + std::to_string(c.d) + " of " +
