@@ -312,6 +312,16 @@ void put_g(std::string& s, float x, int w, int d) {
 
 void put_l(std::string& s, bool v, int w) { right_justify(s, v ? "T" : "F", w); }
 
+void put_z(std::string& s, int32_t v, int w) {
+  auto bits = static_cast<uint32_t>(v);
+  std::string t;
+  do {
+    t.insert(t.begin(), "0123456789ABCDEF"[bits & 0xFu]);
+    bits >>= 4;
+  } while (bits != 0);
+  right_justify(s, t, w);
+}
+
 void put_a(std::string& s, std::string_view t) { s.append(t); }
 
 void put_a(std::string& s, std::string_view t, int w) {
@@ -349,6 +359,11 @@ std::string fmt_g(float x, int w, int d) {
 std::string fmt_l(bool v, int w) {
   std::string s;
   put_l(s, v, w);
+  return s;
+}
+std::string fmt_z(int32_t v, int w) {
+  std::string s;
+  put_z(s, v, w);
   return s;
 }
 

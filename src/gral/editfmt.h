@@ -21,6 +21,9 @@ void put_e(std::string& s, float x, int w, int d);  // Ew.d: 0.ddd...E+xx
 void put_g(std::string& s, float x, int w,
            int d);                          // Gw.d (Fortran G editing, 4 trailing blanks in F form)
 void put_l(std::string& s, bool v, int w);  // Lw: T or F right-justified
+// Zw: the word's 32 bits in upper-case hexadecimal without leading zeros, right-justified;
+// w asterisks when the digits do not fit (a negative word has eight).
+void put_z(std::string& s, int32_t v, int w);
 void put_a(std::string& s, std::string_view t);  // A: the text whole
 void put_a(std::string& s, std::string_view t,
            int w);                      // Aw: cut to its first w, or right-justified
@@ -31,6 +34,7 @@ std::string fmt_f(float x, int w, int d);
 std::string fmt_e(float x, int w, int d);
 std::string fmt_g(float x, int w, int d);
 std::string fmt_l(bool v, int w);
+std::string fmt_z(int32_t v, int w);
 
 // A number in a message without a stated width: I12 for an integer, F15.6 for a real.
 inline std::string fmt_msg(int32_t v) { return fmt_i(v, 12); }

@@ -146,6 +146,22 @@ TEST(put_i, Table) {
   }
 }
 
+// Z editing of a 32-bit word: hexadecimal digits of its bits, no leading zeros.
+TEST(put_z, Table) {
+  struct {
+    int32_t v;
+    int w;
+    const char* text;
+  } const cases[] = {
+      {0x1058, 4, "1058"}, {0x610, 4, " 610"},  {0, 4, "   0"},         {0xABCD, 4, "ABCD"},
+      {0x10000, 4, "****"}, {-1, 4, "****"},   {-1, 8, "FFFFFFFF"},     {0x7FFFFFFF, 9, " 7FFFFFFF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.v);
+    EXPECT_EQ(fmt_z(c.v, c.w), c.text);
+  }
+}
+
 TEST(put_other, LogicalTextAndBlanks) {
   EXPECT_EQ(fmt_l(true, 2), " T");
   EXPECT_EQ(fmt_l(false, 1), "F");
