@@ -169,7 +169,18 @@ void strip_cr(std::string& line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
-void flush_console() { con_out->flush(); }
+// The console went away (the program reading it exited, a full disk under a redirection):
+// the run cannot report anything more, so it ends as a forced stop; main flushes and closes
+// every open file on the way out.
+[[noreturn]] void console_lost() {
+  std::fputs("tavrin: the console output could not be written\n", stderr);
+  throw run_stop{1};
+}
+
+void flush_console() {
+  con_out->flush();
+  if (!*con_out) console_lost();
+}
 
 // The keyboard ran dry while a question waits for its answer: the run cannot go on.
 [[noreturn]] void end_of_keyboard() {
@@ -326,6 +337,7 @@ void wline(int32_t unit, std::string_view text) {
   if (is_console(unit)) {
     con_out->write(text.data(), static_cast<std::streamsize>(text.size()));
     con_out->put('\n');
+    if (!*con_out) console_lost();
     return;
   }
   file_unit* u = find_unit(unit);
