@@ -30,7 +30,8 @@ measure() {
       (a[2] + a[3]) / n, a[2] / n, a[3] / n }'
 }
 
-grep -q "Nb of data |      60000 |      60000" < <(cd "$work" && "$bin" <read.txt) ||
+(cd "$work" && "$bin" <read.txt >read.out)
+grep -q "Nb of data |      60000 |      60000" "$work/read.out" ||
   { echo "the catalogue was not read whole" >&2; exit 1; }
 measure "start + quit" "$work/quit.txt" "$runs"
 measure "start + read 60000 HASH + quit" "$work/read.txt" $(((runs + 3) / 4))
