@@ -91,10 +91,10 @@ std::string processor_piece(int32_t code) {
     const char* name;
   };
   static constexpr named table[] = {
-      {0, "M68000"},    {2, "M68020"},   {3, "M68030"},    {4, "M68040"},   {257, "PPC601"},
-      {259, "PPC603"},  {260, "PPC604"}, {262, "PPC603e"}, {263, "PPC603ev"}, {264, "PPC750"},
-      {265, "PPC604e"}, {266, "PPC604ev"}, {268, "PPC7400"}, {272, "PPC7450"}, {273, "PPC7455"},
-      {cput_i586, "i86"},
+      {0, "M68000"},     {2, "M68020"},    {3, "M68030"},    {4, "M68040"},
+      {257, "PPC601"},   {259, "PPC603"},  {260, "PPC604"},  {262, "PPC603e"},
+      {263, "PPC603ev"}, {264, "PPC750"},  {265, "PPC604e"}, {266, "PPC604ev"},
+      {268, "PPC7400"},  {272, "PPC7450"}, {273, "PPC7455"}, {cput_i586, "i86"},
   };
   for (const named& n : table) {
     if (n.code == code) return n.name;
@@ -115,8 +115,8 @@ std::string clock_piece(int64_t hz) {
 
 std::string system_description(std::optional<int32_t> sysv, std::optional<int32_t> cput,
                                std::optional<int64_t> clock_hz) {
-  const std::string sys = sysv ? piece("MacOS" + std::string(trimmed(fmt_z(*sysv, 4))), 9)
-                               : "MacOS?";
+  const std::string sys =
+      sysv ? piece("MacOS" + std::string(trimmed(fmt_z(*sysv, 4))), 9) : "MacOS?";
   const std::string cpu = cput ? piece(processor_piece(*cput), 8) : "CPU?";
   const std::string clk = clock_hz && *clock_hz >= 0 ? piece(clock_piece(*clock_hz), 6) : "?MHz";
   return sys + "-" + cpu + "-" + clk;

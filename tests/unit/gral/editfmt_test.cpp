@@ -103,16 +103,18 @@ TEST(put_e, Table) {
 // 0.000000" in the 12-column general form); E(w,d) otherwise.
 TEST(put_g, Table) {
   const real_case cases[] = {
-      {123.456f, 12, 6, " 123.456    "},  {0.5f, 12, 6, "0.500000    "},
-      {0.0f, 12, 6, "0.000000    "},      {1234567.0f, 12, 6, "0.123457E+07"},
+      {123.456f, 12, 6, " 123.456    "},
+      {0.5f, 12, 6, "0.500000    "},
+      {0.0f, 12, 6, "0.000000    "},
+      {1234567.0f, 12, 6, "0.123457E+07"},
       {999999.5f, 12, 6, "0.100000E+07"},  // rounds up to 10^6: E form
       {0.01f, 12, 6, "0.100000E-01"},      // below 0.1 even after rounding: E form
       {-2.0f, 12, 6, "-2.00000    "},
       // Zero in a field too narrow for F(w-4).d: the E form (asterisks when even that does
       // not fit), never an impossible F field.
-      {0.0f, 6, 2, "******"},       // E6.2: ".00E+00" needs 7
-      {0.0f, 6, 1, ".0    "},       // F2.1: no column for the 0
-      {0.0f, 7, 2, ".00    "},      // F3.2 has room for d but not for the 0
+      {0.0f, 6, 2, "******"},   // E6.2: ".00E+00" needs 7
+      {0.0f, 6, 1, ".0    "},   // F2.1: no column for the 0
+      {0.0f, 7, 2, ".00    "},  // F3.2 has room for d but not for the 0
       {0.0f, 8, 3, ".000    "},
       {0.0f, 9, 3, "0.000    "},
       {0.0f, 7, 1, "0.0    "},
@@ -153,8 +155,8 @@ TEST(put_z, Table) {
     int w;
     const char* text;
   } const cases[] = {
-      {0x1058, 4, "1058"}, {0x610, 4, " 610"},  {0, 4, "   0"},         {0xABCD, 4, "ABCD"},
-      {0x10000, 4, "****"}, {-1, 4, "****"},   {-1, 8, "FFFFFFFF"},     {0x7FFFFFFF, 9, " 7FFFFFFF"},
+      {0x1058, 4, "1058"},  {0x610, 4, " 610"}, {0, 4, "   0"},      {0xABCD, 4, "ABCD"},
+      {0x10000, 4, "****"}, {-1, 4, "****"},    {-1, 8, "FFFFFFFF"}, {0x7FFFFFFF, 9, " 7FFFFFFF"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.v);
@@ -326,9 +328,7 @@ TEST(read_free, CommaStateCarriesToTheNextLine) {
     const char* text;
     int32_t a, b, c;
   } const cases[] = {
-      {"1,\n,3\n", 1, -7, 3},
-      {"1\n,3\n4\n", 1, 3, 4},
-      {"1 ,\n  , 3\n", 1, -7, 3},
+      {"1,\n,3\n", 1, -7, 3},   {"1\n,3\n4\n", 1, 3, 4}, {"1 ,\n  , 3\n", 1, -7, 3},
       {"1,\n\n,3\n", 1, -7, 3},  // an empty line between keeps the state
       {",\n,\n3\n", -7, -7, 3},
   };

@@ -57,7 +57,7 @@ TEST_F(runinfo, SystemDescriptionComposition) {
   EXPECT_EQ(system_description(0x1058, cput_i586, 2000000000), "MacOS1058-i86-2.0GHz");
   EXPECT_EQ(system_description(std::nullopt, std::nullopt, std::nullopt), "MacOS?-CPU?-?MHz");
   EXPECT_EQ(system_description(0x0610, 264, 450000000), "MacOS610-PPC750-450MHz");
-  EXPECT_EQ(system_description(0x9, 1, std::nullopt), "MacOS9-CPU???" "?-?MHz");  // split: no trigraph
+  EXPECT_EQ(system_description(0x9, 1, std::nullopt), "MacOS9-CPU\?\?\?\?-?MHz");
   EXPECT_EQ(system_description(0x12345, 0, -1), "MacOS****-M68000-?MHz");  // beyond Z4
   EXPECT_EQ(system_description(-1, 273, 999900000), "MacOS****-PPC7455-999MHz");
   EXPECT_EQ(system_description(0xABCD, 262, 1830000000), "MacOSABCD-PPC603e-1.8GHz");
@@ -77,11 +77,11 @@ TEST_F(runinfo, ProcessorNames) {
     int32_t code;
     const char* name;
   } const cases[] = {
-      {0, "M68000"},    {2, "M68020"},    {3, "M68030"},     {4, "M68040"},
-      {257, "PPC601"},  {259, "PPC603"},  {260, "PPC604"},   {262, "PPC603e"},
-      {263, "PPC603ev"}, {264, "PPC750"}, {265, "PPC604e"},  {266, "PPC604ev"},
-      {268, "PPC7400"}, {272, "PPC7450"}, {273, "PPC7455"},  {0x69353836, "i86"},
-      {1, "CPU????"},   {258, "CPU????"}, {0x61617263, "CPU????"},
+      {0, "M68000"},     {2, "M68020"},    {3, "M68030"},           {4, "M68040"},
+      {257, "PPC601"},   {259, "PPC603"},  {260, "PPC604"},         {262, "PPC603e"},
+      {263, "PPC603ev"}, {264, "PPC750"},  {265, "PPC604e"},        {266, "PPC604ev"},
+      {268, "PPC7400"},  {272, "PPC7450"}, {273, "PPC7455"},        {0x69353836, "i86"},
+      {1, "CPU????"},    {258, "CPU????"}, {0x61617263, "CPU????"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);

@@ -66,8 +66,8 @@ TEST(geofigure, SmallCapacityCountsOnlyStoredPoints) {
   struct {
     bool arrow;
     int32_t n, np;
-  } const cases[] = {{true, 1, 1}, {true, 6, 6}, {true, 0, 0}, {true, -3, 0},
-                     {false, 3, 3}, {false, 0, 0}};
+  } const cases[] = {{true, 1, 1},  {true, 6, 6},  {true, 0, 0},
+                     {true, -3, 0}, {false, 3, 3}, {false, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
     console_capture con("n\n\n");
