@@ -5,7 +5,9 @@
 
 namespace tavrin {
 
-fpsblk_rec fpsblk;
+// Constant-initialised: its start-up state (zeros, blank texts) is part of the program image,
+// so a run that never reads a catalogue never touches the store's 10 MB.
+constinit fpsblk_rec fpsblk;
 
 namespace {
 

@@ -156,6 +156,10 @@ struct format_parser {
         s.o = fmt_layout::op::l;
         s.w = number();
         break;
+      case 'z':
+        s.o = fmt_layout::op::z;
+        s.w = number();
+        break;
       default:
         fail("unknown descriptor");
     }
@@ -166,7 +170,8 @@ struct format_parser {
 
 bool is_data(fmt_layout::op o) {
   using op = fmt_layout::op;
-  return o == op::a || o == op::i || o == op::f || o == op::e || o == op::g || o == op::l;
+  return o == op::a || o == op::i || o == op::f || o == op::e || o == op::g || o == op::l ||
+         o == op::z;
 }
 
 [[noreturn]] void item_fault(const fmt_layout& f, const char* what) {
@@ -234,6 +239,10 @@ void edit_one(std::string& s, const fmt_layout& f, const fmt_layout::step& st,
     case op::l:
       if (v.k != kind::logical) item_fault(f, "L edits a logical");
       put_l(s, v.l, st.w);
+      return;
+    case op::z:
+      if (v.k != kind::integer) item_fault(f, "Z edits an integer");
+      put_z(s, v.i, st.w);
       return;
     default:
       return;
@@ -389,6 +398,8 @@ int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target>
       }
       case op::l:
         item_fault(f, "L is not read");
+      case op::z:
+        item_fault(f, "Z is not read");
       case op::lit:
         item_fault(f, "a literal is not read");
       case op::slash:

@@ -78,22 +78,30 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
     wrfmt(iocom.isou, "(3(1x,a))", {"OPENING", ex, "FILE"});
     menutail();
     bool opened = false;
+    // The name this pass tried, for the failure frame: the frame must name what was refused,
+    // not what fname held before (a cancelled choice tried nothing and shows fname).
+    std::string tried(fname.data(), fname.size());
     if (ask && iocom.isiu == keyboard) {
       wrfmt(iocom.isou, "(3(1x,a))", {"Choose", trimmed(question)});
-      opened = open_chosen(iunit, filechooser_pick(st), st);
+      const std::string picked = filechooser_pick(st);
+      opened = open_chosen(iunit, picked, st);
       if (opened) text_assign(fname, unit_name(iunit));
+      if (!picked.empty()) tried = picked;
     } else if (ask) {
       // The whole answer is opened; fname keeps what its length holds.
       std::string whole;
       ask_text_default_whole(fname, question, std::string_view(fname.data(), fname.size()), whole);
       opened = !blank(whole) && unit_open(iunit, whole, st) == 0;
+      tried = whole;
     } else {
       const std::string_view name = trimmed(std::string_view(fname.data(), fname.size()));
       opened = !blank(name) && unit_open(iunit, name, st) == 0;
     }
     if (opened) return;
 
-    const std::string_view whole_name(fname.data(), fname.size());
+    // Shown in the field of fname: blank-filled to its length, a longer name whole.
+    if (tried.size() < fname.size()) tried.resize(fname.size(), ' ');
+    const std::string_view whole_name(tried);
     if (imode == 1) {
       errorhead(id_opef2);
       wrfmt(iocom.isou, "(3(1x,a))", {"COULD NOT OPEN FILE", whole_name});

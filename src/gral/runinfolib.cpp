@@ -63,14 +63,28 @@ void c8time(std::span<char> ctime) {
   text_assign(ctime, sfmt("(i2.2,':',i2.2,':',i2.2)", {t.hour, t.minute, t.second}));
 }
 
-void username(std::span<char> cuser) {
-  const auto name = platform().login_name();
-  text_assign(cuser, name && !name->empty() ? *name : std::string("user"));
-}
+void username(std::span<char> cuser) { text_assign(cuser, "Mac user"); }
 
 void hostname(std::span<char> chost) {
   const platform_queries& q = platform();
-  text_assign(chost, system_description(q.system_name(), q.processor_name(), q.clock_hz()));
+  text_assign(chost, system_description(q.system_version(), q.processor_type(), q.clock_hz()));
+}
+
+std::string processor_piece(int32_t code) {
+  struct named {
+    int32_t code;
+    const char* name;
+  };
+  static constexpr named table[] = {
+      {0, "M68000"},     {2, "M68020"},    {3, "M68030"},    {4, "M68040"},
+      {257, "PPC601"},   {259, "PPC603"},  {260, "PPC604"},  {262, "PPC603e"},
+      {263, "PPC603ev"}, {264, "PPC750"},  {265, "PPC604e"}, {266, "PPC604ev"},
+      {268, "PPC7400"},  {272, "PPC7450"}, {273, "PPC7455"}, {cput_i586, "i86"},
+  };
+  for (const named& n : table) {
+    if (n.code == code) return n.name;
+  }
+  return "CPU????";
 }
 
 std::string clock_piece(int64_t hz) {
@@ -84,11 +98,11 @@ std::string clock_piece(int64_t hz) {
   return std::string(trimmed(sfmt("(f4.1)", {ghz}))) + "GHz";
 }
 
-std::string system_description(const std::optional<std::string>& system,
-                               const std::optional<std::string>& processor,
+std::string system_description(std::optional<int32_t> sysv, std::optional<int32_t> cput,
                                std::optional<int64_t> clock_hz) {
-  const std::string sys = system ? piece(*system, 9) : "OS?";
-  const std::string cpu = processor ? piece(*processor, 8) : "CPU?";
+  const std::string sys =
+      sysv ? piece("MacOS" + std::string(trimmed(sfmt("(z4)", {*sysv}))), 9) : "MacOS?";
+  const std::string cpu = cput ? piece(processor_piece(*cput), 8) : "CPU?";
   const std::string clk = clock_hz && *clock_hz >= 0 ? piece(clock_piece(*clock_hz), 6) : "?MHz";
   return sys + "-" + cpu + "-" + clk;
 }

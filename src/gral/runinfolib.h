@@ -40,11 +40,14 @@ void c8time(std::span<char> ctime);   // hh:mm:ss, local, 24-hour clock
 void username(std::span<char> cuser);
 void hostname(std::span<char> chost);
 
-// The system description from its three pieces, each absent when its query failed:
-// system (9), processor (8) and clock (6) joined by hyphens.
-std::string system_description(const std::optional<std::string>& system,
-                               const std::optional<std::string>& processor,
+// The system description from the three query responses, each absent when its query failed:
+// "MacOS" and the version word in Z4 (9 columns), the processor name (8) and the clock (6),
+// joined by hyphens; the fall-backs "MacOS?", "CPU?" and "?MHz".
+std::string system_description(std::optional<int32_t> sysv, std::optional<int32_t> cput,
                                std::optional<int64_t> clock_hz);
+// The processor name of a 'cput' code: the 68k and PowerPC codes, 'i586' is "i86", any other
+// code "CPU????".
+std::string processor_piece(int32_t code);
 // The clock piece: "450MHz" below 1 GHz (count truncated), "1.8GHz" from 1 GHz on.
 std::string clock_piece(int64_t hz);
 
