@@ -52,45 +52,48 @@ std::string fps_table_heading_line(int32_t idtype) {
   return s;
 }
 
+// The record layouts of the tables have an A1 field for every TAB; here each TAB stands in the
+// layout as a quoted literal of its own ('\t' below is the TAB character itself), which writes
+// the same bytes with half the items.
 void format_fpfit_table_line(std::string& s, int32_t k) {
-  // The FPFIT record's fields at its widths (no zero fill), a TAB after every field but the
-  // last: the one-character items are the TABs, the two letters and the three flags.
+  // ( i4,a1,4(i2,a1),f6.2,a1,i3,3a1,f5.2,a1,i4,3a1, f5.2,a1,f7.2,a1,f5.2,a1,i3,a1,i4,a1,f5.1,
+  //   a1,f5.2,a1, 2(f5.1,a1),2a1,i3,a1,i2,a1,i4,a1,f4.2,a1,i3,a1, f5.2,a1,f4.2,a1,f4.2,a1,
+  //   3(i2,a1),4a1,i10 ): the FPFIT record's fields at its widths (no zero fill).
   static const fmt_layout layout(
-      "( i4,a1,4(i2,a1),f6.2,a1,i3,3a1,f5.2,a1,i4,3a1,         "
-      "f5.2,a1,f7.2,a1,f5.2,a1,i3,a1,i4,a1,f5.1,a1,f5.2,a1,         "
-      "2(f5.1,a1),2a1,i3,a1,i2,a1,i4,a1,f4.2,a1,i3,a1,         "
-      "f5.2,a1,f4.2,a1,f4.2,a1,3(i2,a1),4a1,i10 )");
+      "(i4,'\t',4(i2,'\t'),f6.2,'\t',i3,'\t',a1,'\t',f5.2,'\t',i4,'\t',a1,'\t',"
+      "f5.2,'\t',f7.2,'\t',f5.2,'\t',i3,'\t',i4,'\t',f5.1,'\t',f5.2,'\t',"
+      "2(f5.1,'\t'),a1,'\t',i3,'\t',i2,'\t',i4,'\t',f4.2,'\t',i3,'\t',"
+      "f5.2,'\t',f4.2,'\t',f4.2,'\t',3(i2,'\t'),a1,'\t',a1,'\t',i10)");
   const fpsblk_rec& b = fpsblk;
   const fpfit_deg_min lat = fpfit_latitude_parts(b.rlat1(k));
   const fpfit_deg_min lon = fpfit_longitude_parts(b.rlong1(k));
   edfmt(s, layout,
-        {b.iyear1(k), tab, b.imonth1(k), tab, b.iday1(k), tab, b.ihour1(k), tab, b.imn1(k), tab,
-         b.sec1(k), tab, fps_integral_field(lat.deg), tab, fps_letter(lat.letter), tab, lat.minutes,
-         tab, fps_integral_field(lon.deg), tab, fps_letter(lon.letter), tab, lon.minutes, tab,
-         b.depth1(k), tab, b.rmag1(k), tab, b.isp1(k), tab, fps_nint_field(b.azgap1(k)), tab,
-         b.dnst1(k), tab, b.rmstt(k), tab, b.exy1(k), tab, b.ez1(k), tab, fps_letter(b.cmtyp1(k)),
-         tab, fps_nint_field(fpfit_dipdir(b.strike1(k, 1))), tab,  // not reduced modulo 360
-         fps_nint_field(b.dip1(k, 1)), tab, fps_nint_field(b.rake1(k, 1)), tab, b.qual1(k), tab,
-         b.ipick1(k), tab, b.qual2(k), tab, b.qual3(k), tab, b.ratio1(k), tab,
-         fps_nint_field(b.estrike1(k)), tab, fps_nint_field(b.edip1(k)), tab,
-         fps_nint_field(b.erake1(k)), tab, fps_letter(b.cflag1(k)), tab, fps_letter(b.cflag2(k)), tab,
-         b.id1(k)});
+        {b.iyear1(k), b.imonth1(k), b.iday1(k), b.ihour1(k), b.imn1(k), b.sec1(k),
+         fps_integral_field(lat.deg), fps_letter(lat.letter), lat.minutes,
+         fps_integral_field(lon.deg), fps_letter(lon.letter), lon.minutes, b.depth1(k),
+         b.rmag1(k), b.isp1(k), fps_nint_field(b.azgap1(k)), b.dnst1(k), b.rmstt(k), b.exy1(k),
+         b.ez1(k), fps_letter(b.cmtyp1(k)),
+         fps_nint_field(fpfit_dipdir(b.strike1(k, 1))),  // not reduced modulo 360
+         fps_nint_field(b.dip1(k, 1)), fps_nint_field(b.rake1(k, 1)), b.qual1(k), b.ipick1(k),
+         b.qual2(k), b.qual3(k), b.ratio1(k), fps_nint_field(b.estrike1(k)),
+         fps_nint_field(b.edip1(k)), fps_nint_field(b.erake1(k)), fps_letter(b.cflag1(k)),
+         fps_letter(b.cflag2(k)), b.id1(k)});
 }
 
 void format_hash_table_line(std::string& s, int32_t k) {
-  // The HASH record's fields at its widths; the single blank between fields becomes a TAB.
+  // ( i4,a1,4(i2,a1),f6.3,a1,i8,a1,f9.5,a1,f10.5,a1,f7.3,a1, f6.3,a1,i4,a1,i3,a1,i4,a1,
+  //   2(i3,a1),i4,a1,f5.2,a1,i4,a1, f5.2,a1,a1 ): the HASH record's fields at its widths.
   static const fmt_layout layout(
-      "( i4,a1,4(i2,a1),f6.3,a1,i8,a1,f9.5,a1,f10.5,a1,f7.3,a1,         "
-      "f6.3,a1,i4,a1,i3,a1,i4,a1,2(i3,a1),i4,a1,f5.2,a1,i4,a1,         "
-      "f5.2,a1,a1 )");
+      "(i4,'\t',4(i2,'\t'),f6.3,'\t',i8,'\t',f9.5,'\t',f10.5,'\t',f7.3,'\t',"
+      "f6.3,'\t',i4,'\t',i3,'\t',i4,'\t',2(i3,'\t'),i4,'\t',f5.2,'\t',i4,'\t',"
+      "f5.2,'\t',a1)");
   const fpsblk_rec& b = fpsblk;
   edfmt(s, layout,
-        {b.iyear1(k), tab, b.imonth1(k), tab, b.iday1(k), tab, b.ihour1(k), tab, b.imn1(k), tab,
-         b.sec1(k), tab, b.id1(k), tab, b.rlat1(k), tab, b.rlong1(k), tab, b.depth1(k), tab,
-         b.rmag1(k), tab, fps_nint_field(b.strike1(k, 1)), tab, fps_nint_field(b.dip1(k, 1)), tab,
-         fps_nint_field(b.rake1(k, 1)), tab, fps_nint_field(b.qual1(k)), tab,
-         fps_nint_field(b.qual2(k)), tab, b.ipick1(k), tab, b.qual3(k), tab, b.ipick2(k), tab,
-         b.ratio1(k), tab, fps_letter(b.cflag1(k))});
+        {b.iyear1(k), b.imonth1(k), b.iday1(k), b.ihour1(k), b.imn1(k), b.sec1(k), b.id1(k),
+         b.rlat1(k), b.rlong1(k), b.depth1(k), b.rmag1(k), fps_nint_field(b.strike1(k, 1)),
+         fps_nint_field(b.dip1(k, 1)), fps_nint_field(b.rake1(k, 1)),
+         fps_nint_field(b.qual1(k)), fps_nint_field(b.qual2(k)), b.ipick1(k), b.qual3(k),
+         b.ipick2(k), b.ratio1(k), fps_letter(b.cflag1(k))});
 }
 
 std::string fps_table_fpfit_line(int32_t k) {

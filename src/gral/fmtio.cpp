@@ -195,8 +195,9 @@ void put_i_min(std::string& s, int32_t v, int w, int m) {
   s.append(digits, static_cast<std::size_t>(nd));
 }
 
-void edit_one(std::string& s, const fmt_layout& f, const fmt_layout::step& st,
-              const fmt_value& v) {
+// Inlined into the editing loop: a record of 35 fields calls it 35 times.
+[[gnu::always_inline]] inline void edit_one(std::string& s, const fmt_layout& f,
+                                            const fmt_layout::step& st, const fmt_value& v) {
   using op = fmt_layout::op;
   using kind = fmt_value::kind;
   switch (st.o) {
@@ -341,14 +342,15 @@ int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target>
   std::size_t pos = 0;
   std::size_t next = 0;
   // A field of the record as if it were padded with blanks to any length.
+  const std::size_t nitems = items.size();
   auto field = [&](int w) -> std::string_view {
     const std::size_t a = std::min(pos, rec.size());
     const std::size_t b = std::min(pos + static_cast<std::size_t>(w), rec.size());
     pos += static_cast<std::size_t>(w);
-    return rec.substr(a, b - a);
+    return {rec.data() + a, b - a};
   };
   for (const fmt_layout::step& st : f.steps()) {
-    if (next >= items.size()) break;
+    if (next >= nitems) break;
     switch (st.o) {
       case op::x:
         pos += static_cast<std::size_t>(st.w);
