@@ -2,14 +2,23 @@
 // Seismotectonic map of the stored events under one nodal plane.
 
 #include <cstdint>
+#include <span>
 
+#include "fault/seis.h"
+#include "gral/farray.h"
 #include "gral/ftext.h"
 
 namespace tavrin {
 
-void mapseis4(float* xd, float* yd, const float* rlong, const float* rlat, const float* depth,
-              const ftext<10>* date1, const ftext<5>* time1, const float* azd1, const float* dipd1,
-              const float* rakd1, int32_t n, int32_t nmax, int32_t iout, bool lsish, int32_t isub,
-              int32_t inter);
+// The store's arrays as the main program passes them, with the count n of events in use and
+// the capacity nmax: the map indexes them 1-based with their bounds checked, and writes only xd
+// and yd. azd1, dipd1 and rakd1 are one column (one nodal plane) of the store's plane arrays,
+// each an array of the capacity's length. inter 4 or 5: the set-up only.
+void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
+              const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
+              const farray<float, fps_ndim>& depth, const farray<ftext<10>, fps_ndim>& date1,
+              const farray<ftext<5>, fps_ndim>& time1, std::span<const float, fps_ndim> azd1,
+              std::span<const float, fps_ndim> dipd1, std::span<const float, fps_ndim> rakd1,
+              int32_t n, int32_t nmax, int32_t iout, bool lsish, int32_t isub, int32_t inter);
 
 }  // namespace tavrin

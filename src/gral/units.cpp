@@ -44,6 +44,7 @@ struct file_unit {
   bool at_eof = false;   // the file has no more bytes beyond rbuf
   bool failed = false;   // a write, flush or seek failed since the last report
   bool overlong = false;  // the record just read was longer than max_record (and skipped)
+  unit_output_count out;  // bytes handed to the unit and bytes the system took
 
   ~file_unit() {
     if (fp != nullptr) std::fclose(fp);
@@ -53,6 +54,7 @@ struct file_unit {
   bool drain() {
     if (wbuf.empty()) return true;
     const std::size_t n = std::fwrite(wbuf.data(), 1, wbuf.size(), fp);
+    out.reached += static_cast<int64_t>(n);
     if (n != wbuf.size()) failed = true;
     wbuf.clear();
     return !failed;
@@ -106,6 +108,9 @@ struct file_unit {
       return false;
     }
     dir = direction::writing;
+    // The unit gathers its own blocks: unbuffered, the stream hands each block to the system
+    // at once, so the count fwrite returns is what reached the file.
+    std::setvbuf(fp, nullptr, _IONBF, 0);
     wbuf.reserve(write_block + 4096);
     return true;
   }
@@ -326,6 +331,11 @@ void unit_rewind(int32_t unit) {
   u->drop_stream();
 }
 
+unit_output_count unit_output(int32_t unit) {
+  const file_unit* u = is_console(unit) ? nullptr : find_unit(unit);
+  return u == nullptr ? unit_output_count{} : u->out;
+}
+
 void unit_close_all() {
   std::vector<int32_t> open;
   for (const auto& [unit, u] : units()) open.push_back(unit);
@@ -348,6 +358,7 @@ void wline(int32_t unit, std::string_view text) {
   }
   u->wbuf.append(text);
   u->wbuf.push_back('\n');
+  u->out.given += static_cast<int64_t>(text.size()) + 1;
   if (u->wbuf.size() >= write_block) u->drain();
 }
 
