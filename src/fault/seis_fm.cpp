@@ -22,7 +22,7 @@ void fpsseis3(const float* /*azd1*/, const float* /*dipd1*/, const float* /*rakd
               const ftext<16>* /*label0*/, int32_t /*ndim*/, int32_t /*ndata*/, int32_t /*isub*/,
               int32_t inter) {
   if (inter != 4 && inter != 5) return;
-  submenuhead("fpsseis    ", " 4.0", "24-03-2010");
+  submenuhead(routine_id{"fpsseis    ", " 4.0", "24-03-2010"});
   wline(iocom.isou, " INITIALIZING FPS PLOT PARAMETERS");
   fpsseis_plotnam = "seis.fm.ps";
   int32_t iproj = 4;
@@ -34,7 +34,7 @@ void fpsbchbll(const float* /*azd1*/, const float* /*dipd1*/, const float* /*rak
                const ftext<16>* /*label0*/, int32_t /*ndim*/, int32_t /*ndata*/, int32_t /*isub*/,
                int32_t /*iunit*/, int32_t inter) {
   if (inter != 4 && inter != 5) return;
-  submenuhead("fpsbchbll  ", " 7.0", "01-05-2010");
+  submenuhead(routine_id{"fpsbchbll  ", " 7.0", "01-05-2010"});
   wline(iocom.isou, " INITIALIZING FPS PLOT PARAMETERS");
   fpsbchbll_plotnam = "fps_bb.ps";
 }

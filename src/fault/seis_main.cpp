@@ -33,7 +33,7 @@ const std::string dash43(43, '-');
 const std::string equal43(43, '=');
 
 void show_menu(const ftext<35>& plotnam, bool lsish) {
-  mainmenuhead(id_main.name, id_main.version, id_main.date);
+  mainmenuhead(id_main);
   if (!iocom.lwito(2)) return;
   wrfmt(iocom.isou, "(1x,a)", {dash43, "DATA"});
   wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  Can store at most:", fps_ndim});
@@ -88,7 +88,7 @@ void call_paged_sheet(int32_t inter) {
 }  // namespace
 
 void fps_main_listing() {
-  mainmenuhead(id_main.name, id_main.version, id_main.date);
+  mainmenuhead(id_main);
   fps_list_rule();
   fps_list_title();
   fps_list_rule();
@@ -103,8 +103,8 @@ void fps_main_listing() {
 int32_t seis_main_run() {
   constexpr int32_t icomf = 15;  // command-file unit
   initsio();
-  progheadbc(id_main.name, id_main.version, id_main.date);
-  smaininfo(id_main.name, id_main.version, id_main.date, 0);
+  progheadbc(id_main);
+  smaininfo(id_main, 0);
   trigoset();
   initfio(1, 2, 0);
   ftext<35> plotnam{"seis.ps"};
@@ -174,7 +174,7 @@ int32_t seis_main_run() {
     // Step D: the dispatch.
     switch (choice) {
       case 9999:
-        maintail(id_main.name, id_main.version, id_main.date);
+        maintail(id_main);
         return 0;
       case 1000:
         fpsreadex1(1, 0);

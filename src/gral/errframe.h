@@ -18,11 +18,6 @@ namespace tavrin {
 void errorhead(const routine_id& id);
 void warninghead(const routine_id& id);
 
-// Transitional: the identity as three loose texts (id_part of the headings), kept only until
-// the last callers take a routine_id. Add no new callers.
-inline void errorhead(id_part n, id_part v, id_part d) { errorhead(routine_id{n, v, d}); }
-inline void warninghead(id_part n, id_part v, id_part d) { warninghead(routine_id{n, v, d}); }
-
 // A message line of a frame: one blank, then the text (whose items carry their own blanks).
 void message_line(int32_t unit, std::string_view text);
 

@@ -33,12 +33,4 @@ void menutail();
 void subhead(const routine_id& id);
 void subtail(const routine_id& id);
 
-// Transitional: the identity as three loose texts (name, version, date), kept only until the
-// last callers take a routine_id. Add no new callers.
-using id_part = std::string_view;
-inline void submenuhead(id_part n, id_part v, id_part d) { submenuhead(routine_id{n, v, d}); }
-inline void mainmenuhead(id_part n, id_part v, id_part d) { mainmenuhead(routine_id{n, v, d}); }
-inline void subhead(id_part n, id_part v, id_part d) { subhead(routine_id{n, v, d}); }
-inline void subtail(id_part n, id_part v, id_part d) { subtail(routine_id{n, v, d}); }
-
 }  // namespace tavrin

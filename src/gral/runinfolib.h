@@ -57,15 +57,4 @@ void progheadbc(const routine_id& id);
 // The end-of-run frame, with a figure chosen by the last digit of the time.
 void maintail(const routine_id& id);
 
-// Transitional: the identity as three loose texts (id_part of the headings), kept only until
-// the last callers take a routine_id. Add no new callers.
-inline void smaininfo(id_part n, id_part v, id_part d, int32_t inter) {
-  smaininfo(routine_id{n, v, d}, inter);
-}
-inline void ssubinfo(id_part n, id_part v, id_part d, int32_t i1, int32_t i2) {
-  ssubinfo(routine_id{n, v, d}, i1, i2);
-}
-inline void progheadbc(id_part n, id_part v, id_part d) { progheadbc(routine_id{n, v, d}); }
-inline void maintail(id_part n, id_part v, id_part d) { maintail(routine_id{n, v, d}); }
-
 }  // namespace tavrin

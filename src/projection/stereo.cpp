@@ -19,7 +19,7 @@ void sspro(int32_t& iproj, int32_t inter) {
     iproj = sprojtype.iproj;
   } else if (inter >= 4 && inter <= 7) {
     iproj = 4;
-    submenuhead("sspro      ", " 5.3", "07-10-2009");
+    submenuhead(routine_id{"sspro      ", " 5.3", "07-10-2009"});
     wline(iocom.isou, " INITIALIZING STEREOGRAPHIC PROJECTION");
     std::string s = " projection number = ";
     put_i(s, iproj, 4);

@@ -105,7 +105,7 @@ TEST_F(runinfo, DateTimeAndUser) {
 }
 
 TEST_F(runinfo, RecordFilledByMainAndModules) {
-  smaininfo("tavrin     ", " 2.0", "01-06-2010", 0);
+  smaininfo(routine_id{"tavrin     ", " 2.0", "01-06-2010"}, 0);
   EXPECT_EQ(runinfocom.cmainnam, "tavrin     ");
   EXPECT_EQ(runinfocom.cmainver, " 2.0");
   EXPECT_EQ(runinfocom.cmaindat, "01-06-2010");
@@ -114,8 +114,8 @@ TEST_F(runinfo, RecordFilledByMainAndModules) {
   EXPECT_EQ(runinfocom.cusernam, "Mac user  ");
   EXPECT_EQ(runinfocom.chostnam, "MacOS1058-i86-2.0GHz     ");
   EXPECT_EQ(runinfocom.csubnam, "           ");  // no module yet
-  ssubinfo("fpsseis3", " 1.0", "01-01-2009", 1, 0);
-  ssubinfo("mapseis4", " 4.1", "02-02-2010", 1, 0);  // the second replaces the first
+  ssubinfo(routine_id{"fpsseis3", " 1.0", "01-01-2009"}, 1, 0);
+  ssubinfo(routine_id{"mapseis4", " 4.1", "02-02-2010"}, 1, 0);  // the second replaces the first
   EXPECT_EQ(runinfocom.csubnam, "mapseis4   ");
   EXPECT_EQ(runinfocom.csubver, " 4.1");
   EXPECT_EQ(runinfocom.csubdat, "02-02-2010");
@@ -125,7 +125,7 @@ TEST_F(runinfo, RecordFilledByMainAndModules) {
 
 TEST_F(runinfo, BannerLinesAndOneRecordRead) {
   console_capture con("\nnext\n");
-  progheadbc("tavrin     ", " 2.0", "01-06-2010");
+  progheadbc(routine_id{"tavrin     ", " 2.0", "01-06-2010"});
   const auto l = con.lines();
   ASSERT_EQ(l.size(), 22u);
   const std::string full = " " + std::string(43, '@');
@@ -154,7 +154,7 @@ TEST_F(runinfo, BannerLinesAndOneRecordRead) {
 TEST_F(runinfo, BannerAtEndOfKeyboardStopsTheRun) {
   console_capture con("");
   try {
-    progheadbc("tavrin     ", " 2.0", "01-06-2010");
+    progheadbc(routine_id{"tavrin     ", " 2.0", "01-06-2010"});
     ADD_FAILURE() << "the run should stop";
   } catch (const run_stop& s) {
     EXPECT_EQ(s.status, 1);
@@ -177,7 +177,7 @@ TEST_F(runinfo, EndFrameFigureByLastDigit) {
     set_time({2026, 3, 7, 23, 59, 40 + digit});
     const auto fig = figure_lines(by_digit[digit]);
     console_capture con;
-    maintail("tavrin     ", " 2.0", "01-06-2010");
+    maintail(routine_id{"tavrin     ", " 2.0", "01-06-2010"});
     const auto l = con.lines();
     ASSERT_EQ(l.size(), 6 + fig.size());
     EXPECT_EQ(l[0], " " + std::string(43, '@'));
