@@ -56,9 +56,7 @@ std::string fps_table_heading_line(int32_t idtype) {
 // layout as a quoted literal of its own ('\t' below is the TAB character itself), which writes
 // the same bytes with half the items.
 void format_fpfit_table_line(std::string& s, int32_t k) {
-  // ( i4,a1,4(i2,a1),f6.2,a1,i3,3a1,f5.2,a1,i4,3a1, f5.2,a1,f7.2,a1,f5.2,a1,i3,a1,i4,a1,f5.1,
-  //   a1,f5.2,a1, 2(f5.1,a1),2a1,i3,a1,i2,a1,i4,a1,f4.2,a1,i3,a1, f5.2,a1,f4.2,a1,f4.2,a1,
-  //   3(i2,a1),4a1,i10 ): the FPFIT record's fields at its widths (no zero fill).
+  // The FPFIT record's fields at its widths (no zero fill), each followed by its TAB.
   static const fmt_layout layout(
       "(i4,'\t',4(i2,'\t'),f6.2,'\t',i3,'\t',a1,'\t',f5.2,'\t',i4,'\t',a1,'\t',"
       "f5.2,'\t',f7.2,'\t',f5.2,'\t',i3,'\t',i4,'\t',f5.1,'\t',f5.2,'\t',"
@@ -81,8 +79,7 @@ void format_fpfit_table_line(std::string& s, int32_t k) {
 }
 
 void format_hash_table_line(std::string& s, int32_t k) {
-  // ( i4,a1,4(i2,a1),f6.3,a1,i8,a1,f9.5,a1,f10.5,a1,f7.3,a1, f6.3,a1,i4,a1,i3,a1,i4,a1,
-  //   2(i3,a1),i4,a1,f5.2,a1,i4,a1, f5.2,a1,a1 ): the HASH record's fields at its widths.
+  // The HASH record's fields at its widths, each followed by its TAB.
   static const fmt_layout layout(
       "(i4,'\t',4(i2,'\t'),f6.3,'\t',i8,'\t',f9.5,'\t',f10.5,'\t',f7.3,'\t',"
       "f6.3,'\t',i4,'\t',i3,'\t',i4,'\t',2(i3,'\t'),i4,'\t',f5.2,'\t',i4,'\t',"
