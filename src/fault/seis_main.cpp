@@ -82,15 +82,21 @@ void call_map(int32_t plane, bool lsish, int32_t inter) {
            fpsblk.strike1.column(plane), fpsblk.dip1.column(plane), fpsblk.rake1.column(plane),
            fpsblk.ndata, fps_ndim, 2, lsish, 1, inter);
 }
+// The store's plane columns and labels with their capacity, indexed through checked views.
+fspan<const float> plane_column(const farray2<float, fps_ndim, 2>& a, int32_t plane) {
+  return {a.column(plane), fps_ndim};
+}
 void call_sheet(int32_t inter) {
-  fpsseis3(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-           fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-           fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 2, inter);
+  fpsseis3(plane_column(fpsblk.strike1, 1), plane_column(fpsblk.dip1, 1),
+           plane_column(fpsblk.rake1, 1), plane_column(fpsblk.strike1, 2),
+           plane_column(fpsblk.dip1, 2), plane_column(fpsblk.rake1, 2), fpsblk.fpslabel, fps_ndim,
+           fpsblk.ndata, 2, inter);
 }
 void call_paged_sheet(int32_t inter) {
-  fpsbchbll(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-            fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-            fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 3, 1, inter);
+  fpsbchbll(plane_column(fpsblk.strike1, 1), plane_column(fpsblk.dip1, 1),
+            plane_column(fpsblk.rake1, 1), plane_column(fpsblk.strike1, 2),
+            plane_column(fpsblk.dip1, 2), plane_column(fpsblk.rake1, 2), fpsblk.fpslabel, fps_ndim,
+            fpsblk.ndata, 3, 1, inter);
 }
 
 }  // namespace
