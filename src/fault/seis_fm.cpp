@@ -27,7 +27,6 @@ namespace {
 
 constexpr routine_id id_fpsseis{"fpsseis    ", " 4.0", "24-03-2010"};
 
-const std::string dash43(43, '-');
 const std::string dash32(32, '-');
 
 // Saved settings of the sheet in columns, for the whole run.
@@ -109,7 +108,7 @@ void fps_draw_net(std::string_view label, const float azr[2], const float dipr[2
 
 void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::string_view name) {
   if (!iocom.lwito(2)) return;
-  wrfmt(iocom.isou, "(1x,a)", {dash43});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
   wrfmt(iocom.isou, "(1x,a)", {"SET UP:"});
   wrfmt(iocom.isou, "(1x,a)", {dash32});
   wrfmt(iocom.isou, "(1x,a)", {"DATA:"});
@@ -125,7 +124,7 @@ void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::strin
   wrfmt(iocom.isou, "(1x,a)", {"close file = end plot ........20"});
   wrfmt(iocom.isou, "(1x,a)", {"stereo type..................300"});
   wrfmt(iocom.isou, "(1x,a)", {"symbol types ................310"});
-  wrfmt(iocom.isou, "(1x,a)", {dash43});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
   wrfmt(iocom.isou, "(1x,a)", {"RUN = PLOT FPS .............1000"});
   wrfmt(iocom.isou, "(1x,a)", {"EXIT .........................99"});
   menutail();
@@ -164,7 +163,7 @@ void fpsseis3(fspan<const float> azd1, fspan<const float> dipd1, fspan<const flo
     return;
   }
   const fspan<const float> arrays[6] = {azd1, dipd1, rakd1, azd2, dipd2, rakd2};
-  ssubinfo(id_fpsseis.name, id_fpsseis.version, id_fpsseis.date, 1, 0);
+  ssubinfo(id_fpsseis, 1, 0);
   static constexpr std::string_view vexpl[3] = {"choose symbols for s1", "choose symbols for s2",
                                                 "choose symbols for s3"};
   for (;;) {

@@ -133,7 +133,7 @@ void fpsbchbll(fspan<const float> azd1, fspan<const float> dipd1, fspan<const fl
     return;
   }
   const fspan<const float> arrays[6] = {azd1, dipd1, rakd1, azd2, dipd2, rakd2};
-  ssubinfo(id_fpsbchbll.name, id_fpsbchbll.version, id_fpsbchbll.date, 1, 0);
+  ssubinfo(id_fpsbchbll, 1, 0);
   // The frame never carries settings over from one call to the next.
   srepstereo0(5);
   const bool radians = iunit != 1;

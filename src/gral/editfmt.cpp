@@ -261,6 +261,15 @@ std::string without_blanks(std::string_view field) {
 
 bool is_separator(char ch) { return ch == ' ' || ch == '\t' || ch == ','; }
 
+// A free-format real writes its exponent with E, e, D or d only: "1.5+3" or "1q2" are not
+// numbers there, whatever a fixed-column field accepts.
+bool free_real_exponent_ok(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  while (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '.')) ++i;
+  return i == t.size() || t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D';
+}
+
 }  // namespace
 
 // ---- output fields -------------------------------------------------------------------------
@@ -425,7 +434,7 @@ free_status free_parse(std::string_view line, std::span<const free_item> items, 
       }
       case free_item::kind::real: {
         float v = 0.0f;
-        if (!parse_real(tok, 0, v)) return free_status::error;
+        if (!free_real_exponent_ok(tok) || !parse_real(tok, 0, v)) return free_status::error;
         *static_cast<float*>(it.p) = v;
         break;
       }

@@ -14,13 +14,14 @@
 
 namespace tavrin {
 
-// Routine identity: name (11), version (4), date (10). Only the name is printed.
-void errorhead(std::string_view name, std::string_view version, std::string_view date);
-void warninghead(std::string_view name, std::string_view version, std::string_view date);
+// The reporting routine's identity (routine_id of the headings). Only the name is printed.
+void errorhead(const routine_id& id);
+void warninghead(const routine_id& id);
 
-// The same identity held once by a reporting routine (routine_id of the headings).
-inline void errorhead(const routine_id& id) { errorhead(id.name, id.version, id.date); }
-inline void warninghead(const routine_id& id) { warninghead(id.name, id.version, id.date); }
+// Transitional: the identity as three loose texts (id_part of the headings), kept only until
+// the last callers take a routine_id. Add no new callers.
+inline void errorhead(id_part n, id_part v, id_part d) { errorhead(routine_id{n, v, d}); }
+inline void warninghead(id_part n, id_part v, id_part d) { warninghead(routine_id{n, v, d}); }
 
 // A message line of a frame: one blank, then the text (whose items carry their own blanks).
 void message_line(int32_t unit, std::string_view text);

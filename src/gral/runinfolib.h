@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "gral/ftext.h"
+#include "gral/headtail.h"
 
 namespace tavrin {
 
@@ -30,11 +31,9 @@ struct runinfocom_rec {
 extern runinfocom_rec runinfocom;
 
 // Fills the main program's identity, the run date and time, the user and the system.
-void smaininfo(std::string_view name, std::string_view version, std::string_view date,
-               int32_t inter);
+void smaininfo(const routine_id& id, int32_t inter);
 // Records the module whose menu is entered (the two integers are not used).
-void ssubinfo(std::string_view name, std::string_view version, std::string_view date, int32_t i1,
-              int32_t i2);
+void ssubinfo(const routine_id& id, int32_t i1, int32_t i2);
 
 void c10date(std::span<char> cdate);  // yyyy-mm-dd, local
 void c8time(std::span<char> ctime);   // hh:mm:ss, local, 24-hour clock
@@ -51,8 +50,19 @@ std::string clock_piece(int64_t hz);
 
 // The run banner; waits for one record from iocom.isiu. The end of the keyboard, or a read
 // error, ends the run (status 1).
-void progheadbc(std::string_view name, std::string_view version, std::string_view date);
+void progheadbc(const routine_id& id);
 // The end-of-run frame, with a figure chosen by the last digit of the time.
-void maintail(std::string_view name, std::string_view version, std::string_view date);
+void maintail(const routine_id& id);
+
+// Transitional: the identity as three loose texts (id_part of the headings), kept only until
+// the last callers take a routine_id. Add no new callers.
+inline void smaininfo(id_part n, id_part v, id_part d, int32_t inter) {
+  smaininfo(routine_id{n, v, d}, inter);
+}
+inline void ssubinfo(id_part n, id_part v, id_part d, int32_t i1, int32_t i2) {
+  ssubinfo(routine_id{n, v, d}, i1, i2);
+}
+inline void progheadbc(id_part n, id_part v, id_part d) { progheadbc(routine_id{n, v, d}); }
+inline void maintail(id_part n, id_part v, id_part d) { maintail(routine_id{n, v, d}); }
 
 }  // namespace tavrin

@@ -6,6 +6,7 @@
 
 #include "gral/inlogic.h"
 #include "gral/sio.h"
+#include "gral/textlib.h"
 
 namespace tavrin {
 namespace {
@@ -20,9 +21,9 @@ std::string console_chooser(open_status status) {
   while ((st = rline(iocom.isiu, line, read_kind::answer)) == read_reask) {
   }
   if (st != read_ok) return {};
-  const auto first = line.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const std::string path = line.substr(first, line.find_last_not_of(' ') - first + 1);
+  // An all-blank line keeps one blank when trimmed: no name, a cancelled choice.
+  const std::string path(trimmed(line));
+  if (path.empty() || path == " ") return {};
   std::error_code ec;
   if (status != open_status::old_file && std::filesystem::exists(path, ec)) {
     bool replace = false;

@@ -7,10 +7,13 @@
 #include "gral/dialog.h"
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/headtail.h"
 #include "gral/inoutlib.h"
+#include "gral/setup.h"
 #include "gral/sio.h"
+#include "gral/textlib.h"
 #include "gral/units.h"
 #include "plot/plt.h"
 #include "plot/psdevice.h"
@@ -26,8 +29,6 @@ constexpr routine_id scolortable_id{"scolortable", " 1.3", "10-05-2009"};
 constexpr int32_t color_table_unit = 20;
 
 const std::string rule43(43, '-');
-
-void out(std::string_view s) { wline_items(iocom.isou, {s}); }
 
 // Default table: primaries and their mixtures at 50 %, GreyN at 100 - N %.
 struct entry {
@@ -58,6 +59,11 @@ void set_entry(int32_t i, std::string_view name, float r, float g, float b) {
 std::string name_of(int32_t i) { return pltcharblk.colornam[static_cast<std::size_t>(i)].str(); }
 
 bool in_table(int32_t i) { return i >= 0 && i <= max_colors; }
+
+// The percentage columns of the entry menu: each value in a field of 6 after a blank, closed
+// by " |".
+constexpr std::string_view percent_header = "(1x,a,3(1x,a6,' |'))";
+constexpr std::string_view percent_row = "(1x,a,3(1x,f6.1,' |'))";
 
 // ---- the three colour indices ---------------------------------------------------------------
 
@@ -115,18 +121,21 @@ constexpr index_report entry_report{"trying to set color nb =",
 // below 0 becomes 1; each in a warning frame. An index inside, 0 included, passes.
 void wrap_index(const routine_id& id, int32_t& index, const index_report& t) {
   const int32_t n = plt2blk.ncolor;
-  const std::string given = " " + fmt_i(index, t.width);
+  const fmt_layout& f = fmt_of(t.width == 6 ? "(a,1x,i6)" : "(a,1x,i3)");
+  std::string l1;
+  std::string l2;
+  std::string l3;
   if (index > n) {
-    const std::string l1 = std::string(t.above) + given;
-    const std::string l2 = std::string(t.limit) + " " + fmt_i(n, t.width);
+    edfmt(l1, f, {t.above, index});
+    edfmt(l2, f, {t.limit, n});
     index = index % (n + 1);
     if (index == 0 && t.remainder_0_gives_1) index = 1;
-    const std::string l3 = std::string(t.reset) + " " + fmt_i(index, t.width);
+    edfmt(l3, f, {t.reset, index});
     setup_warning(id, {l1, l2, l3});
   } else if (index < 0) {
-    const std::string l1 = std::string(t.below) + given;
+    edfmt(l1, f, {t.below, index});
     index = 1;
-    const std::string l3 = std::string(t.reset) + " " + fmt_i(index, t.width);
+    edfmt(l3, f, {t.reset, index});
     setup_warning(id, {l1, t.min_line, l3});
   }
 }
@@ -144,13 +153,10 @@ void run_colour_setter(const colour_setter& c, int32_t& index, int32_t inter) {
   s.test = [&c](int32_t& v, int32_t) { wrap_index(c.id, v, setter_report); };
   s.dialogue = [&c, &field](int32_t& v) {
     submenuhead(c.id);
-    out(rule43);
-    out(std::string(c.title));
-    out(rule43);
-    out("current value: " + fmt_i(field, 6));
-    out("new     value: " + fmt_i(v, 6));
+    wrfmt(iocom.isou, "(1x,a)", {rule43, c.title, rule43});
+    wrfmt(iocom.isou, "(1x,a,i6)", {"current value: ", field, "new     value: ", v});
     for (int32_t i = 0; i <= plt2blk.ncolor; ++i) {
-      out(name_of(i) + "................." + fmt_i(i, 3));
+      wrfmt(iocom.isou, "(1x,2a,i3)", {name_of(i), ".................", i});
     }
     menutail();
     int32_t ierr = 0;
@@ -166,18 +172,13 @@ void run_colour_setter(const colour_setter& c, int32_t& index, int32_t inter) {
 // ---- the colour-table file ------------------------------------------------------------------
 
 void table_file_closed(std::string_view name) {
-  std::string n(name);
-  const auto last = n.find_last_not_of(' ');
-  n = last == std::string::npos ? std::string(" ") : n.substr(0, last + 1);
-  const auto first = n.find_first_not_of(' ');
-  if (first != std::string::npos) n = n.substr(first);
-  out("Input file " + n + " is closed");
+  wrfmt(iocom.isou, "(1x,3a)", {"Input file ", trimmed(name), " is closed"});
 }
 
 void table_read_failed(std::string_view name, int32_t status, int32_t record) {
-  errorhead(scolortable_id.name, scolortable_id.version, scolortable_id.date);
-  if (status == read_eof) out("END OF FILE REACHED UNEXPECTEDLY");
-  out("WHILE READING LINE NUMBER " + fmt_i(record, 4));
+  errorhead(scolortable_id);
+  if (status == read_eof) wrfmt(iocom.isou, "(1x,a)", {"END OF FILE REACHED UNEXPECTEDLY"});
+  wrfmt(iocom.isou, "(1x,a,i4)", {"WHILE READING LINE NUMBER ", record});
   unit_close(color_table_unit);
   table_file_closed(name);
   errortail00();
@@ -235,37 +236,22 @@ void read_color_table() {
   unit_close(color_table_unit);
   submenuhead(scolortable_id);
   table_file_closed(fname.view());
-  out("Could read up to:" + fmt_i(max_colors, 4) + " DATA");
-  out("Actually read   :" + fmt_i(plt2blk.ncolor, 4) + " DATA");
+  wrfmt(iocom.isou, "(1x,a,i4,a)",
+        {"Could read up to:", max_colors, " DATA", "Actually read   :", plt2blk.ncolor, " DATA"});
   menutail();
-}
-
-void percent_header(std::string& s) {
-  for (std::string_view h : {"red%", "green%", "blue%"}) {
-    s += " ";
-    put_a(s, h, 6);
-    s += " |";
-  }
-}
-
-void percent_row(std::string& s, float r, float g, float b) {
-  for (float v : {r, g, b}) {
-    s += " ";
-    put_f(s, v, 6, 1);
-    s += " |";
-  }
 }
 
 // The two counts at the head of the number and entry menus.
 void colour_counts() {
-  out("max nb of colors ................ " + fmt_i(max_colors, 3));
-  out("current nb of colors ............ " + fmt_i(plt2blk.ncolor, 3));
+  wrfmt(iocom.isou, "(1x,a,i3)",
+        {"max nb of colors ................ ", max_colors, "current nb of colors ............ ",
+         plt2blk.ncolor});
 }
 
 // The end of the number and entry menus: cancel or update, and the choice (default 99).
 int32_t cancel_or_update() {
-  out("CANCEL AND EXIT ...............98");
-  out("UPDATE AND EXIT ...............99");
+  wrfmt(iocom.isou, "(1x,a)",
+        {"CANCEL AND EXIT ...............98", "UPDATE AND EXIT ...............99"});
   menutail();
   int32_t choice = 99;
   int32_t ierr = 0;
@@ -278,35 +264,32 @@ int32_t cancel_or_update() {
 // ---- number of colours ----------------------------------------------------------------------
 
 void scolornb(int32_t& nb, int32_t inter) {
-  if (inter == 2 || inter == 3) {
-    nb = plt2blk.ncolor;
-  } else if (inter == 4 || inter == 5) {
-    nb = 4;
+  static constexpr std::string_view f = "(a,1x,i3)";
+  setup_start(nb, inter, plt2blk.ncolor, int32_t{4});
+  if (inter_from_defaults(inter)) {
     plt2blk.ncolor = 4;
     plt2blk.lcolorplot = 1;
     submenuhead(scolornb_id);
-    out("INITIALIZING NUMBER OF COLORS TO: " + fmt_i(nb, 3));
-  } else if (nb > max_colors) {
-    const std::string l1 = "trying to set nb of color  = " + fmt_i(nb, 3);
-    const std::string l2 = "max nb of color  = " + fmt_i(max_colors, 3);
+    wrfmt(iocom.isou, "(1x,a,i3)", {"INITIALIZING NUMBER OF COLORS TO: ", nb});
+  } else if (!inter_from_stored(inter) && nb > max_colors) {
+    const std::string l1 = sfmt(f, {"trying to set nb of color  =", nb});
+    const std::string l2 = sfmt(f, {"max nb of color  =", max_colors});
     nb = max_colors;
-    const std::string l3 = "===> RESET nb of color = " + fmt_i(nb, 3);
-    setup_warning(scolornb_id, {l1, l2, l3});
-  } else if (nb < 1) {
-    const std::string l1 = "trying to set nb of color  = " + fmt_i(nb, 3);
+    setup_warning(scolornb_id, {l1, l2, sfmt(f, {"===> RESET nb of color =", nb})});
+  } else if (!inter_from_stored(inter) && nb < 1) {
+    const std::string l1 = sfmt(f, {"trying to set nb of color  =", nb});
     nb = 1;
-    const std::string l3 = "===> RESET nb of color = " + fmt_i(nb, 3);
-    setup_warning(scolornb_id, {l1, "min nb of color  = 1", l3});
+    setup_warning(scolornb_id,
+                  {l1, "min nb of color  = 1", sfmt(f, {"===> RESET nb of color =", nb})});
   }
 
-  if (inter % 2 == 0) {
+  if (inter_asks(inter)) {
     for (;;) {
       submenuhead(scolornb_id);
-      out("SETTING THE NUMBER OF COLORS:");
-      out(rule43);
+      wrfmt(iocom.isou, "(1x,a)", {"SETTING THE NUMBER OF COLORS:", rule43});
       colour_counts();
-      out("new nb of colors to apply .....10 " + fmt_i(nb, 3));
-      out(rule43);
+      wrfmt(iocom.isou, "(1x,a,i3)", {"new nb of colors to apply .....10 ", nb});
+      wrfmt(iocom.isou, "(1x,a)", {rule43});
       const int32_t choice = cancel_or_update();
       int32_t ierr = 0;
       if (choice == 10) {
@@ -320,20 +303,21 @@ void scolornb(int32_t& nb, int32_t inter) {
   }
 
   plt2blk.lcolorplot = nb == 1 ? 0 : 1;
-  if (inter % 2 == 0 || inter == 5) {
-    out("NB of colors = " + fmt_i(nb, 3) +
-        (plt2blk.lcolorplot == 1 ? " ==> Color plot" : " ==> Black & White plot"));
+  if (inter_asks(inter) || inter == 5) {
+    wrfmt(iocom.isou, "(1x,a,i3,a)",
+          {"NB of colors = ", nb,
+           plt2blk.lcolorplot == 1 ? " ==> Color plot" : " ==> Black & White plot"});
   }
   const int32_t old = plt2blk.ncolor;
   plt2blk.ncolor = nb;
   if (nb < old) {
-    out("The nb of colors has been reduced");
-    out("==> checking current set up versus new max");
+    wrfmt(iocom.isou, "(1x,a)",
+          {"The nb of colors has been reduced", "==> checking current set up versus new max"});
     int32_t scratch = 0;
     slinecolor(scratch, 3);
     sfillcolor(scratch, 3);
     stextcolor(scratch, 3);
-    out("==> checking done");
+    wrfmt(iocom.isou, "(1x,a)", {"==> checking done"});
   }
 }
 
@@ -341,10 +325,10 @@ void scolornb(int32_t& nb, int32_t inter) {
 
 void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, float& blue,
                int32_t inter) {
-  const bool init = inter == 4 || inter == 5;
+  const bool init = inter_from_defaults(inter);
   if (init) {
     submenuhead(scolorrgb_id);
-    out("INITIALIZING RGB: 4 COLORS + BKG");
+    wrfmt(iocom.isou, "(1x,a)", {"INITIALIZING RGB: 4 COLORS + BKG"});
     set_entry(0, "White-bkg", 100.0f, 100.0f, 100.0f);
     if (plt2blk.ncolor >= 1) set_entry(1, "Black", 0.0f, 0.0f, 0.0f);
     if (plt2blk.ncolor >= 4) {
@@ -357,7 +341,7 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
   // to index it: it goes through the test of the other modes.
   if (!init || !in_table(index)) wrap_index(scolorrgb_id, index, entry_report);
   auto idx = static_cast<std::size_t>(index);
-  if (inter >= 2 && inter <= 5) {
+  if (inter_from_stored(inter) || inter_from_defaults(inter)) {
     text_assign(name, pltcharblk.colornam[idx].view());
     red = plt2blk.red[idx];
     green = plt2blk.green[idx];
@@ -367,34 +351,27 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
     setup_refuse_nonfinite(scolorrgb_id, red, plt2blk.red[idx]);
     setup_refuse_nonfinite(scolorrgb_id, green, plt2blk.green[idx]);
     setup_refuse_nonfinite(scolorrgb_id, blue, plt2blk.blue[idx]);
-    crevin2("red (%)", red, 0.0f, 100.0f, "scolorgb   ", 0, ierr);
-    crevin2("green (%)", green, 0.0f, 100.0f, "scolorgb   ", 0, ierr);
-    crevin2("blue (%)", blue, 0.0f, 100.0f, "scolorgb   ", 0, ierr);
+    crevin2("red (%)", red, 0.0f, 100.0f, scolorrgb_id.name, 0, ierr);
+    crevin2("green (%)", green, 0.0f, 100.0f, scolorrgb_id.name, 0, ierr);
+    crevin2("blue (%)", blue, 0.0f, 100.0f, scolorrgb_id.name, 0, ierr);
   }
 
-  if (inter % 2 == 0) {
+  if (inter_asks(inter)) {
     for (;;) {
       idx = static_cast<std::size_t>(index);
       submenuhead(scolorrgb_id);
-      out("SETTING RGB COLORS:");
-      out(rule43);
+      wrfmt(iocom.isou, "(1x,a)", {"SETTING RGB COLORS:", rule43});
       colour_counts();
-      out("color index ...................10 " + fmt_i(index, 3));
-      out("current color name .............. " + name_of(index));
-      out("new    color  name ............20 " + std::string(name.data(), name.size()));
-      out(rule43);
-      std::string h(7, ' ');
-      h += "|";
-      percent_header(h);
-      out(h);
-      std::string cur = "current|";
-      percent_row(cur, plt2blk.red[idx], plt2blk.green[idx], plt2blk.blue[idx]);
-      out(cur);
-      std::string nw = "new    |";
-      percent_row(nw, red, green, blue);
-      out(nw);
-      out(rule43);
-      out("modify rgb setting ............30");
+      wrfmt(iocom.isou, "(1x,a,i3)", {"color index ...................10 ", index});
+      wrfmt(iocom.isou, "(1x,2a)",
+            {"current color name .............. ", name_of(index),
+             "new    color  name ............20 ", std::string_view(name.data(), name.size())});
+      wrfmt(iocom.isou, "(1x,a)", {rule43});
+      wrfmt(iocom.isou, percent_header, {"       |", "red%", "green%", "blue%"});
+      wrfmt(iocom.isou, percent_row,
+            {"current|", plt2blk.red[idx], plt2blk.green[idx], plt2blk.blue[idx]});
+      wrfmt(iocom.isou, percent_row, {"new    |", red, green, blue});
+      wrfmt(iocom.isou, "(1x,a)", {rule43, "modify rgb setting ............30"});
       const int32_t choice = cancel_or_update();
       int32_t ierr = 0;
       if (choice == 10) {
@@ -419,13 +396,11 @@ void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, f
 // ---- the table ------------------------------------------------------------------------------
 
 void scolortable(int32_t inter) {
-  if (inter == 4 || inter == 5) {
+  if (inter_from_defaults(inter)) {
     submenuhead(scolortable_id);
-    out("INITIALIZING COLOR TABLE:");
-    out("0   -> BKG = WHITE");
-    out("1   -> FRG = BLACK");
-    out("2-4 -> RGB COLORS");
-    out("5-7 -> CMY COLORS");
+    wrfmt(iocom.isou, "(1x,a)",
+          {"INITIALIZING COLOR TABLE:", "0   -> BKG = WHITE", "1   -> FRG = BLACK",
+           "2-4 -> RGB COLORS", "5-7 -> CMY COLORS"});
     int32_t nb = max_colors;
     scolornb(nb, 1);
     for (int32_t i = 0; i <= max_colors; ++i) {
@@ -438,32 +413,21 @@ void scolortable(int32_t inter) {
       scolorrgb(index, name, r, g, b, 1);
     }
   }
-  if (inter % 2 != 0) return;
+  if (!inter_asks(inter)) return;
   for (;;) {
     submenuhead(scolortable_id);
-    out("SETTING COLOR TABLE");
-    out(rule43);
-    out("Current nb of colors:" + fmt_i(plt2blk.ncolor, 4));
-    out(rule43);
-    std::string h = "|index|";
-    put_a(h, "name", 10);
-    h += "|";
-    percent_header(h);
-    out(h);
+    wrfmt(iocom.isou, "(1x,a)", {"SETTING COLOR TABLE", rule43});
+    wrfmt(iocom.isou, "(1x,a,i4)", {"Current nb of colors:", plt2blk.ncolor});
+    wrfmt(iocom.isou, "(1x,a)", {rule43});
+    wrfmt(iocom.isou, colour_table_header, {"|index|", "name", "red%", "green%", "blue%"});
     for (int32_t i = 0; i <= plt2blk.ncolor; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      std::string row = "| " + fmt_i(i, 3) + " |";
-      put_a(row, name_of(i), 10);
-      row += "|";
-      percent_row(row, plt2blk.red[k], plt2blk.green[k], plt2blk.blue[k]);
-      out(row);
+      wrfmt(iocom.isou, colour_table_row,
+            {i, name_of(i), plt2blk.red[k], plt2blk.green[k], plt2blk.blue[k]});
     }
-    out(rule43);
-    out("modify nb of colors ..........100");
-    out("modify rgb color content .....200");
-    out("read color table from file ...300");
-    out(rule43);
-    out("EXIT ..........................99");
+    wrfmt(iocom.isou, "(1x,a)",
+          {rule43, "modify nb of colors ..........100", "modify rgb color content .....200",
+           "read color table from file ...300", rule43, "EXIT ..........................99"});
     menutail();
     int32_t choice = 99;
     int32_t ierr = 0;
@@ -518,13 +482,8 @@ void psrgbcolor(int32_t kind) {
   if (kind >= 1 && index == plt2blk.icurcolor) return;
   if (!in_table(index)) return;
   const auto i = static_cast<std::size_t>(index);
-  std::string s;
-  for (float p : {plt2blk.red[i], plt2blk.green[i], plt2blk.blue[i]}) {
-    put_f(s, p / 100.0f, 6, 3);
-    s += " ";
-  }
-  s += "setrgbcolor";
-  ps_line(s);
+  ps_line(sfmt("(3(f6.3,1x),a)", {plt2blk.red[i] / 100.0f, plt2blk.green[i] / 100.0f,
+                                  plt2blk.blue[i] / 100.0f, "setrgbcolor"}));
   if (kind != 0) plt2blk.icurcolor = index;
 }
 

@@ -9,6 +9,11 @@
 
 namespace tavrin {
 
+// The lines of the colour-table listings: the header (a first text, then "name" in 10 columns
+// and the three percentages' titles) and one entry (index, name in 10 columns, percentages).
+inline constexpr std::string_view colour_table_header = "(1x,a,a10,'|',3(1x,a6,' |'))";
+inline constexpr std::string_view colour_table_row = "(1x,'| ',i3,' |',a10,'|',3(1x,f6.1,' |'))";
+
 void scolornb(int32_t& nb, int32_t inter);
 // name: a text of any length (only its first 8 characters are stored).
 void scolorrgb(int32_t& index, std::span<char> name, float& red, float& green, float& blue,

@@ -5,7 +5,9 @@
 
 #include "gral/check.h"
 #include "gral/editfmt.h"
+#include "gral/fmtio.h"
 #include "gral/headtail.h"
+#include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "math/geoperator.h"
@@ -18,7 +20,7 @@ namespace {
 
 constexpr routine_id ssubplot_id{"ssubplot   ", " 1.3", "16-03-2009"};
 
-void out(const std::string& s) { wline(iocom.isou, s); }
+constexpr std::string_view blank20 = "                    ";
 
 // One point through the affine map (o, m). The origin and the x term are added first and the
 // y term last, each product rounded on its own: the printed points depend on that order.
@@ -40,19 +42,18 @@ void affine(float* xo, float* yo, const float* xi, const float* yi, int32_t n, f
 }
 
 void subplot_panel(int32_t number) {
-  submenuhead(ssubplot_id.name, ssubplot_id.version, ssubplot_id.date);
-  out(" |             SUBPLOTS              |");
-  out(" |-----------------------------------|");
-  out(" |max nb .......... " + fmt_i(max_subplots, 2));
-  out(" |last used ....... " + fmt_i(plt1blk.isubplot, 2));
-  out(" |-----------------------------------|");
-  out(" |      SWITCHING TO SUBPLOT:         ");
-  out(" |-----------------------------------|");
-  out(" |number .......... " + fmt_i(number, 2));
+  static constexpr std::string_view rule = "|-----------------------------------|";
+  submenuhead(ssubplot_id);
+  wrfmt(iocom.isou, "(1x,a)", {"|             SUBPLOTS              |", rule});
+  wrfmt(iocom.isou, "(1x,a,i2)",
+        {"|max nb .......... ", max_subplots, "|last used ....... ", plt1blk.isubplot});
+  wrfmt(iocom.isou, "(1x,a)", {rule, "|      SWITCHING TO SUBPLOT:         ", rule});
+  wrfmt(iocom.isou, "(1x,a,i2)", {"|number .......... ", number});
   // A number outside the table has no name: the range check below refuses it.
   const bool named = number >= 1 && number <= max_subplots;
-  out(" |name ............ " +
-      (named ? pltcharblk.subplotitle(number).str() : std::string(20, ' ')));
+  wrfmt(iocom.isou, "(1x,2a)",
+        {"|name ............ ",
+         named ? pltcharblk.subplotitle(number).view() : std::string_view(blank20)});
   menutail();
 }
 
@@ -61,16 +62,16 @@ void subplot_panel(int32_t number) {
 void ssubplot(int32_t& number, int32_t inter) {
   int32_t work = inter;
   for (;;) {
-    if (work == 2 || work == 3) {
-      number = plt1blk.isubplot;
-    } else if (work >= 4 && work <= 7) {
-      submenuhead(ssubplot_id.name, ssubplot_id.version, ssubplot_id.date);
+    // 6 and 7 start from subplot 1 like 4 and 5.
+    setup_start(number, work, plt1blk.isubplot, int32_t{1});
+    if (inter_from_defaults(work) || work == 6 || work == 7) {
+      submenuhead(ssubplot_id);
       number = 1;
-      out(" INITIALISING SUBPLOT = " + fmt_i(number, 2));
+      wrfmt(iocom.isou, "(1x,a,i2)", {"INITIALISING SUBPLOT = ", number});
     }
-    if (work % 2 == 0) subplot_panel(number);
+    if (inter_asks(work)) subplot_panel(number);
     int32_t ierr = 0;
-    cinvin(number, 1, max_subplots, "ssubplot   ", "subplot nb", ierr);
+    cinvin(number, 1, max_subplots, ssubplot_id.name, "subplot nb", ierr);
     if (ierr == 0) break;
     // The user chose to go on after the range error: subplot 1, announced.
     work = 4;

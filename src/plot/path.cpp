@@ -4,6 +4,8 @@
 
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
+#include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "plot/coord.h"
@@ -14,6 +16,8 @@ namespace tavrin {
 pltbuff1_rec pltbuff1;
 
 namespace {
+
+constexpr routine_id buffer2_id{"buffer2    ", " 2.3", "16-03-2009"};
 
 bool zero_length(const float* x, const float* y, int32_t n) {
   for (int32_t i = 1; i < n; ++i) {
@@ -54,9 +58,7 @@ void deplot(float x, float y, int32_t ipen) {
     }
     // A line-to without a current point is an error in every interpreter: the draw starts
     // the path at its point instead, still reported as the line-to primitive reports it.
-    warninghead("pslineto   ", " 7.0", "18-07-2001");
-    wline(iocom.isou, " Path begins with Draw instead of Move");
-    warningtail00();
+    setup_warning(pslineto_id, {"Path begins with Draw instead of Move"});
     psmoveto(x, y, 1);
   }
 }
@@ -71,9 +73,9 @@ void usplot(float x, float y, int32_t ipen) {
 bool buffer2(float* xbuf, float* ybuf, int32_t nbufmax, int32_t& nout, const float* x,
              const float* y, int32_t n, int32_t& istart) {
   if (n < istart) {
-    errorhead("buffer2    ", " 2.3", "16-03-2009");
-    wline(iocom.isou, " is = " + fmt_msg(istart) + " > nx =" + fmt_msg(n));
-    wline(iocom.isou, " attempt to read past array");
+    errorhead(buffer2_id);
+    wrfmt(iocom.isou, "(1x,a,i12,a,i12)", {"is = ", istart, " > nx =", n});
+    wrfmt(iocom.isou, "(1x,a)", {"attempt to read past array"});
     errortail00();
     return false;
   }

@@ -5,10 +5,12 @@
 #include "gral/dialog.h"
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/headtail.h"
 #include "gral/inlogic.h"
 #include "gral/inoutlib.h"
+#include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "plot/colour.h"
@@ -29,9 +31,6 @@ constexpr routine_id id_newpage{"newpage    ", " 6.0", "17-03-2009"};
 
 constexpr std::string_view dialect_names[3] = {"Compressed", "NeWS", "Illustrator v.2 = 88"};
 
-void say(std::string_view text) { wline_items(iocom.isou, {text}); }
-
-
 std::string system_name(std::string_view sys) {
   if (sys == "P  ") return "Portrait";
   if (sys == "LUS") return "Landscape US Letter";
@@ -40,10 +39,7 @@ std::string system_name(std::string_view sys) {
 }
 
 // A page number in 3 columns, or in as many as it needs: asterisks would break the file.
-std::string page_number(int32_t n) {
-  const std::string t = fmt_i(n, 3);
-  return t.find('*') == std::string::npos ? t : std::to_string(n);
-}
+std::string page_number(int32_t n) { return ps_field_i(n, 3); }
 
 std::string page_line(int32_t n) { return "%%Page: " + page_number(n) + " " + page_number(n); }
 
@@ -128,7 +124,8 @@ void write_prologue(std::string_view name, const ps_settings& s) {
     ps_line("%% Define macros etc");
     for (std::string_view m : macros) ps_line(m);
     ps_line("% Initialize coordinate system and scales");
-    if (s.copies > 1) ps_line("/#copies" + fmt_i(s.copies, 3) + " def");
+    // One blank before the count: "/#copies100" would be one name, which the file rejects.
+    if (s.copies > 1) ps_line(sfmt("(a,1x,i3,a)", {"/#copies", s.copies, " def"}));
     orientation();
     psrgbcolor(-1);
     ps_line("% Ready to go");
@@ -163,8 +160,8 @@ void write_prologue(std::string_view name, const ps_settings& s) {
       ps_line(l);
     }
     orientation();
-    ps_line(fmt_f(0.0f, 5, 2) + " G");
-    ps_line(fmt_f(0.0f, 5, 2) + " g");
+    ps_line(sfmt("(f5.2,a)", {0.0f, " G"}));
+    ps_line(sfmt("(f5.2,a)", {0.0f, " g"}));
     psrgbcolor(-1);
   }
 }
@@ -183,7 +180,7 @@ bool read_settings(ps_settings& s) {
 
 void write_settings(const ps_settings& s) {
   submenuhead(id_intplinit);
-  say("pslib7_ini.txt updated or created");
+  wrfmt(iocom.isou, "(1x,a)", {"pslib7_ini.txt updated or created"});
   menutail();
   bool ok = unit_open(ps_plot_unit, settings_file, open_status::unknown) == 0;
   if (ok) {
@@ -194,46 +191,39 @@ void write_settings(const ps_settings& s) {
   if (!ok) {
     // The plot file still opens, with the settings chosen for it.
     warninghead(id_intplinit);
-    say("Could not write the settings file pslib7_ini.txt");
-    say("==> settings used for this plot file only");
+    wrfmt(iocom.isou, "(1x,a)",
+          {"Could not write the settings file pslib7_ini.txt",
+           "==> settings used for this plot file only"});
     warningtail00();
   }
 }
 
 void settings_listing(const ps_settings& s) {
   const std::string rule(38, '-');
-  say("======================================");
-  say("|      POSTSCRIPT PLOT DEVICE        |");
-  say("library     date        author");
-  say("pltlib      14-05-2010  tavrin");
-  say("int_ps      19-03-2009  tavrin");
-  say("pslib7      19-03-2009  tavrin");
-  say(rule);
-  say("device version   8.0");
-  say("last modified    19-03-2009");
-  say(rule);
-  say("         Default Settings:            ");
-  say(rule);
-  say(std::string("Overlay ?  = ") + (s.overlay ? "Yes" : "No"));
-  say("# Copies   = " + fmt_i(s.copies, 3));
-  say("System     = " + system_name(std::string_view(s.system, 3)));
-  say("PostScript = " + std::string(dialect_names[s.type - 1]));
+  wrfmt(iocom.isou, "(1x,a)",
+        {"|      POSTSCRIPT PLOT DEVICE        |", "library     date        author",
+         "pltlib      14-05-2010  tavrin", "int_ps      19-03-2009  tavrin",
+         "pslib7      19-03-2009  tavrin", rule, "device version   8.0",
+         "last modified    19-03-2009", rule, "         Default Settings:            ", rule});
+  wrfmt(iocom.isou, "(1x,2a)", {"Overlay ?  = ", s.overlay ? "Yes" : "No"});
+  wrfmt(iocom.isou, "(1x,a,i3)", {"# Copies   = ", s.copies});
+  wrfmt(iocom.isou, "(1x,2a)",
+        {"System     = ", system_name(std::string_view(s.system, 3)),
+         "PostScript = ", dialect_names[s.type - 1]});
   menutail();
 }
 
 void settings_dialogue(ps_settings& s) {
   int32_t ierr = 0;
   submenuhead(id_intplinit);
-  say("       Updating Default Settings:      ");
-  say(std::string(39, '-'));
-  inlogicdef(s.overlay, "(zerpal) Is this an overlay?", s.overlay, ierr);
+  wrfmt(iocom.isou, "(1x,a)", {"       Updating Default Settings:      ", std::string(39, '-')});
+  inlogicdef(s.overlay, "(zerpal) Is this an overlay", s.overlay, ierr);
   // 1000 copies would not fit the three columns of the settings record and the copies line.
   inintegvindef(s.copies, "(zerpal) number of copies:", s.copies, 1, 999, ierr);
   while (true) {
-    say("Page orientation...Command");
-    say("Portrait.................P");
-    say("Landscape US Letter....LUS");
-    say("Landscape A4...........LA4");
+    wrfmt(iocom.isou, "(1x,a)",
+          {"Page orientation...Command", "Portrait.................P", "Landscape US Letter....LUS",
+           "Landscape A4...........LA4"});
     ftext<3> answer(std::string_view(s.system, 3));
     inchardef(answer, "(zerpal) command", std::string_view(s.system, 3), ierr);
     const std::string_view a = answer.view();
@@ -249,16 +239,34 @@ void settings_dialogue(ps_settings& s) {
       std::copy(code.begin(), code.end(), s.system);
       break;
     }
-    say("Unknown command ==> Asking again");
+    wrfmt(iocom.isou, "(1x,a)", {"Unknown command ==> Asking again"});
   }
-  say("choose Postscript type");
+  wrfmt(iocom.isou, "(1x,a)", {"choose Postscript type"});
+  // The displayed names are texts of 20 characters.
   for (int32_t i = 1; i <= 3; ++i) {
-    std::string l;
-    put_a(l, dialect_names[i - 1]);
-    l.resize(20, ' ');
-    say(l + " " + fmt_i(i, 3));
+    wrfmt(iocom.isou, "(1x,a,1x,i3)", {ftext<20>(dialect_names[i - 1]), i});
   }
   inintegvindef(s.type, "your choice", s.type, 1, 3, ierr);
+}
+
+// The close question is a pause: its answer is not used. Asked and echoed as the one-character
+// text prompt asks it; but from the keyboard an input that has ended ends it like every RETURN
+// pause, so the trailer is still written (the run meets the end at its next question). A command
+// file that ends here is closed, and the question is asked again from the keyboard.
+void close_pause() {
+  static constexpr std::string_view dots = " ..........................................";
+  for (;;) {
+    if (iocom.lwito(2)) wline(iocom.isou, dots);
+    wrfmt(iocom.isou, "(1x,2a)", {"Enter ", "CR = Return to close the PostScript file"});
+    const bool keyboard = iocom.isiu == iocom.ieiu;
+    std::string line;
+    const int st = rline(iocom.isiu, line, keyboard ? read_kind::pause : read_kind::answer);
+    if (st == read_reask) continue;
+    if (st != read_ok) return;
+    wrfmt(iocom.isou, "(1x,2a)", {"New value = ", ftext<1>(line)});
+    if (iocom.lwito(2)) wline(iocom.isou, dots);
+    return;
+  }
 }
 
 }  // namespace
@@ -281,8 +289,8 @@ bool ps_settings_parse(std::string_view record, ps_settings& s) {
 }
 
 std::string ps_settings_record(const ps_settings& s) {
-  return " " + fmt_l(s.overlay, 2) + " " + fmt_i(s.copies, 3) + " " + std::string(s.system, 3) +
-         " " + fmt_i(s.type, 2);
+  return sfmt("(1x,l2,1x,i3,1x,a3,1x,i2)",
+              {s.overlay, s.copies, std::string_view(s.system, 3), s.type});
 }
 
 void intplinit(std::span<char> name, int32_t inter) {
@@ -337,34 +345,32 @@ void psend() {
   }
   if (unit_close(psparams.ipsunit) != 0) {
     errorhead(id_intplend);
-    say("Could not write the whole PostScript plot file");
+    wrfmt(iocom.isou, "(1x,a)", {"Could not write the whole PostScript plot file"});
     errortail00();
   }
 }
 
 void intplend() {
   submenuhead(id_intplend);
-  if (iocom.lwito(2)) say("Ready to close the PostScript plot file");
-  ftext<1> pause;
-  int32_t ierr = 0;
-  inchar1(pause, "CR = Return to close the PostScript file", ierr);
+  if (iocom.lwito(2)) wrfmt(iocom.isou, "(1x,a)", {"Ready to close the PostScript plot file"});
+  close_pause();
   psend();
-  say("The PostScript plot file is closed");
+  wrfmt(iocom.isou, "(1x,a)", {"The PostScript plot file is closed"});
   menutail();
 }
 
 void plinit(std::span<char> name, int32_t inter) {
   if (iocom.lplotf) {
     warninghead(id_plinit);
-    say("Plot file or window is already opened");
-    say("==> appending to current plot file/window");
+    wrfmt(iocom.isou, "(1x,a)",
+          {"Plot file or window is already opened", "==> appending to current plot file/window"});
     warningtail00();
     return;
   }
   intplinit(name, inter);
   iocom.lplotf = true;
   // Marked open first, so that the reset reaches the device.
-  splotparam2(inter == 2 || inter == 3 ? 7 : 5);
+  splotparam2(inter_from_stored(inter) ? 7 : 5);
 }
 
 void plend() {
@@ -373,18 +379,18 @@ void plend() {
     iocom.lplotf = false;
   } else {
     warninghead(id_plend);
-    say("The plot window or file is already closed");
+    wrfmt(iocom.isou, "(1x,a)", {"The plot window or file is already closed"});
     warningtail00();
   }
 }
 
 void newpage() {
   submenuhead(id_newpage);
-  say("IT IS SUGGESTED TO CLEAR THE PLOT");
-  say("You can:");
-  say("clear the window / add a page to the file ..0");
-  say("close the window / file and open a new one .1");
-  say("append to the current window / file ........2");
+  wrfmt(iocom.isou, "(1x,a)",
+        {"IT IS SUGGESTED TO CLEAR THE PLOT",
+         "You can:", "clear the window / add a page to the file ..0",
+         "close the window / file and open a new one .1",
+         "append to the current window / file ........2"});
   menutail();
   int32_t choice = 0;
   int32_t ierr = 0;

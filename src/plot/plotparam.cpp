@@ -5,9 +5,11 @@
 
 #include "gral/dialog.h"
 #include "gral/editfmt.h"
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/headtail.h"
 #include "gral/inlogic.h"
+#include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "math/anglelib.h"
@@ -21,31 +23,27 @@ namespace tavrin {
 
 namespace {
 
-constexpr std::string_view id_name = "splotparam2";
-constexpr std::string_view id_ver = " 6.0";
-constexpr std::string_view id_date = "14-05-2010";
+constexpr routine_id id_splotparam2{"splotparam2", " 6.0", "14-05-2010"};
 
 const std::string rule43(43, '-');
 
-void say(std::string_view text) { wline_items(iocom.isou, {text}); }
-
 void reset(int32_t inter) {
   const bool open = iocom.lplotf;
-  if (inter == 4 || inter == 5 || inter == 8 || inter == 9) trigoset();
-  submenuhead(id_name, id_ver, id_date);
-  say("INITIALIZING PLOT PARAMETERS");
-  say("INITIALIZING SUBPLOT SCALING");
+  // 8 and 9 are 4 and 5 with the subplots' user scaling kept.
+  if (inter_from_defaults(inter) || inter == 8 || inter == 9) trigoset();
+  submenuhead(id_splotparam2);
+  wrfmt(iocom.isou, "(1x,a)", {"INITIALIZING PLOT PARAMETERS", "INITIALIZING SUBPLOT SCALING"});
   if (open) {
-    say(" 1: CM <-> DE");
+    wrfmt(iocom.isou, "(1x,a)", {" 1: CM <-> DE"});
     scm2de();
   } else {
-    say(" 1: CM <-> DE: untouched (plot file closed)");
+    wrfmt(iocom.isou, "(1x,a)", {" 1: CM <-> DE: untouched (plot file closed)"});
   }
   int32_t nsub = 1;
   if (inter == 6 || inter == 7) {
-    say(" 2: US <-> CM unchanged");
+    wrfmt(iocom.isou, "(1x,a)", {" 2: US <-> CM unchanged"});
     if (open) {
-      say("    US <-> DE");
+      wrfmt(iocom.isou, "(1x,a)", {"    US <-> DE"});
       // The kept user scaling of every subplot meets the device scale again.
       for (int32_t i = 1; i <= max_subplots; ++i) {
         int32_t k = i;
@@ -53,21 +51,22 @@ void reset(int32_t inter) {
         sus2de();
       }
     } else {
-      say("    US <-> DE: untouched (plot file closed)");
+      wrfmt(iocom.isou, "(1x,a)", {"    US <-> DE: untouched (plot file closed)"});
     }
     ssubplot(nsub, inter - 2);
   } else {
-    say(" 2: US <-> CM");
-    say(open ? "    US <-> DE" : "    US <-> DE: untouched (plot file closed)");
-    const int32_t all = inter % 2 == 0 ? 6 : 7;
+    wrfmt(
+        iocom.isou, "(1x,a)",
+        {" 2: US <-> CM", open ? "    US <-> DE" : "    US <-> DE: untouched (plot file closed)"});
+    const int32_t all = inter_asks(inter) ? 6 : 7;
     ssubplot(nsub, all);
     float v[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], all);
   }
-  if (inter == 4 || inter == 5) scolortable(inter);
+  if (inter_from_defaults(inter)) scolortable(inter);
   if (inter == 8 || inter == 9) scolortable(inter - 4);
   if (inter >= 4 && inter <= 7 && open) {
-    const int32_t m = inter % 2 == 0 ? 4 : 5;
+    const int32_t m = inter_asks(inter) ? 4 : 5;
     float r = 0.0f;
     int32_t k = 0;
     slinewidth(r, m);
@@ -89,18 +88,8 @@ void reset(int32_t inter) {
 void edit_colour_entry(int32_t src) {
   int32_t n = 0;
   scolornb(n, 3);
-  say(rule43);
-  std::string head = "|";
-  put_a(head, "index", 5);
-  head += "|";
-  put_a(head, "name", 10);
-  head += "|";
-  for (std::string_view t : {"red%", "green%", "blue%"}) {
-    head += " ";
-    put_a(head, t, 6);
-    head += " |";
-  }
-  say(head);
+  wrfmt(iocom.isou, "(1x,a)", {rule43});
+  wrfmt(iocom.isou, colour_table_header, {"|index|", "name", "red%", "green%", "blue%"});
   for (int32_t i = 0; i <= n; ++i) {
     int32_t idx = i;
     ftext<20> name;
@@ -108,13 +97,9 @@ void edit_colour_entry(int32_t src) {
     float green = 0.0f;
     float blue = 0.0f;
     scolorrgb(idx, name, red, green, blue, 3);
-    std::string row = "| " + fmt_i(i, 3) + " |";
-    put_a(row, name.view(), 10);
-    row += "|";
-    for (float c : {red, green, blue}) row += " " + fmt_f(c, 6, 1) + " |";
-    say(row);
+    wrfmt(iocom.isou, colour_table_row, {i, name, red, green, blue});
   }
-  say(rule43);
+  wrfmt(iocom.isou, "(1x,a)", {rule43});
   int32_t idx = 1;
   int32_t ierr = 0;
   inintegvin1(idx, "index of color to modify", 1, n, ierr);
@@ -129,19 +114,16 @@ void menu(int32_t inter) {
   bool current = inter >= 0 && inter <= 3;
   while (true) {
     const bool open = iocom.lplotf;
-    submenuhead(id_name, id_ver, id_date);
+    submenuhead(id_splotparam2);
     if (iocom.lwito(2)) {
-      say(rule43);
-      say("         SETTING PLOT ATTRIBUTES");
-      say(rule43);
-      say("GET SETTINGS");
-      say(std::string(" from currently stored..... 1 ") + (current ? "T" : "F"));
-      say(std::string(" from initialisation....... 1 ") + (current ? "F" : "T"));
-      say(rule43);
-      say("COLOR TABLE:");
-      say(" nb of color ..............50");
-      say(" rgb values ...............51");
-      say(" color table ..............52");
+      wrfmt(iocom.isou, "(1x,a)",
+            {rule43, "         SETTING PLOT ATTRIBUTES", rule43, "GET SETTINGS"});
+      wrfmt(
+          iocom.isou, "(1x,a,l1)",
+          {" from currently stored..... 1 ", current, " from initialisation....... 1 ", !current});
+      wrfmt(iocom.isou, "(1x,a)",
+            {rule43, "COLOR TABLE:", " nb of color ..............50",
+             " rgb values ...............51", " color table ..............52"});
       if (open) {
         for (std::string_view l :
              {"LINE ATTRIBUTES:", " thickness ................10", " style ....................11",
@@ -152,15 +134,13 @@ void menu(int32_t inter) {
               " angle ....................33", " color ....................34",
               "SYMBOL ATTRIBUTES:", " type .....................40",
               " size .....................41"}) {
-          say(l);
+          wrfmt(iocom.isou, "(1x,a)", {l});
         }
       } else {
-        say("THE PLOT IS CLOSED:");
-        say(" => OTHER SETTINGS WILL BE RESET");
-        say("    UPON PLOT OPENING");
+        wrfmt(iocom.isou, "(1x,a)",
+              {"THE PLOT IS CLOSED:", " => OTHER SETTINGS WILL BE RESET", "    UPON PLOT OPENING"});
       }
-      say(rule43);
-      say("EXIT THIS SET UP  .........99");
+      wrfmt(iocom.isou, "(1x,a)", {rule43, "EXIT THIS SET UP  .........99"});
       menutail();
     }
     int32_t choice = 99;
@@ -236,7 +216,7 @@ void menu(int32_t inter) {
 
 void splotparam2(int32_t inter) {
   if (inter >= 4 && inter <= 9) reset(inter);
-  if (inter % 2 != 0) return;
+  if (!inter_asks(inter)) return;
   menu(inter);
 }
 

@@ -4,6 +4,7 @@
 
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "plot/coord.h"
@@ -12,6 +13,12 @@
 #include "plot/psdevice.h"
 
 namespace tavrin {
+
+namespace {
+
+constexpr routine_id uspolygon_id{"uspolygon  ", " 3.1", "16-03-2009"};
+
+}  // namespace
 
 void uspolygon(const float* x, const float* y, int32_t n) {
   float* xb = pltbuff1.xdevbuff.data();
@@ -24,10 +31,10 @@ void uspolygon(const float* x, const float* y, int32_t n) {
     us2de(xb, yb, xb, yb, nout);
     depolygon(xb, yb, nout);
     if (i == n) return;
-    warninghead("uspolygon  ", " 3.1", "16-03-2009");
-    wline(iocom.isou, " Polygone vertices =" + fmt_msg(n));
-    wline(iocom.isou, " Plot buffer size  =" + fmt_msg(pltbuff_size));
-    wline(iocom.isou, " ==> Decomposing in smaller polygons");
+    warninghead(uspolygon_id);
+    wrfmt(iocom.isou, "(1x,a,i12)",
+          {"Polygone vertices =", n, "Plot buffer size  =", pltbuff_size});
+    wrfmt(iocom.isou, "(1x,a)", {"==> Decomposing in smaller polygons"});
     warningtail00();
   }
 }

@@ -8,6 +8,7 @@
 #include "gral/conversion.h"
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "plot/colour.h"
@@ -20,7 +21,6 @@ psparams_rec psparams;
 namespace {
 
 constexpr routine_id psmoveto_id{"psmoveto   ", " 7.0", "18-07-2001"};
-constexpr routine_id pslineto_id{"pslineto   ", " 7.0", "18-07-2001"};
 
 // Font names per dialect: Compressed macros of its prologue, NeWS name literals, plain names.
 constexpr std::string_view font_names[ps_nfonts] = {
@@ -54,32 +54,31 @@ enum class clamp_result { kept, clamped, dropped };
 
 // The clamp of one coordinate (axis 'x' or 'y'), in the caller's storage.
 clamp_result clamp(const routine_id& id, float& v, char axis) {
-  // Every coordinate passes here: nothing is built until a report needs it.
+  // Every coordinate passes here: the usual one leaves at once.
   if (std::isfinite(v) && v <= ps_coord_max && v >= -ps_coord_max) return clamp_result::kept;
-  const std::string label = std::string(" ") + axis + " in meters =";
+  const std::string_view label = axis == 'x' ? "x in meters =" : "y in meters =";
   const float metres = v * points_to_metres;
-  if (!std::isfinite(v)) {
-    // No non-finite number may reach the plot file: the point is dropped and the path broken.
-    warninghead(id.name, id.version, id.date);
-    wline(iocom.isou, label + fmt_g(metres, 10, 3));
-    wline(iocom.isou, " ==> point dropped: not a finite number");
+  if (std::isnan(v)) {
+    // A NaN has no place to be clamped to, and may never reach the plot file: the point is
+    // dropped and the path broken. An infinity compares above or below and is clamped.
+    warninghead(id);
+    wrfmt(iocom.isou, "(1x,a,g10.3)", {label, metres});
+    wrfmt(iocom.isou, "(1x,a)", {"==> point dropped: not a finite number"});
     warningtail00();
     return clamp_result::dropped;
   }
-  const char* which = nullptr;
+  std::string_view reset;
   if (v > ps_coord_max) {
     v = ps_coord_max;
-    which = "max =";
+    reset = axis == 'x' ? "==> reset to xmax =" : "==> reset to ymax =";
   } else if (v < -ps_coord_max) {
     v = -ps_coord_max;
-    which = "min =";
+    reset = axis == 'x' ? "==> reset to xmin =" : "==> reset to ymin =";
   } else {
     return clamp_result::kept;
   }
-  warninghead(id.name, id.version, id.date);
-  wline(iocom.isou, label + fmt_g(metres, 10, 3));
-  wline(iocom.isou,
-        std::string(" ==> reset to ") + axis + which + fmt_g(v * points_to_metres, 10, 3));
+  warninghead(id);
+  wrfmt(iocom.isou, "(1x,a,g10.3)", {label, metres, reset, v * points_to_metres});
   warningtail00();
   return clamp_result::clamped;
 }
@@ -216,11 +215,13 @@ std::string ps_field_i(int32_t v, int w) {
 
 bool ps_point_dropped() { return last_move_dropped; }
 
-bool ps_point_not_finite(float x, float y) {
+bool ps_point_not_finite(float& x, float& y) {
   if (std::isfinite(x) && std::isfinite(y)) return false;
-  if (!std::isfinite(x)) clamp(psmoveto_id, x, 'x');
-  if (!std::isfinite(y)) clamp(psmoveto_id, y, 'y');
-  return true;
+  // Each coordinate reported on its own, x first: an infinity is clamped, a NaN dropped.
+  bool dropped = false;
+  if (!std::isfinite(x)) dropped = clamp(psmoveto_id, x, 'x') == clamp_result::dropped;
+  if (!std::isfinite(y)) dropped = clamp(psmoveto_id, y, 'y') == clamp_result::dropped || dropped;
+  return dropped;
 }
 
 void psmoveto(float& x, float& y, int32_t mode) {

@@ -11,11 +11,15 @@
 
 #include "gral/farray.h"
 #include "gral/ftext.h"
+#include "gral/headtail.h"
 
 namespace tavrin {
 
 inline constexpr int32_t ps_plot_unit = 50;
 inline constexpr int32_t ps_nfonts = 16;
+
+// The line-to primitive's identity, also in the report of a draw without a current point.
+inline constexpr routine_id pslineto_id{"pslineto   ", " 7.0", "18-07-2001"};
 
 struct psparams_rec {
   int32_t ipsunit = 0;                 // plot-file unit, 50 from the first opening on
@@ -54,8 +58,8 @@ std::string ps_field_f(float v, int w, int d);
 std::string ps_field_i(int32_t v, int w);
 
 // The primitives. psmoveto mode 0: a plain move; mode 1: start a path and move. Coordinates
-// beyond +-9.9e7 points are clamped in the caller's storage with a warning frame each; a
-// coordinate that is not finite is dropped (with the same frame) and breaks the path.
+// beyond +-9.9e7 points (infinities included) are clamped in the caller's storage with a
+// warning frame each; a NaN coordinate is dropped (with a frame of its own) and breaks the path.
 void psmoveto(float& x, float& y, int32_t mode);
 void pslineto(float* x, float* y, int32_t n);
 void psstrokepath();
@@ -63,8 +67,9 @@ void psstrokepath();
 // True when the last psmoveto dropped its point (not finite): a text placed by it is skipped.
 bool ps_point_dropped();
 
-// True (after the clamp's warning frame for each such coordinate) when x or y is not finite:
-// for a point written without the primitives (the Illustrator text object).
-bool ps_point_not_finite(float x, float y);
+// For a point written without the primitives (the Illustrator text object): an infinite x or y
+// is clamped in place with the clamp's warning frame; true (after the frame) when x or y is a
+// NaN, which cannot be written.
+bool ps_point_not_finite(float& x, float& y);
 
 }  // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/runinfolib.h"
 #include "gral/textlib.h"
@@ -10,19 +11,6 @@
 
 namespace tavrin {
 
-namespace {
-
-std::string trim(std::string_view t) {
-  int32_t first = 0;
-  int32_t last = 0;
-  textlen(first, last, t);
-  if (last < first) return {};
-  return std::string(
-      t.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
-}
-
-}  // namespace
-
 void cmplotruninfo0(float x, float y, int32_t mode) {
   (void)mode;
   float s = 0.0f;
@@ -30,12 +18,14 @@ void cmplotruninfo0(float x, float y, int32_t mode) {
   float h = 0.5f * s;
   stextsize(h, 1);
   const runinfocom_rec& r = runinfocom;
-  const ftext<60> line1("Main program " + trim(r.cmainnam.view()) + " v" +
-                        std::string(r.cmainver.view()) + " on " + std::string(r.cmaindat.view()));
-  const ftext<60> line2("Subroutine " + trim(r.csubnam.view()) + " v" +
-                        std::string(r.csubver.view()) + " on " + std::string(r.csubdat.view()));
-  const ftext<60> line3("Run on " + trim(r.chostnam.view()) + " on " +
-                        std::string(r.crundat.view()) + " at " + std::string(r.cruntim.view()));
+  // The names are trimmed; the versions, dates and times are written whole.
+  static constexpr std::string_view f = "(6a)";
+  const ftext<60> line1(
+      sfmt(f, {"Main program ", trimmed(r.cmainnam.view()), " v", r.cmainver, " on ", r.cmaindat}));
+  const ftext<60> line2(
+      sfmt(f, {"Subroutine ", trimmed(r.csubnam.view()), " v", r.csubver, " on ", r.csubdat}));
+  const ftext<60> line3(
+      sfmt(f, {"Run on ", trimmed(r.chostnam.view()), " on ", r.crundat, " at ", r.cruntim}));
   cmtext2(x, y, line1.view());
   cmtext2(x, y - 1.5f * h, line2.view());
   cmtext2(x, y - 3.0f * h, line3.view());

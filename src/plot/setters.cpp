@@ -6,6 +6,8 @@
 
 #include "gral/dialog.h"
 #include "gral/editfmt.h"
+#include "gral/fmtio.h"
+#include "gral/ftext.h"
 #include "gral/headtail.h"
 #include "gral/sio.h"
 #include "gral/units.h"
@@ -28,22 +30,6 @@ constexpr routine_id id_ssymbolsize{"ssymbolsize", " 2.8", "26-03-2009"};
 
 const std::string rule43(43, '-');
 
-// One console line with the leading blank of every line of these dialogues.
-void say(std::string_view text) { wline_items(iocom.isou, {text}); }
-
-
-// A text followed by its value after one blank, as the messages list them.
-std::string with(std::string_view text, const std::string& value) {
-  return std::string(text) + " " + value;
-}
-
-// A text directly followed by its value field.
-std::string cat(std::string_view text, const std::string& value) {
-  return std::string(text) + value;
-}
-
-std::string i6(int32_t v) { return fmt_i(v, 6); }
-
 // Text size values: two decimals in 6 columns, or as many as the whole number needs.
 std::string size_text(float v) { return fmt_f_wide(v, 6, 2); }
 
@@ -63,25 +49,24 @@ std::string fmt_f_wide(float x, int w, int d) {
 void slinewidth(float& width, int32_t inter) {
   setup_steps<float> s{id_slinewidth, plt2blk.linewidth, 0.02f, {}, {}, {}, {}};
   s.announce = [](const float& w) {
-    setup_announce(id_slinewidth, {"INITIALISING LINE THICKNESS TO: " + fmt_f(w, 8, 3) + " cm"});
+    setup_announce(id_slinewidth,
+                   {sfmt("(a,f8.3,a)", {"INITIALISING LINE THICKNESS TO: ", w, " cm"})});
   };
   s.test = [](float& w, int32_t in) {
     if (in != 0 && in != 1) return;
     if (w <= 0.01f || w > 1000.0f) {
-      const std::string old = fmt_f(w, 8, 3);
+      static constexpr std::string_view f = "(a,1x,f8.3)";
+      const std::string old = sfmt(f, {" line thickness (cm) =", w});
       w = 0.02f;
       setup_warning(id_slinewidth,
-                     {"LINE THICKNESS OUT OF RANGE:", with(" line thickness (cm) =", old),
-                      with(" min =", fmt_f(0.01f, 8, 3)), with(" max =", fmt_f(1000.0f, 8, 3)),
-                      with("==> RESET line thickness =", fmt_f(w, 8, 3))});
+                    {"LINE THICKNESS OUT OF RANGE:", old, sfmt(f, {" min =", 0.01f}),
+                     sfmt(f, {" max =", 1000.0f}), sfmt(f, {"==> RESET line thickness =", w})});
     }
   };
   s.dialogue = [](float& w) {
     submenuhead(id_slinewidth);
-    say(rule43);
-    say("          LINE THICKNESS");
-    say(rule43);
-    say(with("present value in cm ....... ", fmt_f(w, 8, 3)));
+    wrfmt(iocom.isou, "(1x,a)", {rule43, "          LINE THICKNESS", rule43});
+    wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"present value in cm ....... ", w});
     menutail();
     int32_t ierr = 0;
     inrealvindef(w, "line thickness in cm", w, 0.01f, 1000.0f, ierr);
@@ -113,25 +98,25 @@ void slinestyle(int32_t& value, int32_t inter) {
 void stextsize(float& txtheight, int32_t inter) {
   setup_steps<float> s{id_stextsize, plt2blk.textsize, 0.5f, {}, {}, {}, {}};
   s.announce = [](const float& h) {
-    setup_announce(id_stextsize, {"INITIALISING TEXT SIZE TO:" + size_text(h) + " cm"});
+    setup_announce(id_stextsize,
+                   {sfmt("(3a)", {"INITIALISING TEXT SIZE TO:", size_text(h), " cm"})});
   };
   s.test = [](float& h, int32_t in) {
     if (in != 0 && in != 1) return;
     if (h <= 0.02f || h > 1000.0f) {
-      const std::string old = size_text(h);
+      static constexpr std::string_view f = "(2a)";
+      const std::string old = sfmt(f, {" txtheight =", size_text(h)});
       h = 0.5f;
-      setup_warning(
-          id_stextsize,
-          {"TEXT SIZE OUT OF RANGE:", cat(" txtheight =", old), cat(" min =", size_text(0.02f)),
-           cat(" max =", size_text(1000.0f)), cat("==> RESET txtheight =", size_text(h))});
+      setup_warning(id_stextsize,
+                    {"TEXT SIZE OUT OF RANGE:", old, sfmt(f, {" min =", size_text(0.02f)}),
+                     sfmt(f, {" max =", size_text(1000.0f)}),
+                     sfmt(f, {"==> RESET txtheight =", size_text(h)})});
     }
   };
   s.dialogue = [](float& h) {
     submenuhead(id_stextsize);
-    say(rule43);
-    say("                TEXT SIZE");
-    say(rule43);
-    say("present value in cm .......... " + size_text(h));
+    wrfmt(iocom.isou, "(1x,a)", {rule43, "                TEXT SIZE", rule43});
+    wrfmt(iocom.isou, "(1x,2a)", {"present value in cm .......... ", size_text(h)});
     menutail();
     int32_t ierr = 0;
     inrealvindef(h, "text height in cm", h, 0.02f, 1000.0f, ierr);
@@ -143,8 +128,8 @@ void stextsize(float& txtheight, int32_t inter) {
     } else {
       // The next opening resets the size and tells the device then.
       setup_warning(id_stextsize,
-                     {cat("inter =", i6(in)), "Attempting to set textsize with",
-                      "a closed plot file", "===> Value stored but no further call to lib"});
+                    {sfmt("(a,i6)", {"inter =", in}), "Attempting to set textsize with",
+                     "a closed plot file", "===> Value stored but no further call to lib"});
     }
     return true;
   };
@@ -164,20 +149,19 @@ void stextfont(int32_t& ifont, int32_t inter) {
       "Symbol....................13", "Symbol-Bold...............14",
       "Symbol-Oblique............15", "Symbol-BoldOblique........16"};
   setup_start(ifont, inter, plt2blk.textfont, 1);
-  if (inter == 5) setup_announce(id_stextfont, {"INITIALISING TEXT FONT TO: 1 = Helvetica"});
+  if (plot_setter_rule.announces(inter))
+    setup_announce(id_stextfont, {"INITIALISING TEXT FONT TO: 1 = Helvetica"});
   if (plot_setter_rule.asks(inter)) {
     submenuhead(id_stextfont);
-    say(rule43);
-    say("         TEXT FONT");
-    say(rule43);
-    say("present value.............. " + i6(ifont));
-    for (std::string_view item : items) say(item);
+    wrfmt(iocom.isou, "(1x,a)", {rule43, "         TEXT FONT", rule43});
+    wrfmt(iocom.isou, "(1x,a,i6)", {"present value.............. ", ifont});
+    for (std::string_view item : items) wrfmt(iocom.isou, "(1x,a)", {item});
     menutail();
     int32_t ierr = 0;
     inintegvindef(ifont, "your choice", ifont, 1, 16, ierr);
   }
   if (ifont < 1 || ifont > 16) {
-    setup_warning(id_stextfont, {cat("font number =", i6(ifont)), "===> NO ACTION"});
+    setup_warning(id_stextfont, {sfmt("(a,i6)", {"font number =", ifont}), "===> NO ACTION"});
     return;
   }
   if (!plot_setter_rule.stores(inter)) {
@@ -193,43 +177,32 @@ void stextalign(int32_t& just, int32_t inter) {
   setup_steps<int32_t> s{id_stextalign, plt2blk.textalign, -1, {}, {}, {}, {}};
   s.announce = [](const int32_t&) {
     setup_announce(id_stextalign,
-                    {"INITIALISING TEXT ALIGNMENT TO: -1", "=====> left-bottom trimmed"});
+                   {"INITIALISING TEXT ALIGNMENT TO: -1", "=====> left-bottom trimmed"});
   };
   s.test = [](int32_t& j, int32_t in) {
     // The caller's code is replaced even when the call ends with NO ACTION.
     if (in >= 2 && in <= 5) return;
     if (j < -11 || j > 11) {
-      const std::string old = i6(j);
+      static constexpr std::string_view f = "(a,i6)";
+      const std::string old = sfmt(f, {"trying to set justif =", j});
       j = -1;
       setup_warning(id_stextalign,
-                     {cat("trying to set justif =", old), "justif must be in [-11,11]",
-                      cat("===> RESET justif =", i6(j))});
+                    {old, "justif must be in [-11,11]", sfmt(f, {"===> RESET justif =", j})});
     }
   };
   s.dialogue = [](int32_t& j) {
-    auto pad = [](std::string_view t) {
-      std::string l(t);
-      l.resize(43, ' ');
-      return l;
-    };
+    // The title, text and drawing lines are texts of 43 characters, blanks included.
+    using t43 = ftext<43>;
     submenuhead(id_stextalign);
-    say(rule43);
-    say(pad("          SETTING TEXT ALIGNMENT"));
-    say(rule43);
-    say(pad(" |just| indicates where the x,y point"));
-    say(pad("      is relative to the textstring"));
-    say(pad(" if just < 0 leading and trailing blanks"));
-    say(pad("      will be ignored"));
-    say("");
-    say(pad("   9              10              11"));
-    say(pad("   |---------------|---------------|"));
-    say(pad("   5<==textstring==6==============>7"));
-    say(pad("   |---------------|---------------|"));
-    say(pad("   1               2               3"));
-    say("");
-    say(rule43);
-    say("currently stored   :" + i6(plt2blk.textalign));
-    say("suggested new value:" + i6(j));
+    wrfmt(iocom.isou, "(1x,a)",
+          {rule43, t43("          SETTING TEXT ALIGNMENT"), rule43,
+           t43(" |just| indicates where the x,y point"), t43("      is relative to the textstring"),
+           t43(" if just < 0 leading and trailing blanks"), t43("      will be ignored"), "",
+           t43("   9              10              11"), t43("   |---------------|---------------|"),
+           t43("   5<==textstring==6==============>7"), t43("   |---------------|---------------|"),
+           t43("   1               2               3"), "", rule43});
+    wrfmt(iocom.isou, "(1x,a,i6)",
+          {"currently stored   :", plt2blk.textalign, "suggested new value:", j});
     menutail();
     int32_t ierr = 0;
     inintegvindef(j, "value of just", j, -11, 11, ierr);
@@ -237,9 +210,10 @@ void stextalign(int32_t& just, int32_t inter) {
   s.store = [](int32_t& j, int32_t) {
     // A code with no place along the baseline (h = 0) is given the left end.
     if (j % 4 == 0) {
-      const std::string old = i6(j);
+      static constexpr std::string_view f = "(a,i6)";
+      const std::string old = sfmt(f, {"just =", j});
       j = j > 0 ? 1 : -1;
-      setup_warning(id_stextalign, {cat("just =", old), cat("===> RESET just =", i6(j))});
+      setup_warning(id_stextalign, {old, sfmt(f, {"===> RESET just =", j})});
     }
     plt2blk.textalign = j;
     return true;
@@ -254,11 +228,9 @@ void stextangle(float& angle, int32_t inter) {
   };
   s.dialogue = [](float& a) {
     submenuhead(id_stextangle);
-    say(rule43);
-    say("         TEXT ANGLE (degrees)");
-    say(rule43);
-    say("currently stored   :" + fmt_f(plt2blk.textangle, 8, 3));
-    say("suggested new value:" + fmt_f(a, 8, 3));
+    wrfmt(iocom.isou, "(1x,a)", {rule43, "         TEXT ANGLE (degrees)", rule43});
+    wrfmt(iocom.isou, "(1x,a,f8.3)",
+          {"currently stored   :", plt2blk.textangle, "suggested new value:", a});
     menutail();
     int32_t ierr = 0;
     inrealdef(a, "text angle in degrees", a, ierr);
@@ -279,28 +251,25 @@ void sfillstyle(int32_t& style, int32_t inter) {
   };
   s.test = [](int32_t& st, int32_t in) {
     if (in >= 2 && in <= 5) return;
+    static constexpr std::string_view f = "(a,i6)";
     if (st > 1) {
-      const std::string old = i6(st);
+      const std::string old = sfmt(f, {"trying to set style nb =", st});
       st = st % 2;
-      setup_warning(id_sfillstyle,
-                     {cat("trying to set style nb =", old), cat("max style nb =", i6(1)),
-                      cat("===> RESET style nb =", i6(st))});
+      setup_warning(id_sfillstyle, {old, sfmt(f, {"max style nb =", int32_t{1}}),
+                                    sfmt(f, {"===> RESET style nb =", st})});
     } else if (st < 0) {
-      const std::string old = i6(st);
+      const std::string old = sfmt(f, {"trying to set nb of style  =", st});
       st = 1;
-      setup_warning(id_sfillstyle, {cat("trying to set nb of style  =", old), "min style nb = 0",
-                                     cat("===> RESET style nb =", i6(st))});
+      setup_warning(id_sfillstyle,
+                    {old, "min style nb = 0", sfmt(f, {"===> RESET style nb =", st})});
     }
   };
   s.dialogue = [](int32_t& st) {
     submenuhead(id_sfillstyle);
-    say(rule43);
-    say("     POLYGON FILL STYLES");
-    say(rule43);
-    say("currently stored   :" + i6(plt2blk.fillstyle));
-    say("suggested new value:" + i6(st));
-    say("hollow ....................0");
-    say("filled ....................1");
+    wrfmt(iocom.isou, "(1x,a)", {rule43, "     POLYGON FILL STYLES", rule43});
+    wrfmt(iocom.isou, "(1x,a,i6)",
+          {"currently stored   :", plt2blk.fillstyle, "suggested new value:", st});
+    wrfmt(iocom.isou, "(1x,a)", {"hollow ....................0", "filled ....................1"});
     menutail();
     int32_t ierr = 0;
     inintegvindef(st, "your choice", st, 0, 1, ierr);
@@ -329,28 +298,25 @@ void ssymboltype(int32_t& itype, int32_t inter) {
       "circle | ................. 22", "circle + ................. 23",
       "square   ..................40", "circle   ....... other values"};
   setup_start(itype, inter, plt2blk.symboltype, 1);
-  if (inter == 5)
-    setup_announce(id_ssymboltype, {"INITIALISING SYMBOL TYPE = " + fmt_i(itype, 4)});
-  if (inter % 2 == 0) {
+  if (plot_setter_rule.announces(inter))
+    setup_announce(id_ssymboltype, {sfmt("(a,i4)", {"INITIALISING SYMBOL TYPE = ", itype})});
+  // 102 lists the catalogue only; 200 asks without storing.
+  if (inter_asks(inter)) {
     if (inter != 102) submenuhead(id_ssymboltype);
     if (level2() && inter != 102) {
-      say(rule43);
-      say("SYMBOL TYPE:");
-      say(" Negative number => filled symbol");
-      say(" N.B. Symbols also depend on");
-      say("      polygon & line attributes");
-      say(rule43);
+      wrfmt(iocom.isou, "(1x,a)",
+            {rule43, "SYMBOL TYPE:", " Negative number => filled symbol",
+             " N.B. Symbols also depend on", "      polygon & line attributes", rule43});
       if (inter == 200) {
-        say("ready to set type = " + fmt_i(itype, 4));
+        wrfmt(iocom.isou, "(1x,a,i4)", {"ready to set type = ", itype});
       } else {
-        say("currently stored type = " + fmt_i(plt2blk.symboltype, 4));
-        say("ready to  store  type = " + fmt_i(itype, 4));
+        wrfmt(iocom.isou, "(1x,a,i4)",
+              {"currently stored type = ", plt2blk.symboltype, "ready to  store  type = ", itype});
       }
-      say(rule43);
-      say("Symbol type ... symbol number");
+      wrfmt(iocom.isou, "(1x,a)", {rule43, "Symbol type ... symbol number"});
     }
     if (level2()) {
-      for (std::string_view line : catalogue) say(line);
+      for (std::string_view line : catalogue) wrfmt(iocom.isou, "(1x,a)", {line});
     }
     if (inter == 102) return;
     if (level2()) menutail();
@@ -367,16 +333,14 @@ void ssymboltype(int32_t& itype, int32_t inter) {
 void ssymbolsize(float& size, int32_t inter) {
   setup_steps<float> s{id_ssymbolsize, plt2blk.symbolsize, 0.4f, {}, {}, {}, {}};
   s.announce = [](const float& v) {
-    setup_announce(id_ssymbolsize, {"INITIALISING SYMBOL SIZE (cm) = " + fmt_f(v, 8, 3)});
+    setup_announce(id_ssymbolsize, {sfmt("(a,f8.3)", {"INITIALISING SYMBOL SIZE (cm) = ", v})});
   };
   s.dialogue = [](float& v) {
     submenuhead(id_ssymbolsize);
     if (level2()) {
-      say(rule43);
-      say("SYMBOL SIZE (cm):");
-      say(rule43);
-      say("currently stored size = " + fmt_f(plt2blk.symbolsize, 8, 3));
-      say("ready to  store  size = " + fmt_f(v, 8, 3));
+      wrfmt(iocom.isou, "(1x,a)", {rule43, "SYMBOL SIZE (cm):", rule43});
+      wrfmt(iocom.isou, "(1x,a,f8.3)",
+            {"currently stored size = ", plt2blk.symbolsize, "ready to  store  size = ", v});
       menutail();
     }
     int32_t ierr = 0;

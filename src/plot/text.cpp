@@ -7,6 +7,7 @@
 #include "gral/conversion.h"
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
@@ -22,8 +23,19 @@ namespace tavrin {
 
 namespace {
 
+constexpr routine_id detext2_id{"detext2    ", " 1.0", "12-12-2026"};
+
 // The angle of a rotation line: F7.2, widened rather than starred.
 std::string angle_text(float a) { return fmt_f_wide(a, 7, 2); }
+
+// An x or y of the Illustrator matrix in 8 columns with 1 decimal, widened rather than starred.
+// A value that fills its field (or needs more) would run into the number before it
+// ("1.000-10000.0" is one token): one blank then keeps them apart.
+std::string matrix_coordinate(float v) {
+  std::string s = fmt_f_wide(v, 8, 1);
+  if (!s.empty() && s[0] != ' ') s.insert(0, 1, ' ');
+  return s;
+}
 
 std::string trimmed_right(std::string_view t) {
   std::size_t e = t.size();
@@ -91,9 +103,9 @@ void detext2(float x, float y, std::string_view text) {
   float angle = plt2blk.textangle;
   if (!std::isfinite(angle)) {
     // Never reaches the file: such a text is written unrotated.
-    warninghead("detext2    ", " 1.0", "12-12-2026");
-    wline(iocom.isou, " text angle = " + fmt_f(angle, 8, 3));
-    wline(iocom.isou, " ===> text written without rotation");
+    warninghead(detext2_id);
+    wrfmt(iocom.isou, "(1x,a,f8.3)", {"text angle = ", angle});
+    wrfmt(iocom.isou, "(1x,a)", {"===> text written without rotation"});
     warningtail00();
     angle = 0.0f;
   }
@@ -116,7 +128,7 @@ void detext2(float x, float y, std::string_view text) {
     ps_line("/_" + f + " " + s + " " +
             std::string(lt.view().substr(0, static_cast<std::size_t>(nl))) + " 0" + fmt_i(k, 2) +
             " z [" + fmt_f(ca, 7, 3) + fmt_f(sa, 7, 3) + fmt_f(-sa, 7, 3) + fmt_f(ca, 7, 3) +
-            fmt_f_wide(x, 8, 1) + fmt_f_wide(y, 8, 1) + "]e");
+            matrix_coordinate(x) + matrix_coordinate(y) + "]e");
     ps_line(body + "t T");
     return;
   }

@@ -6,9 +6,11 @@
 #include "gral/dialog.h"
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/headtail.h"
 #include "gral/inlogic.h"
+#include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "plot/coord.h"
@@ -23,10 +25,6 @@ constexpr routine_id mus2cm3_id{"mus2cm3    ", " 4.4", "16-03-2009"};
 // sus2cm3 has no heading of its own; its refusal of an empty window is reported under the
 // name of the routine itself with the identity of its dialogue.
 constexpr routine_id sus2cm3_id{"sus2cm3    ", " 4.4", "16-03-2009"};
-
-void out(const std::string& s) { wline(iocom.isou, s); }
-// A picture line: one blank, then the text.
-void put(const std::string& s) { wline(iocom.isou, " " + s); }
 
 // Every prompt of the two dialogues has a question field of 25 characters.
 ftext<25> q25(std::string_view q) { return ftext<25>(q); }
@@ -68,14 +66,14 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
   int32_t last = 0;
   concerned(inter, first, last);
   for (int32_t k = first; k <= last; ++k) {
-    if (inter == 2 || inter == 3) {
+    if (inter_from_stored(inter)) {
       xcm0 = plt1blk.us0tocm(1, k);
       ycm0 = plt1blk.us0tocm(2, k);
       xx = plt1blk.ustocm(k)(1, 1);
       xy = plt1blk.ustocm(k)(1, 2);
       yx = plt1blk.ustocm(k)(2, 1);
       yy = plt1blk.ustocm(k)(2, 2);
-    } else if (inter >= 4 && inter <= 7) {
+    } else if (inter_from_defaults(inter) || inter == 6 || inter == 7) {
       xcm0 = 10.0f;
       ycm0 = 10.0f;
       xx = 1.0f;
@@ -83,7 +81,7 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
       yx = 0.0f;
       yy = 1.0f;
     }
-    if (inter % 2 == 0) mus2cm1(xcm0, ycm0, xx, xy, yx, yy);
+    if (inter_asks(inter)) mus2cm1(xcm0, ycm0, xx, xy, yx, yy);
     plt1blk.us0tocm(1, k) = xcm0;
     plt1blk.us0tocm(2, k) = ycm0;
     plt1blk.ustocm(k)(1, 1) = xx;
@@ -101,7 +99,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
   int32_t last = 0;
   concerned(inter, first, last);
   for (int32_t k = first; k <= last; ++k) {
-    if (inter == 2 || inter == 3) {
+    if (inter_from_stored(inter)) {
       xcm0 = plt1blk.usmintocm(1, k);
       ycm0 = plt1blk.usmintocm(2, k);
       xlcm = plt1blk.cmaxlength(1, k);
@@ -112,7 +110,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
       yumax = plt1blk.usextr(k)(2, 2);
       ixy = plt1blk.isoxy(k);
       if (inter == 3) return;
-    } else if (inter >= 4 && inter <= 7) {
+    } else if (inter_from_defaults(inter) || inter == 6 || inter == 7) {
       xcm0 = 2.0f;
       ycm0 = 2.0f;
       xlcm = 15.0f;
@@ -123,7 +121,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
       yumax = 10.0f;
       ixy = 1;
     }
-    if (inter % 2 == 0) mus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy);
+    if (inter_asks(inter)) mus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy);
     plt1blk.usmintocm(1, k) = xcm0;
     plt1blk.usmintocm(2, k) = ycm0;
     plt1blk.cmaxlength(1, k) = xlcm;
@@ -140,10 +138,10 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
     // kept for the dialogue, the subplot keeps the transform it had.
     if (xumax == xumin || yumax == yumin || !std::isfinite(sx) || !std::isfinite(sy) ||
         !std::isfinite(xcm0) || !std::isfinite(ycm0)) {
-      warninghead(sus2cm3_id.name, sus2cm3_id.version, sus2cm3_id.date);
-      out(" xumin =" + fmt_g(xumin, 12, 5) + " xumax =" + fmt_g(xumax, 12, 5));
-      out(" yumin =" + fmt_g(yumin, 12, 5) + " yumax =" + fmt_g(yumax, 12, 5));
-      out(" ==> EMPTY USER WINDOW: SCALING NOT CHANGED");
+      warninghead(sus2cm3_id);
+      wrfmt(iocom.isou, "(1x,a,g12.5,a,g12.5)",
+            {"xumin =", xumin, " xumax =", xumax, "yumin =", yumin, " yumax =", yumax});
+      wrfmt(iocom.isou, "(1x,a)", {"==> EMPTY USER WINDOW: SCALING NOT CHANGED"});
       warningtail00();
       continue;
     }
@@ -172,30 +170,21 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
 }
 
 void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy) {
-  submenuhead(mus2cm1_id.name, mus2cm1_id.version, mus2cm1_id.date);
+  submenuhead(mus2cm1_id);
   if (iocom.lwito(2)) {
-    auto f7 = [](float v) { return fmt_f(v, 7, 3); };
-    put("==========================================");
-    put("          CONVERSION SET UP               ");
-    put("==========================================");
-    put("|  cm  |                   |user units|");
-    put("|  on  | <---------------- |   used   |");
-    put("| plot |                   | in calls |");
-    put(" ");
-    put(" |xcm|                         |xu|");
-    put(" |   | <---------------------- |  |");
-    put(" |ycm|                         |yu|");
-    put(" ");
-    put(" |xcm|     |xx   xy|   |xu|   |xcm0|");
-    put(" |   |  =  |       | * |  | + |    |");
-    put(" |ycm|     |yx   yy|   |yu|   |ycm0|");
-    put("==========================================");
-    put("            Current set up:");
-    put("==========================================");
-    put("|xcm|   |" + f7(xx) + " " + f7(xy) + "|   |xu|   |" + f7(xcm0) + "|");
-    put("|   | = |               | * |  | + |       |");
-    put("|ycm|   |" + f7(yx) + " " + f7(yy) + "|   |yu|   |" + f7(ycm0) + "|");
-    put("==========================================");
+    static constexpr std::string_view rule = "==========================================";
+    static constexpr std::string_view row = "(1x,a,f7.3,1x,f7.3,a,f7.3,a)";
+    wrfmt(iocom.isou, "(1x,a)",
+          {rule, "          CONVERSION SET UP               ", rule,
+           "|  cm  |                   |user units|", "|  on  | <---------------- |   used   |",
+           "| plot |                   | in calls |", " ", " |xcm|                         |xu|",
+           " |   | <---------------------- |  |", " |ycm|                         |yu|", " ",
+           " |xcm|     |xx   xy|   |xu|   |xcm0|", " |   |  =  |       | * |  | + |    |",
+           " |ycm|     |yx   yy|   |yu|   |ycm0|", rule, "            Current set up:", rule});
+    wrfmt(iocom.isou, row, {"|xcm|   |", xx, xy, "|   |xu|   |", xcm0, "|"});
+    wrfmt(iocom.isou, "(1x,a)", {"|   | = |               | * |  | + |       |"});
+    wrfmt(iocom.isou, row, {"|ycm|   |", yx, yy, "|   |yu|   |", ycm0, "|"});
+    wrfmt(iocom.isou, "(1x,a)", {rule});
   }
   if (!ask_alter()) return;
   ask_real(xcm0, "xcm0");
@@ -208,61 +197,48 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
 
 void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax,
              float& yumin, float& yumax, int32_t& ixy) {
-  submenuhead(mus2cm3_id.name, mus2cm3_id.version, mus2cm3_id.date);
+  submenuhead(mus2cm3_id);
   if (iocom.lwito(2)) {
-    auto f9 = [](float v) { return fmt_f(v, 9, 3); };
-    put("==========================================");
-    put("          CONVERSION SET UP               ");
-    put("==========================================");
-    put("|  cm  |                     |user units|");
-    put("|  on  | <------------------ |   used   |");
-    put("| plot |                     | in calls |");
-    put(" ");
-    put(" |xcm|                           |xu|");
-    put(" |   | <------------------------ |  |");
-    put(" |ycm|                           |yu|");
-    put("==========================================");
-    put("            Current set up:");
-    put("==========================================");
-    put("------------------------------------------");
-    put("     1 - USER UNITS IN USER SPACE         ");
-    put("------------------------------------------");
-    put("   _|_________________|_  yumax = " + f9(yumax));
-    put("    |                 |");
-    put("    |                 |");
-    put("   _|_________________|_  yumin = " + f9(yumin));
-    put("    |                 |");
-    put("  xumin             xumax");
-    out("  " + f9(xumin) + "         " + f9(xumax));
-    put("");
-    put(" user limits:          xu,yu in user units");
-    put(" xumin = " + f9(xumin) + " " + " yumin = " + f9(yumin));
-    put(" xumax = " + f9(xumax) + " " + " yumax = " + f9(yumax));
-    put("------------------------------------------");
-    put("     2 - CM UNITS ON PLOT                 ");
-    put("------------------------------------------");
-    put("   _|_________________|_  ");
-    put("    |                 |  |");
-    put("    |                 |  | ylcm = " + f9(ylcm));
-    put("   _|_________________|_ | _ ycm0 = " + f9(ycm0));
-    put("    |                 |");
-    put("    <---- xlcm -------> ");
-    put("    |   " + f9(xlcm));
-    put("  xcm0 = " + f9(xcm0));
-    put("");
-    put(" paper limits:               xcm,ycm in cm");
-    put(" xlcm  = " + f9(xlcm) + " " + " ylcm  = " + f9(ylcm));
-    put(" xcm0  = " + f9(xcm0) + " " + " ycm0  = " + f9(ycm0));
-    put("------------------------------------------");
+    static constexpr std::string_view rule = "==========================================";
+    static constexpr std::string_view dash = "------------------------------------------";
+    static constexpr std::string_view a_f9 = "(1x,a,f9.3)";
+    static constexpr std::string_view pair = "(1x,a,f9.3,1x,a,f9.3)";
+    wrfmt(iocom.isou, "(1x,a)",
+          {rule, "          CONVERSION SET UP               ", rule,
+           "|  cm  |                     |user units|", "|  on  | <------------------ |   used   |",
+           "| plot |                     | in calls |", " ",
+           " |xcm|                           |xu|", " |   | <------------------------ |  |",
+           " |ycm|                           |yu|", rule, "            Current set up:", rule, dash,
+           "     1 - USER UNITS IN USER SPACE         ", dash});
+    wrfmt(iocom.isou, a_f9, {"   _|_________________|_  yumax = ", yumax});
+    wrfmt(iocom.isou, "(1x,a)", {"    |                 |", "    |                 |"});
+    wrfmt(iocom.isou, a_f9, {"   _|_________________|_  yumin = ", yumin});
+    wrfmt(iocom.isou, "(1x,a)", {"    |                 |", "  xumin             xumax"});
+    wrfmt(iocom.isou, "(2x,f9.3,9x,f9.3)", {xumin, xumax});
+    wrfmt(iocom.isou, "(1x,a)", {"", " user limits:          xu,yu in user units"});
+    wrfmt(iocom.isou, pair,
+          {" xumin = ", xumin, " yumin = ", yumin, " xumax = ", xumax, " yumax = ", yumax});
+    wrfmt(iocom.isou, "(1x,a)",
+          {dash, "     2 - CM UNITS ON PLOT                 ", dash, "   _|_________________|_  ",
+           "    |                 |  |"});
+    wrfmt(
+        iocom.isou, a_f9,
+        {"    |                 |  | ylcm = ", ylcm, "   _|_________________|_ | _ ycm0 = ", ycm0});
+    wrfmt(iocom.isou, "(1x,a)", {"    |                 |", "    <---- xlcm -------> "});
+    wrfmt(iocom.isou, a_f9, {"    |   ", xlcm, "  xcm0 = ", xcm0});
+    wrfmt(iocom.isou, "(1x,a)", {"", " paper limits:               xcm,ycm in cm"});
+    wrfmt(iocom.isou, pair,
+          {" xlcm  = ", xlcm, " ylcm  = ", ylcm, " xcm0  = ", xcm0, " ycm0  = ", ycm0});
+    wrfmt(iocom.isou, "(1x,a)", {dash});
     if (ixy == 1) {
-      put("X & Y scale imposed equal");
+      wrfmt(iocom.isou, "(1x,a)", {"X & Y scale imposed equal"});
     } else if (ixy == 0) {
-      put("X & Y scale will adjust xlcm & ylcm");
+      wrfmt(iocom.isou, "(1x,a)", {"X & Y scale will adjust xlcm & ylcm"});
     } else {
-      put("WARNING: ixy = " + std::string(" ") + fmt_i(ixy, 8) + " " + " neither 0 nor 1");
-      put("      will have same effect as ixy = 0");
+      wrfmt(iocom.isou, "(1x,a,1x,i8,1x,a)", {"WARNING: ixy = ", ixy, " neither 0 nor 1"});
+      wrfmt(iocom.isou, "(1x,a)", {"      will have same effect as ixy = 0"});
     }
-    put("------------------------------------------");
+    wrfmt(iocom.isou, "(1x,a)", {dash});
   }
   if (!ask_alter()) return;
   ask_real(xumin, "xumin");

@@ -24,7 +24,6 @@ constexpr routine_id id_sspro{"sspro      ", " 5.3", "07-10-2009"};
 constexpr routine_id id_sschmidt{"sschmidt   ", "1.20", "06-01-99  "};
 constexpr routine_id id_swulf{"swulf      ", " 1.3", "07-10-2009"};
 
-const std::string dash43(43, '-');
 
 // The net radius of colatitude c, for each net.
 float wulff_radius(float c) { return std::tan(c / 2.0f); }
@@ -61,11 +60,11 @@ void sspro_menu(int32_t& iproj) {
   submenuhead(id_sspro);
   wrfmt(iocom.isou, "(1x,a)", {"STEREOGRAPHIC PROJECTION SET UP"});
   wrfmt(iocom.isou, "(1x,a)", {"(azimuth,plunge) ---> (x,y) in plane"});
-  wrfmt(iocom.isou, "(1x,a)", {dash43});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
   for (const char* line : sketch) wrfmt(iocom.isou, "(1x,a)", {line});
-  wrfmt(iocom.isou, "(1x,a)", {dash43});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
   wrfmt(iocom.isou, "(1x,a,1x,i4)", {"current projection number =", iproj});
-  wrfmt(iocom.isou, "(1x,a)", {dash43});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
   wrfmt(iocom.isou, "(1x,a)", {"Projection                   command"});
   wrfmt(iocom.isou, "(1x,a)", {"Wulff = conformal = Inversion"});
   wrfmt(iocom.isou, "(1x,a)", {"   direct     X,Y axis ............1"});

@@ -31,7 +31,6 @@ constexpr routine_id id_srepstereon{"srepstereon", "1.00", "14-04-99  "};
 constexpr std::string_view labelname[6] = {"X axis     ", "Y axis     ", "Upper Right",
                                            "Lower Right", "Lower Left ", "Upper Left "};
 
-const std::string dash43(43, '-');
 
 int32_t ask_choice() {
   int32_t choice = 99;
@@ -128,9 +127,9 @@ void srepstereo0(int32_t inter) {
   if (!inter_asks(inter)) return;
   for (;;) {
     submenuhead(id_srepstereo0);
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a)", {"STEREO FRAME PARAMETERS"});
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a)", {"position   :     label     :?:command"});
     for (int32_t i = 1; i <= 6; ++i) {
       wrfmt(iocom.isou, "(1x,a11,a,a15,a,l1,a,i1)",
@@ -139,7 +138,7 @@ void srepstereo0(int32_t inter) {
     wrfmt(iocom.isou, "(1x,a,1x,i7)", {"nb of points to draw ..........10", f.npcirc});
     wrfmt(iocom.isou, "(1x,a,1x,l1)", {"draw axis......................20", f.laxis});
     wrfmt(iocom.isou, "(1x,a,1x,l1)", {"draw tics......................30", f.ltics});
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a)", {"EXIT ..........................99"});
     menutail();
     int32_t choice = ask_choice();
@@ -190,15 +189,15 @@ void srepstereolabel1(std::span<char> text, int32_t& idraw, int32_t& index, int3
   }
   while (inter_asks(inter)) {
     submenuhead(id_srepstereol);
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a)", {"STEREO FRAME LABELS"});
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a,a)", {"label position        :", labelname[index - 1]});
     wrfmt(iocom.isou, "(1x,a,i4)", {"label index...........1", index});
     wrfmt(iocom.isou, "(1x,a,a)",
           {"label text............2", std::string_view(text.data(), text.size())});
     wrfmt(iocom.isou, "(1x,a,i4)", {"draw label (0/1)......3", idraw});
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a)", {"EXIT ................99"});
     menutail();
     const int32_t choice = ask_choice();
@@ -225,11 +224,11 @@ void srepstereonp(int32_t& np, int32_t inter) {
   }
   while (inter_asks(inter)) {
     submenuhead(id_srepstereon);
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a)", {"STEREO FRAME NUMBER OF POINT:"});
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a,1x,i5)", {"nb of points to draw ..........10", np});
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a)", {"EXIT ..........................99"});
     menutail();
     const int32_t choice = ask_choice();

@@ -29,7 +29,6 @@ namespace {
 constexpr routine_id id_sdspgc{"sdspgc     ", " 1.1", "12-04-2000"};
 constexpr routine_id id_sdspaxsymb{"sdspaxsymb ", " 4.1", "08-10-2009"};
 
-const std::string dash43(43, '-');
 
 constexpr int32_t symb_min = -99;
 constexpr int32_t symb_max = 101;
@@ -50,11 +49,11 @@ void sdspaxsymb_menu(int32_t& istd, int32_t& ialt, int32_t inter) {
   for (;;) {
     submenuhead(id_sdspaxsymb);
     if (iocom.lwito(2)) {
-      wrfmt(iocom.isou, "(1x,a)", {dash43});
+      wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
       wrfmt(iocom.isou, "(1x,a)", {"STEREOPLOT AXIS SYMBOLS"});
       wrfmt(iocom.isou, "(1x,a)", {"Standard  symbol <-> standard hemisphere"});
       wrfmt(iocom.isou, "(1x,a)", {"Alternate symbol <-> opposite hemisphere"});
-      wrfmt(iocom.isou, "(1x,a)", {dash43});
+      wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
       if (inter != 200) {
         wrfmt(iocom.isou, "(1x,a)", {"currently stored:"});
         wrfmt(iocom.isou, "(1x,a,1x,i4)", {"standard  type =", dspaxbk.istd});
@@ -66,13 +65,13 @@ void sdspaxsymb_menu(int32_t& istd, int32_t& ialt, int32_t inter) {
       }
       wrfmt(iocom.isou, "(1x,a,1x,i4)", {"standard  type =", istd});
       wrfmt(iocom.isou, "(1x,a,1x,i4)", {"alternate type =", ialt});
-      wrfmt(iocom.isou, "(1x,a)", {dash43});
+      wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
       wrfmt(iocom.isou, "(1x,a)", {"Axis symbol ... symbol number"});
       wrfmt(iocom.isou, "(1x,a)", {"arrow    ................ 101"});
       wrfmt(iocom.isou, "(1x,a)", {"line     ................ 100"});
       int32_t scratch = 0;
       ssymboltype(scratch, 102);
-      wrfmt(iocom.isou, "(1x,a)", {dash43});
+      wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
       wrfmt(iocom.isou, "(1x,a)", {"MODIFY:"});
       wrfmt(iocom.isou, "(1x,a)", {" standard type ............... 10"});
       wrfmt(iocom.isou, "(1x,a)", {" alternate type .............. 20"});
@@ -103,9 +102,9 @@ void sdspgc(int32_t& npgc, int32_t inter) {
   }
   while (inter_asks(inter)) {
     submenuhead(id_sdspgc);
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a)", {"      GREAT CIRCLES PARAMETERS: "});
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     // The count in exactly its digits: a value stored unchecked may have any size.
     char digits[12];
     int32_t nd = 0;
@@ -113,9 +112,9 @@ void sdspgc(int32_t& npgc, int32_t inter) {
     wrfmt(iocom.isou, "(1x,a,1x,a)",
           {"nb of points to draw ..........10",
            std::string_view(digits, static_cast<std::size_t>(nd))});
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a)", {"EXIT ..........................99"});
-    wrfmt(iocom.isou, "(1x,a)", {dash43});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     int32_t choice = 99;
     int32_t ierr = 0;
     inintegdefnp(choice, "your choice", 99, ierr);

@@ -65,6 +65,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/ghostscript.h"
 #include "text_lines.h"
 
 extern char** environ;
@@ -344,8 +345,6 @@ std::vector<std::string> child_env() {
   return env;
 }
 
-bool have_gs() { return std::system("command -v gs >/dev/null 2>&1") == 0; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -491,16 +490,13 @@ int main(int argc, char** argv) {
     for (const auto& e : fs::recursive_directory_iterator(work)) {
       if (!e.is_regular_file() || e.path().extension() != ".ps") continue;
       if (!gs_checked) {
-        gs = have_gs();
+        gs = tavrin::gs_available();
         gs_checked = true;
         if (!gs) std::cerr << "note: gs not installed, PostScript files not checked\n";
       }
       if (!gs) break;
-      const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" +
-                              e.path().string() + "' >'" + (root / "gs.txt").string() + "' 2>&1";
-      const int rc = std::system(cmd.c_str());
-      const std::string gs_out = read_all(root / "gs.txt");
-      if (rc != 0 || gs_out.find("Error") != std::string::npos) {
+      const std::string gs_out = tavrin::gs_errors(e.path().string());
+      if (!gs_out.empty()) {
         std::cerr << "GHOSTSCRIPT rejects " << e.path().filename().string() << ":\n"
                   << gs_out << "\n";
         ok = false;

@@ -71,6 +71,8 @@ TEST(usline, NoPointReportsOnceAndDrawsNothing) {
   const float x = 0.0f;
   usline(&x, &x, 0);
   EXPECT_EQ(count_containing(con.lines(), "attempt to read past array"), 1);
+  // istart 1 and n 0, each in the 12 columns of a free-format integer.
+  EXPECT_TRUE(has_line(con.lines(), " is =            1 > nx =           0"));
   EXPECT_EQ(con.unread_input(), "");
   con.add_input("\n");
   close_test_plot();

@@ -14,6 +14,7 @@
 #include "plot/psdevice.h"
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
+#include "unit/plot/plot_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -150,7 +151,7 @@ TEST(plot_file, CompressedLandscapeWithCopies) {
   EXPECT_EQ(l[4], "/L {lineto} def");
   EXPECT_EQ(l[45], "/sd {setdash} def");
   EXPECT_EQ(l[46], "% Initialize coordinate system and scales");
-  EXPECT_EQ(l[47], "/#copies  3 def");
+  EXPECT_EQ(l[47], "/#copies   3 def");
   EXPECT_EQ(l[48], " 595 0 translate 90 rotate");
   EXPECT_EQ(l[49], " 0.000  0.000  0.000 setrgbcolor");
   EXPECT_EQ(l[50], "% Ready to go");
@@ -158,6 +159,35 @@ TEST(plot_file, CompressedLandscapeWithCopies) {
   EXPECT_EQ(l[52], "0.57 slw");
   EXPECT_EQ(l.back(), "%%EOF");
   EXPECT_EQ(gs_errors("c.ps"), "");
+}
+
+// The copies line: "/#copies", one blank, the count in 3 columns, " def"; written only for more
+// than one copy. Ghostscript must take every count the 3 columns hold.
+TEST(plot_file, CopiesLineForEveryCountOfThreeColumns) {
+  test_dir dir;
+  struct case_ {
+    const char* settings;
+    const char* line;  // nullptr: no copies line
+  };
+  const case_ cases[] = {{"  F   1 P    1", nullptr},
+                         {"  F  99 P    1", "/#copies  99 def"},
+                         {"  F 100 P    1", "/#copies 100 def"},
+                         {"  F 999 P    1", "/#copies 999 def"}};
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.settings);
+    console_capture con("\n\n");
+    plot_startup();
+    open_test_plot("k.ps", c.settings);
+    close_test_plot();
+    const auto l = file_lines("k.ps");
+    if (c.line == nullptr) {
+      EXPECT_EQ(count_containing(l, "#copies"), 0);
+    } else {
+      EXPECT_EQ(find_line(l, c.line),
+                find_line(l, "% Initialize coordinate system and scales") + 1);
+    }
+    EXPECT_EQ(gs_errors("k.ps"), "");
+  }
 }
 
 TEST(plot_file, NewsLandscapeUsLetterOrientationFollowsTheBox) {
@@ -326,6 +356,60 @@ TEST(plot_file, SettingsFileThatCannotBeWrittenStillOpensThePlot) {
   EXPECT_EQ(con.unread_input(), "");
 }
 
+// The close question is a pause: at the end of the keyboard input it ends like every RETURN
+// pause (no stop), and the trailer is written. With a RETURN it is echoed as a prompt's answer.
+TEST(plot_file, ClosePauseAtEndOfInputStillWritesTheTrailer) {
+  test_dir dir;
+  for (const char* answer : {"", "\n"}) {
+    SCOPED_TRACE(answer);
+    console_capture con("\n");
+    plot_startup();
+    open_test_plot("e.ps", "  F   1 P    1");
+    con.clear_output();
+    con.add_input(answer);
+    EXPECT_NO_THROW(plend());
+    EXPECT_FALSE(iocom.lplotf);
+    const auto out = con.lines();
+    EXPECT_EQ(count_of(out, " Enter CR = Return to close the PostScript file"), 1);
+    EXPECT_EQ(count_of(out, " New value =  "), *answer == '\0' ? 0 : 1);
+    EXPECT_EQ(count_of(out, " The PostScript plot file is closed"), 1);
+    EXPECT_EQ(count_containing(out, "END OF STANDARD INPUT"), 0);
+    EXPECT_EQ(file_lines("e.ps").back(), "%%EOF");
+    EXPECT_EQ(gs_errors("e.ps"), "");
+  }
+}
+
+// At output level 2 the opening lists nine credit lines (a framed title, a column header, three
+// libraries, a rule, the device version, its date, a rule) before the default settings; the
+// overlay question ends with " ?" as the other yes/no questions of the opening.
+TEST(plot_file, CreditsAndOverlayQuestion) {
+  test_dir dir;
+  write_settings_file("  F   1 P    2");
+  console_capture con("n\nn\n\nP\n\n\n");
+  plot_startup();
+  con.clear_output();
+  ftext<35> name("q.ps");
+  plinit(name, 3);
+  plend();
+  const std::string rule(38, '-');
+  const std::vector<std::string> credits = {" @==========================================",
+                                            " |      POSTSCRIPT PLOT DEVICE        |",
+                                            " library     date        author",
+                                            " pltlib      14-05-2010  tavrin",
+                                            " int_ps      19-03-2009  tavrin",
+                                            " pslib7      19-03-2009  tavrin",
+                                            " " + rule,
+                                            " device version   8.0",
+                                            " last modified    19-03-2009",
+                                            " " + rule,
+                                            "          Default Settings:            "};
+  const auto out = con.lines();
+  EXPECT_GE(find_run(out, credits), 0);
+  EXPECT_EQ(count_of(out, " (zerpal) Is this an overlay ?"), 1);
+  EXPECT_EQ(count_containing(out, "overlay? ?"), 0);
+  EXPECT_EQ(con.unread_input(), "");
+}
+
 TEST(plot_file, SettingsDialogue) {
   test_dir dir;
   // no; overlay no; copies 1000 refused then 3; page system Lus refused, then la4; type 1.
@@ -339,7 +423,7 @@ TEST(plot_file, SettingsDialogue) {
   EXPECT_EQ(count_containing(out, "Unknown command ==> Asking again"), 1);
   EXPECT_EQ(count_containing(out, "updated or created"), 1);
   const auto l = file_lines("d.ps");
-  EXPECT_GE(find_line(l, "/#copies  3 def"), 0);
+  EXPECT_GE(find_line(l, "/#copies   3 def"), 0);
   EXPECT_EQ(gs_errors("d.ps"), "");
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -104,44 +103,9 @@ int find_line(const std::vector<std::string>& lines, std::string_view line, std:
   return -1;
 }
 
-namespace {
-
-std::string run(const std::string& cmd, int& status) {
-  std::string out;
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  if (p == nullptr) {
-    status = -1;
-    return "popen failed";
-  }
-  char buf[4096];
-  std::size_t k = 0;
-  while ((k = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, k);
-  status = pclose(p);
-  return out;
-}
-
-std::string gs_files(const std::string& file, const std::vector<std::string>& before) {
-  std::string s;
-  for (const auto& b : before) s += " '" + b + "'";
-  return s + " '" + file + "'";
-}
-
-}  // namespace
-
-std::string gs_errors(const std::string& file, const std::vector<std::string>& before) {
-  int status = 0;
-  const std::string out =
-      run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage" + gs_files(file, before), status);
-  if (status != 0 || out.find("Error") != std::string::npos) {
-    return out.empty() ? "exit status " + std::to_string(status) : out;
-  }
-  return {};
-}
-
 int gs_pages(const std::string& file) {
   int status = 0;
-  const std::string out =
-      run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + file + "'", status);
+  const std::string out = gs_run("-sDEVICE=bbox", file, {}, status);
   int n = 0;
   for (std::size_t p = out.find("%%BoundingBox:"); p != std::string::npos;
        p = out.find("%%BoundingBox:", p + 1)) {
@@ -152,9 +116,7 @@ int gs_pages(const std::string& file) {
 
 long gs_dark_pixels(const std::string& file, const std::vector<std::string>& before) {
   int status = 0;
-  const std::string out = run(
-      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r72 -o page.pgm" + gs_files(file, before),
-      status);
+  const std::string out = gs_run("-sDEVICE=pgmraw -r72 -o page.pgm", file, before, status);
   if (status != 0) {
     ADD_FAILURE() << out;
     return -1;

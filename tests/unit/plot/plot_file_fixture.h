@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/ghostscript.h"
+
 namespace tavrin {
 
 // Writes "pslib7_ini.txt" with the record given (14 columns) and a blank record.
@@ -39,10 +41,6 @@ bool has_line(const std::vector<std::string>& lines, std::string_view line);
 
 // Index of the first line equal to `line` at or after `from`, or -1.
 int find_line(const std::vector<std::string>& lines, std::string_view line, std::size_t from = 0);
-
-// Ghostscript on the file (with the prologue files first): empty when it renders without any
-// error, else what Ghostscript said.
-std::string gs_errors(const std::string& file, const std::vector<std::string>& before = {});
 
 // Pages Ghostscript renders.
 int gs_pages(const std::string& file);

@@ -15,6 +15,7 @@
 #include "plot/colour.h"
 #include "plot/plt.h"
 #include "support/console.h"
+#include "support/ghostscript.h"
 #include "unit/plot/plot_fixture.h"
 
 namespace tavrin {
@@ -141,20 +142,57 @@ TEST_F(psdevice, clamp_of_each_side_in_a_line_to) {
   }
 }
 
-TEST_F(psdevice, a_point_that_is_not_finite_is_dropped_and_breaks_the_path) {
+TEST_F(psdevice, a_nan_point_is_dropped_and_breaks_the_path) {
   plot_stream ps(1);
-  con.add_input("\n\n");
+  con.add_input("\n");
   float x = 0.0f, y = 0.0f;
   psmoveto(x, y, 1);
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  const float inf = std::numeric_limits<float>::infinity();
-  float xs[] = {1.0f, nan, 3.0f, 4.0f, 5.0f};
-  float ys[] = {1.0f, 2.0f, 3.0f, inf, 5.0f};
-  pslineto(xs, ys, 5);
+  float xs[] = {1.0f, nan, 3.0f, 4.0f};
+  float ys[] = {1.0f, 2.0f, 3.0f, 4.0f};
+  pslineto(xs, ys, 4);
   psstrokepath();
   EXPECT_EQ(ps.lines(), (lines_t{"np", "0.00 0.00 M", "1.00 1.00 L", "sk", "np", "3.00 3.00 M",
-                                 "sk", "np", "5.00 5.00 M", "sk"}));
+                                 "4.00 4.00 L", "sk"}));
+  EXPECT_EQ(count_of(con.lines(), " x in meters =       NaN"), 1);
   EXPECT_TRUE(contains_text(con.lines(), "not a finite number"));
+}
+
+// An infinity compares above (or below) every bound: it takes the clamp and its own warning
+// lines, and the path goes on through the clamped point.
+TEST_F(psdevice, an_infinite_coordinate_is_clamped) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct case_ {
+    float x, y;
+    std::string line;  // the point as written
+    std::string l1, l2;
+  };
+  // 9.9e7 points = 3.4925e4 m (G10.3); the value of the first line is the infinity itself.
+  const case_ cases[] = {{4.0f, inf, "4.00  99000000. lineto", " y in meters =       INF",
+                          " ==> reset to ymax = 0.349E+05"},
+                         {-inf, 4.0f, "-99000000. 4.00 lineto", " x in meters =      -INF",
+                          " ==> reset to xmin =-0.349E+05"}};
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.l1);
+    plot_stream ps(2);
+    con.clear_output();
+    con.add_input("\n");
+    ps_line("%!PS-Adobe-2.0");
+    float x = 0.0f, y = 0.0f;
+    psmoveto(x, y, 1);
+    float xs[] = {c.x, 5.0f};
+    float ys[] = {c.y, 5.0f};
+    pslineto(xs, ys, 2);
+    psstrokepath();
+    ps_line("showpage");
+    EXPECT_EQ(std::fabs(xs[0]) + std::fabs(ys[0]), 9.9e7f + 4.0f);  // in the caller's storage
+    const auto l = ps.lines();
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 1, l.end() - 1),
+              (lines_t{"newpath", "0.00 0.00 moveto", c.line, "5.00 5.00 lineto", "stroke"}));
+    EXPECT_EQ(gs_errors("t.ps"), "");
+    EXPECT_GE(find_run(con.lines(), {c.l1, c.l2}), 0);
+    EXPECT_FALSE(contains_text(con.lines(), "not a finite number"));
+  }
 }
 
 TEST_F(psdevice, a_dropped_move_starts_the_path_at_the_next_point) {
@@ -229,9 +267,7 @@ TEST_F(psdevice, ghostscript_accepts_the_primitives) {
   ps_line("showpage");
   const auto l = ps.lines();
   EXPECT_GE(find_run(l, {" 0.000  0.500  0.000 setrgbcolor", "stroke"}), 0);
-  const int rc =
-      std::system("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage t.ps >gs.log 2>&1 </dev/null");
-  EXPECT_EQ(rc, 0) << read_file("gs.log");
+  EXPECT_EQ(gs_errors("t.ps"), "");
 }
 
 }  // namespace

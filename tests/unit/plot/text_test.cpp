@@ -102,6 +102,52 @@ TEST(detext2, IllustratorTextObject) {
   EXPECT_NE(r[0].find(" 0 2 z ["), std::string::npos);
 }
 
+// x and y of the text object in 8 columns with 1 decimal: a value that fills or overflows the
+// field is set apart from the number before it by one blank, so the matrix stays six numbers.
+TEST(detext2, IllustratorCoordinatesFillingTheirFieldAreSeparated) {
+  test_dir dir;
+  struct case_ {
+    float x, y;
+    const char* tail;  // the end of the object line
+  };
+  const case_ cases[] = {{-10000.0f, 283.5f, "  1.000 -10000.0   283.5]e"},
+                         {100.0f, 123456.0f, "  1.000   100.0 123456.0]e"},
+                         {-1.0e6f, -1.0e6f, "  1.000 -1000000.0 -1000000.0]e"},
+                         {1234.5f, -999.5f, "  1.000  1234.5  -999.5]e"}};  // in range: as before
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.tail);
+    console_capture con("\n");
+    plot_startup();
+    open_test_plot("far.ps", "  F   1 P    3");
+    detext2(c.x, c.y, "far");
+    con.add_input("\n");
+    close_test_plot();
+    const auto d = drawing_lines("far.ps");
+    ASSERT_EQ(d.size(), 2u);
+    const std::string tail(c.tail);
+    ASSERT_GE(d[0].size(), tail.size());
+    EXPECT_EQ(d[0].substr(d[0].size() - tail.size()), tail);
+    EXPECT_EQ(gs_errors("far.ps", {illustrator_prologue()}), "");
+  }
+}
+
+// An infinite position takes the clamp (with its warning) and the text is written there.
+TEST(detext2, IllustratorInfinitePositionIsClamped) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("inf.ps", "  F   1 P    3");
+  con.add_input("\n");
+  detext2(std::numeric_limits<float>::infinity(), 283.5f, "far");
+  con.add_input("\n");
+  close_test_plot();
+  EXPECT_TRUE(contains_text(con.lines(), " ==> reset to xmax = 0.349E+05"));
+  const auto d = drawing_lines("inf.ps");
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_NE(d[0].find(" 99000000.0   283.5]e"), std::string::npos) << d[0];
+  EXPECT_EQ(d[1], "(far)t T");
+}
+
 TEST(detext2, TextColourAfterTheFontLine) {
   test_dir dir;
   console_capture con("\n");

@@ -12,6 +12,7 @@
 #include "plot/plt.h"
 #include "plot/psdevice.h"
 #include "support/console.h"
+#include "support/ghostscript.h"
 #include "unit/plot/plot_fixture.h"
 
 namespace tavrin {
@@ -111,7 +112,12 @@ TEST_F(usscale, empty_window_is_refused_and_the_transform_kept) {
   con.add_input("\n");
   window e{1.0f, 1.0f, 5.0f, 5.0f, 3.0f, 3.0f, 0.0f, 1.0f, 1};
   call3(e, 1);
-  EXPECT_TRUE(contains_text(con.lines(), "EMPTY USER WINDOW"));
+  // Each limit in G12.5: F form in 8 columns with 4 decimals, then 4 blanks (Fortran G editing).
+  const auto l = con.lines();
+  const long at = find_run(l, {" xumin =  3.0000     xumax =  3.0000    "});
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(l[static_cast<std::size_t>(at) + 1].substr(0, 8), " yumin =");
+  EXPECT_EQ(l[static_cast<std::size_t>(at) + 2], " ==> EMPTY USER WINDOW: SCALING NOT CHANGED");
   EXPECT_EQ(plt1blk.us0tocm(1, 1), o);
   EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(1, 1), 0.75f);
   EXPECT_EQ(plt1blk.usextr(1)(1, 1), 3.0f);  // the window itself is kept for the dialogue
@@ -319,8 +325,9 @@ TEST_F(usscale, fitted_window_drawn_where_computed) {
   psstrokepath();
   ps_line("showpage");
   ps.lines();
-  ASSERT_EQ(std::system("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox t.ps >bbox.txt 2>&1"), 0);
-  const std::string box = read_file("bbox.txt");
+  int status = 0;
+  const std::string box = gs_run("-sDEVICE=bbox", "t.ps", {}, status);
+  ASSERT_EQ(status, 0) << box;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   const auto at = box.find("%%HiResBoundingBox:");
   ASSERT_NE(at, std::string::npos) << box;

@@ -1,0 +1,185 @@
+// Conic projections: Lambert conformal conic on the sphere (code 3) and the ellipsoid (code 4),
+// Albers equal-area with one standard parallel (code 19), and their constant routines. Formulas
+// and equation numbers from Snyder, Map Projections: A Working Manual (USGS Professional Paper
+// 1395, 1987), with R = 1 or a = 1.
+
+#include <cmath>
+#include <string>
+
+#include "gral/fmtio.h"
+#include "gral/headtail.h"
+#include "gral/setup.h"
+#include "math/anglelib.h"
+#include "projection/projlln.h"
+#include "projection/projstate.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr routine_id id_slcc2{"slcc2      ", " 1.0", "01-10-2009"};
+constexpr routine_id id_slcce2{"slcce2     ", " 1.0", "01-10-2009"};
+
+// rho = F t^n, with t = tan(pi/4 - phi/2) (times the ellipsoid's factor). At a pole t^n has no
+// finite value: single-precision pi/2 lies above pi/2, so t turns negative just past the south
+// pole and the power is NaN; t = 0 at the north pole gives infinity for a southern cone (n < 0).
+// The limits stand instead: t -> +infinity past the south pole, and an infinite radius becomes
+// the sentinel with the sign of F.
+float cone_radius(float f, float t, float n) {
+  float tn;
+  if (t < 0.0f) {
+    tn = n > 0.0f ? HUGE_VALF : 0.0f;
+  } else {
+    tn = std::pow(t, n);
+  }
+  const float rho = f * tn;
+  if (std::isinf(rho)) return f >= 0.0f ? proj_infinity : -proj_infinity;
+  return rho;
+}
+
+// Conic constants that cannot serve (parallels symmetric about the equator give n = 0, a
+// parallel at a pole an infinite F) would put every point at NaN or infinity: they are refused,
+// and the constants in force stay.
+bool cone_constants_usable(const routine_id& id, float n, float f) {
+  if (std::isfinite(n) && std::isfinite(f) && std::fabs(n) >= 1e-6f) return true;
+  setup_warning(id, {"CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS",
+                     sfmt("(a,f8.3)", {"first latitude  =", deg(llpparam.w(3))}),
+                     sfmt("(a,f8.3)", {"second latitude =", deg(llpparam.w(4))}),
+                     sfmt("(a,g15.7)", {"cone constant n =", n}),
+                     sfmt("(a,g15.7)", {"constant F      =", f}), "==> PREVIOUS CONSTANTS KEPT"});
+  return false;
+}
+
+// Ellipsoidal factors of the conformal conic: m (Snyder 14-15) and t (15-9).
+float cone_m(float phi, float e2) {
+  const float s = std::sin(phi);
+  return std::cos(phi) / std::sqrt(1.0f - e2 * (s * s));
+}
+
+float cone_t(float phi, float e) {
+  const float es = e * std::sin(phi);
+  return std::tan(anglerad.pio4 - phi / 2.0f) * std::pow((1.0f + es) / (1.0f - es), e / 2.0f);
+}
+
+}  // namespace
+
+// Lambert conformal conic on the sphere (Snyder 15-1, 14-4, 14-1, 14-2):
+//   rho = F tan^n(pi/4 - phi/2), theta = n (lambda - lambda0),
+//   x = rho sin theta, y = F - rho cos theta (the apex at (0, F)).
+void lcc2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
+  const float lam0 = llpparam.w(1);
+  const float cn = llpparam.w(5);
+  const float f = llpparam.w(6);
+  const float x0 = llorig.x0;
+  const float y0 = llorig.y0;
+  for (int32_t i = 0; i < n; ++i) {
+    const float phi = lat[i];
+    const float lam = lon[i];
+    const float rho = cone_radius(f, std::tan(anglerad.pio4 - phi / 2.0f), cn);
+    const float theta = cn * (lam - lam0);
+    x[i] = rho * std::sin(theta) - x0;
+    y[i] = (f - rho * std::cos(theta)) - y0;
+  }
+}
+
+// Cone constant and F of the sphere for the standard parallels phi1, phi2 (Snyder 15-3, 15-2):
+//   n = ln(cos phi1 / cos phi2) / ln(tan(pi/4 + phi2/2) / tan(pi/4 + phi1/2)),
+//   F = cos phi1 tan^n(pi/4 + phi1/2) / n.
+// Equal parallels: the tangent cone, n = sin phi1 (the limit of 15-3).
+void slcc2() {
+  const float phi1 = llpparam.w(3);
+  const float phi2 = llpparam.w(4);
+  const float t1 = std::tan(phi1 / 2.0f + anglerad.pio4);
+  const float t2 = std::tan(phi2 / 2.0f + anglerad.pio4);
+  float cn;
+  if (phi1 == phi2) {
+    cn = std::sin(phi1);
+  } else {
+    cn = std::log(std::cos(phi1) / std::cos(phi2)) / std::log(t2 / t1);
+  }
+  const float f = std::cos(phi1) * std::pow(t1, cn) / cn;
+  if (!cone_constants_usable(id_slcc2, cn, f)) return;
+  llpparam.w(5) = cn;
+  llpparam.w(6) = f;
+}
+
+// Lambert conformal conic on the ellipsoid (Snyder 15-7, 15-9, 14-4, 14-1, 14-2):
+//   rho = F t^n, t = tan(pi/4 - phi/2) ((1 + e sin phi) / (1 - e sin phi))^(e/2).
+void lcce2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
+  const float lam0 = llpparam.w(1);
+  const float cn = llpparam.w(5);
+  const float f = llpparam.w(6);
+  const float x0 = llorig.x0;
+  const float y0 = llorig.y0;
+  const float e = ellipsoid.e;
+  for (int32_t i = 0; i < n; ++i) {
+    const float phi = lat[i];
+    const float lam = lon[i];
+    const float rho = cone_radius(f, cone_t(phi, e), cn);
+    const float theta = cn * (lam - lam0);
+    x[i] = rho * std::sin(theta) - x0;
+    y[i] = (f - rho * std::cos(theta)) - y0;
+  }
+}
+
+// Constants on the ellipsoid (Snyder 15-8, 15-10):
+//   n = (ln m1 - ln m2) / (ln t1 - ln t2), F = m1 / (n t1^n); equal parallels: n = sin phi1.
+void slcce2() {
+  const float phi1 = llpparam.w(3);
+  const float phi2 = llpparam.w(4);
+  const float m1 = cone_m(phi1, ellipsoid.e2);
+  const float m2 = cone_m(phi2, ellipsoid.e2);
+  const float t1 = cone_t(phi1, ellipsoid.e);
+  const float t2 = cone_t(phi2, ellipsoid.e);
+  float cn;
+  if (phi1 == phi2) {
+    cn = std::sin(phi1);
+  } else {
+    cn = (std::log(m1) - std::log(m2)) / (std::log(t1) - std::log(t2));
+  }
+  const float f = m1 / (cn * std::pow(t1, cn));
+  if (!cone_constants_usable(id_slcce2, cn, f)) return;
+  llpparam.w(5) = cn;
+  llpparam.w(6) = f;
+}
+
+// Albers equal-area conic with one standard parallel phi1 (Snyder 14-3, 14-12, 14-13 with
+// phi1 = phi2, so n = sin phi1 and C = cos^2 phi1 + 2 n sin phi1 = 1 + n^2), the latitude
+// origin on phi1:
+//   rho = sqrt(C - 2 n sin phi), theta = n lambda,
+//   x = rho sin theta / n, y = (cos phi1 - rho cos theta) / n.
+// phi1 = 0 (n = 0): the limit of the formulas as n -> 0, Lambert's cylindrical equal-area
+// x = lambda, y = sin phi.
+void albesph2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
+  const float cn = llpparam.w(5);
+  const float cosp1 = llpparam.w(6);
+  const float c = llpparam.w(7);
+  const float x0 = llorig.x0;
+  const float y0 = llorig.y0;
+  for (int32_t i = 0; i < n; ++i) {
+    const float phi = lat[i];
+    const float lam = lon[i];
+    float xx;
+    float yy;
+    if (cn == 0.0f) {
+      xx = lam;
+      yy = std::sin(phi);
+    } else {
+      const float rho = std::sqrt(c - 2.0f * cn * std::sin(phi));
+      const float theta = cn * lam;
+      xx = rho * std::sin(theta) / cn;
+      yy = (cosp1 - rho * std::cos(theta)) / cn;
+    }
+    x[i] = xx - x0;
+    y[i] = yy - y0;
+  }
+}
+
+void salbesph2() {
+  const float phi1 = llpparam.w(3);
+  llpparam.w(5) = std::sin(phi1);
+  llpparam.w(6) = std::cos(phi1);
+  llpparam.w(7) = llpparam.w(5) * llpparam.w(5) + 1.0f;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,751 @@
+#include "projection/linefile.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "curve/runpoint.h"
+#include "gral/check.h"
+#include "gral/dialog.h"
+#include "gral/editfmt.h"
+#include "gral/errframe.h"
+#include "gral/fmtio.h"
+#include "gral/ftext.h"
+#include "gral/headtail.h"
+#include "gral/inlogic.h"
+#include "gral/inoutlib.h"
+#include "gral/setup.h"
+#include "gral/sio.h"
+#include "gral/units.h"
+#include "math/anglelib.h"
+#include "math/coordchge.h"
+#include "math/geoperator.h"
+#include "plot/path.h"
+#include "projection/projlln.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr routine_id id_contours1{"contours1  ", " 7.4", "13-05-2010"};
+
+constexpr int32_t line_unit = 2;
+
+// Settings kept between calls; false and 0 until the start-up initialisation.
+bool lclip = false;
+float ppdeg = 0.0f;
+
+const std::string dashes43(43, '-');
+const std::string dashes30(30, '-');
+const std::string trace_rule(65, '-');
+
+// The row and heading layouts of the level-2 trace: cells of 7 characters closed by "|".
+constexpr std::string_view trace_head = "(1x,'|',8(a7,'|'))";
+constexpr std::string_view trace_row =
+    "(1x,'|',i6,1x,'|',i6,1x,'|',i7,'|',i6,1x,'|',4(f7.1,'|'))";
+constexpr std::string_view trace_row_reduced = "(1x,'|',4(7x,'|'),2(f7.1,'|'),2(7x,'|'))";
+
+bool level2() { return iocom.lwito(2); }
+
+// What one opened file is: its type, name field (display) and title.
+struct line_file {
+  int32_t type = 0;
+  ftext<30> name;
+  ftext<35> title;
+  int32_t counter = 0;
+  lon_window win;
+  float w = 0.0f, e = 0.0f, s = 0.0f, n = 0.0f;
+};
+
+// ---- closings --------------------------------------------------------------------------------
+
+void close_normal(const line_file& f) {
+  unit_close(line_unit);
+  wrfmt(iocom.isou, "(1x,a)", {dashes43});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"total nb of plotted curves = ", f.counter});
+  wrfmt(iocom.isou, "(3(1x,a))", {"input file", f.name, "closed"});
+  menutail();
+}
+
+void close_read_error(const line_file& f) {
+  unit_close(line_unit);
+  errorhead(id_contours1);
+  wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING FILE", f.name});
+  wrfmt(iocom.isou, "(3(1x,a))", {"input file", f.name, "closed"});
+  errortail00();
+}
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+// One point in radians through the projection to the pen.
+void pen_to(float lonr, float latr, int32_t ipen) {
+  float x = lonr;
+  float y = latr;
+  projlln(&x, &y, &x, &y, 1);
+  usplot(x, y, ipen);
+}
+
+// The box rule: a segment with at least one end inside the box is drawn whole; the pen is
+// lifted over runs of segments wholly outside. The test is made in degrees, bounds included.
+struct box_rule {
+  float xmin, xmax, ymin, ymax;
+  bool started = false;
+  bool q_inside = false;
+  float q_lon = 0.0f, q_lat = 0.0f;  // radians
+
+  bool inside(float lon, float lat) const {
+    int32_t loc = 0;
+    locate2dbox(&loc, xmin, xmax, ymin, ymax, &lon, &lat, 1);
+    return loc == 0;
+  }
+  void first(float lon, float lat) {
+    started = true;
+    q_inside = inside(lon, lat);
+    q_lon = rad(lon);
+    q_lat = rad(lat);
+    if (q_inside) pen_to(q_lon, q_lat, 0);
+  }
+  void further(float lon, float lat) {
+    if (!started) {
+      first(lon, lat);
+      return;
+    }
+    const bool p_inside = inside(lon, lat);
+    const float p_lon = rad(lon);
+    const float p_lat = rad(lat);
+    if (p_inside && !q_inside) pen_to(q_lon, q_lat, 0);
+    if (p_inside || q_inside) pen_to(p_lon, p_lat, 1);
+    q_inside = p_inside;
+    q_lon = p_lon;
+    q_lat = p_lat;
+  }
+};
+
+// Projects n points of the curve buffer (radians in xp, yp) into xe, ye and draws one polyline.
+void draw_buffer(int32_t n) {
+  projlln(&cc3dbuff.xe(1), &cc3dbuff.ye(1), cc2dbuff.xp_data(), cc2dbuff.yp_data(), n);
+  usline(&cc3dbuff.xe(1), &cc3dbuff.ye(1), n);
+}
+
+float reduce(float lon, float origin) {
+  float r = 0.0f;
+  modulro(&r, &lon, 360.0f, origin, 1);
+  return r;
+}
+
+// ---- the trace at the second output level --------------------------------------------------
+
+void trace_rule_line() { wrfmt(iocom.isou, "(1x,a)", {trace_rule}); }
+
+void trace_heading(int32_t type) {
+  switch (type) {
+    case 1:
+      wrfmt(iocom.isou, trace_head, {"line #", "# points"});
+      break;
+    case 2:
+    case 4:
+      wrfmt(iocom.isou, trace_head, {"line #"});
+      break;
+    case 3:
+      wrfmt(iocom.isou, trace_head, {"line #", "code", "# points"});
+      break;
+    case 5:
+      wrfmt(iocom.isou, trace_head,
+            {"line #", "code", "# points", "type", "west", "east", "south", "north"});
+      break;
+    default:
+      break;
+  }
+}
+
+void trace_open(const line_file& f) {
+  if (!level2() || f.type == 6) return;
+  trace_rule_line();
+  wrfmt(iocom.isou, "(1x,a)", {f.title});
+  if (f.type != 1) trace_rule_line();
+  trace_heading(f.type);
+  trace_rule_line();
+}
+
+struct shore_header {
+  int32_t code = 0, np = 0, itype = 0;
+  float area = 0.0f, west = 0.0f, east = 0.0f, south = 0.0f, north = 0.0f;
+};
+
+void shore_row(int32_t counter, const shore_header& h) {
+  wrfmt(iocom.isou, trace_row,
+        {counter, h.code, h.np, h.itype, h.west, h.east, h.south, h.north});
+}
+
+// ---- type 1: UTIG coastlines -----------------------------------------------------------------
+
+// Codes of one curve: 16 pairs on the first record, 20 on each continuation record.
+void read_utig(line_file& f) {
+  static const fmt_layout first_fmt("(i3,f6.1,f7.1,32f2.1)");
+  static const fmt_layout cont_fmt("(40f2.1)");
+  static std::array<float, 40> codes{};
+  static int32_t count = 0;
+  static float lat1 = 0.0f, lon1 = 0.0f;
+  static const std::array<fmt_target, 35> first_items = [] {
+    std::array<fmt_target, 35> a{fmt_target(count), fmt_target(lat1), fmt_target(lon1),
+                                 fmt_target(codes[0]), fmt_target(codes[1]), fmt_target(codes[2]),
+                                 fmt_target(codes[3]), fmt_target(codes[4]), fmt_target(codes[5]),
+                                 fmt_target(codes[6]), fmt_target(codes[7]), fmt_target(codes[8]),
+                                 fmt_target(codes[9]), fmt_target(codes[10]), fmt_target(codes[11]),
+                                 fmt_target(codes[12]), fmt_target(codes[13]), fmt_target(codes[14]),
+                                 fmt_target(codes[15]), fmt_target(codes[16]), fmt_target(codes[17]),
+                                 fmt_target(codes[18]), fmt_target(codes[19]), fmt_target(codes[20]),
+                                 fmt_target(codes[21]), fmt_target(codes[22]), fmt_target(codes[23]),
+                                 fmt_target(codes[24]), fmt_target(codes[25]), fmt_target(codes[26]),
+                                 fmt_target(codes[27]), fmt_target(codes[28]), fmt_target(codes[29]),
+                                 fmt_target(codes[30]), fmt_target(codes[31])};
+    return a;
+  }();
+  static const std::array<fmt_target, 40> cont_items = [] {
+    std::array<fmt_target, 40> a{
+        fmt_target(codes[0]),  fmt_target(codes[1]),  fmt_target(codes[2]),  fmt_target(codes[3]),
+        fmt_target(codes[4]),  fmt_target(codes[5]),  fmt_target(codes[6]),  fmt_target(codes[7]),
+        fmt_target(codes[8]),  fmt_target(codes[9]),  fmt_target(codes[10]), fmt_target(codes[11]),
+        fmt_target(codes[12]), fmt_target(codes[13]), fmt_target(codes[14]), fmt_target(codes[15]),
+        fmt_target(codes[16]), fmt_target(codes[17]), fmt_target(codes[18]), fmt_target(codes[19]),
+        fmt_target(codes[20]), fmt_target(codes[21]), fmt_target(codes[22]), fmt_target(codes[23]),
+        fmt_target(codes[24]), fmt_target(codes[25]), fmt_target(codes[26]), fmt_target(codes[27]),
+        fmt_target(codes[28]), fmt_target(codes[29]), fmt_target(codes[30]), fmt_target(codes[31]),
+        fmt_target(codes[32]), fmt_target(codes[33]), fmt_target(codes[34]), fmt_target(codes[35]),
+        fmt_target(codes[36]), fmt_target(codes[37]), fmt_target(codes[38]), fmt_target(codes[39])};
+    return a;
+  }();
+  static std::string line;
+  box_rule box{f.w, f.e, f.s, f.n};
+  for (;;) {
+    int st = rline(line_unit, line);
+    if (st == read_eof) return close_normal(f);
+    if (st != read_ok || rdfmt(line, first_fmt, first_items) != 0) return close_read_error(f);
+    const int32_t n = count / 2;
+    ++f.counter;
+    if (level2()) wrfmt(iocom.isou, trace_row, {f.counter, n});
+    // Codes of points 2..n, latitude code then longitude code.
+    float* lat = cc2dbuff.yp_data();
+    float* lon = cc2dbuff.xp_data();
+    lat[0] = lat1;
+    lon[0] = lon1;
+    int32_t have = 16;  // pairs available in codes[]
+    int32_t at = 0;     // next pair in codes[]
+    for (int32_t j = 2; j <= n; ++j) {
+      if (at == have) {
+        // The file ends inside the curve's continuation records: a read error, not a lost curve.
+        st = rline(line_unit, line);
+        if (st != read_ok || rdfmt(line, cont_fmt, cont_items) != 0) return close_read_error(f);
+        have = 20;
+        at = 0;
+      }
+      lat[j - 1] = lat[j - 2] + 5.0f - codes[static_cast<std::size_t>(2 * at)];
+      lon[j - 1] = lon[j - 2] + 5.0f - codes[static_cast<std::size_t>(2 * at + 1)];
+      ++at;
+    }
+    // A value count below 2 gives no point: nothing is drawn.
+    if (n < 1) continue;
+    if (lclip) {
+      box = box_rule{f.w, f.e, f.s, f.n};
+      box.first(lon[0], lat[0]);
+      for (int32_t j = 2; j <= n; ++j) box.further(lon[j - 1], lat[j - 1]);
+    } else {
+      deg2rad(lon, lon, n);
+      deg2rad(lat, lat, n);
+      draw_buffer(n);
+    }
+  }
+}
+
+// ---- type 2: IGN lines -----------------------------------------------------------------------
+
+void read_ign(line_file& f) {
+  static const fmt_layout rec_fmt("(i1,i1,2(1x,f9.4))");
+  static std::string line;
+  int32_t c1 = 0, c2 = 0;
+  float lon = 0.0f, lat = 0.0f;
+  int32_t line_c1 = 0, line_c2 = 0;
+  bool open = false;
+  box_rule box{f.w, f.e, f.s, f.n};
+  for (;;) {
+    const int st = rline(line_unit, line);
+    if (st == read_eof) return close_normal(f);
+    if (st != read_ok || rdfmt(line, rec_fmt, {c1, c2, lon, lat}) != 0) {
+      return close_read_error(f);
+    }
+    const bool starts = !open || c1 != line_c1 || c2 != line_c2 || c1 == 3 || c1 == 4;
+    if (starts) {
+      open = true;
+      line_c1 = c1;
+      line_c2 = c2;
+      ++f.counter;
+      if (level2()) wrfmt(iocom.isou, trace_row, {f.counter});
+      if (lclip) {
+        box = box_rule{f.w, f.e, f.s, f.n};
+        box.first(lon, lat);
+      } else {
+        pen_to(rad(lon), rad(lat), 0);
+      }
+    } else if (lclip) {
+      box.further(lon, lat);
+    } else {
+      pen_to(rad(lon), rad(lat), 1);
+    }
+  }
+}
+
+// ---- type 3: GEBCO lines ---------------------------------------------------------------------
+
+void read_gebco(line_file& f) {
+  int32_t code = 0, np = 0;
+  float lat = 0.0f, lon = 0.0f;
+  const free_item header[] = {fitem(code), fitem(np)};
+  const free_item point[] = {fitem(lat), fitem(lon)};
+  for (;;) {
+    const int st = read_free(line_unit, header);
+    if (st == read_eof) return close_normal(f);
+    if (st != read_ok) return close_read_error(f);
+    ++f.counter;
+    if (level2()) wrfmt(iocom.isou, trace_row, {f.counter, code, np});
+    // A count below 1 reads no point: the next group is the next header.
+    if (np < 1) continue;
+    for (int32_t j = 1; j <= np; ++j) {
+      if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+      pen_to(rad(lon), rad(lat), j == 1 ? 0 : 1);
+    }
+  }
+}
+
+// ---- type 4: USGS ASCII dumps ----------------------------------------------------------------
+
+void read_usgs(line_file& f) {
+  static const fmt_layout conv_fmt("(2(f10.5,5x))");
+  static std::string line;
+  float lat = 0.0f, lon = 0.0f;
+  bool open = false;
+  for (;;) {
+    const int st = rline(line_unit, line);
+    if (st == read_eof) return close_normal(f);
+    if (st != read_ok) return close_read_error(f);
+    const std::string_view rec = std::string_view(line).substr(0, 25);
+    if (rec.find_first_not_of(' ') == std::string_view::npos) {
+      open = false;  // a separator: closes the curve, or is skipped between curves
+      continue;
+    }
+    if (rdfmt(rec, conv_fmt, {lat, lon}) != 0) return close_read_error(f);
+    if (!open) {
+      ++f.counter;
+      if (level2()) wrfmt(iocom.isou, trace_row, {f.counter});
+    }
+    if (lat <= -998.0f) {
+      open = false;
+      continue;
+    }
+    pen_to(rad(lon), rad(lat), open ? 1 : 0);
+    open = true;
+  }
+}
+
+// ---- type 5: shoreline polygons --------------------------------------------------------------
+
+void read_shore(line_file& f) {
+  static const fmt_layout head_fmt("(2x,i6,i8,i2,2x,f13.3,4(f10.5))");
+  static std::string line;
+  shore_header h;
+  float lon = 0.0f, lat = 0.0f;
+  const free_item point[] = {fitem(lon), fitem(lat)};
+  for (;;) {
+    const int st = rline(line_unit, line);
+    if (st == read_eof) return close_normal(f);
+    if (st != read_ok ||
+        rdfmt(line, head_fmt,
+              {h.code, h.np, h.itype, h.area, h.west, h.east, h.south, h.north}) != 0) {
+      return close_read_error(f);
+    }
+    // A count below 1 has no point group to read: nothing drawn, not counted.
+    if (h.np < 1) continue;
+    if (lclip) {
+      const float wr = reduce(h.west, f.win.origin);
+      const float er = reduce(h.east, f.win.origin);
+      bool outside_lon = false;
+      if (h.west > h.east) {
+        warninghead(id_contours1);
+        trace_rule_line();
+        trace_heading(5);
+        shore_row(f.counter, h);
+        trace_rule_line();
+        wrfmt(iocom.isou, "(1x,a)", {"PROBLEM IN INPUT FILE ?"});
+        wrfmt(iocom.isou, "(1x,a)", {"longitude mini > maxi"});
+        wrfmt(iocom.isou, "(1x,a)", {"=> No global longitude clipping for this polygon"});
+        warningtail00();
+      } else if (wr <= er) {
+        outside_lon = wr > f.win.east || er < f.win.west;
+      } else {
+        outside_lon = wr > f.win.east && er < f.win.west;
+      }
+      if (outside_lon || f.n < h.south || f.s > h.north) {
+        for (int32_t j = 1; j <= h.np; ++j) {
+          if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+        }
+        continue;
+      }
+      ++f.counter;
+      if (level2()) {
+        shore_row(f.counter, h);
+        wrfmt(iocom.isou, trace_row_reduced, {wr, er});
+      }
+      box_rule box{f.win.west, f.win.east, f.s, f.n};
+      for (int32_t j = 1; j <= h.np; ++j) {
+        if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+        const float lr = reduce(lon, f.win.origin);
+        if (j == 1) {
+          box.first(lr, lat);
+        } else {
+          box.further(lr, lat);
+        }
+      }
+      continue;
+    }
+    ++f.counter;
+    if (level2()) shore_row(f.counter, h);
+    // Polylines of at most 1000 points sharing their end points.
+    float* xp = cc2dbuff.xp_data();
+    float* yp = cc2dbuff.yp_data();
+    if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+    xp[0] = rad(lon);
+    yp[0] = rad(lat);
+    int32_t q = (h.np - 1) / 999;
+    if (999 * q == h.np - 1) --q;
+    for (int32_t b = 0; b <= q; ++b) {
+      const int32_t m = b == q ? h.np - 999 * b : 1000;
+      for (int32_t j = 2; j <= m; ++j) {
+        if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+        xp[j - 1] = lon;
+        yp[j - 1] = lat;
+      }
+      deg2rad(xp + 1, xp + 1, m - 1);
+      deg2rad(yp + 1, yp + 1, m - 1);
+      draw_buffer(m);
+      xp[0] = xp[m - 1];
+      yp[0] = yp[m - 1];
+    }
+  }
+}
+
+// ---- type 6: selection polygons --------------------------------------------------------------
+
+void polygon_sides_great_circles(int32_t np, float k) {
+  const float* lon = cc2dbuff.xp_data();
+  const float* lat = cc2dbuff.yp_data();
+  ftext<15> name("Angle (radians)");
+  scptnam(name, 1);
+  for (int32_t f = 1; f <= np - 1; ++f) {
+    float ov1[3], ov2[3], w03[3], len = 0.0f, dot = 0.0f;
+    ll2ccn(&ov1[0], &ov1[1], &ov1[2], &lon[f - 1], &lat[f - 1], 1);
+    ll2ccn(&ov2[0], &ov2[1], &ov2[2], &lon[f], &lat[f], 1);
+    vecprod3d(w03, ov1, ov2, 1);
+    vecprod3d(w03, w03, ov1, 1);
+    vecnorm(&len, w03, 3, 1);
+    if (!(len > 0.0f)) {
+      errorhead(id_contours1);
+      wrfmt(iocom.isou, "(1x,a)", {"INCONSISTENT POLYGON CONTOUR:"});
+      wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Side # ", f});
+      wrfmt(iocom.isou, "(3(1x,a8))", {"Vertex #", "longitude", "latitude"});
+      for (int32_t v = f; v <= f + 1; ++v) {
+        wrfmt(iocom.isou, "(1x,i8,2(1x,f8.3))",
+              {v, lon[v - 1] * anglerad.rtod, lat[v - 1] * anglerad.rtod});
+      }
+      wrfmt(iocom.isou, "(1x,a)", {"||(OV1 x OV2) x OV1|| = 0"});
+      wrfmt(iocom.isou, "(1x,a)", {"V2 = V1 ?"});
+      wrfmt(iocom.isou, "(1x,a)", {"==> SKIPPING THIS SIDE"});
+      errortail00();
+      continue;
+    }
+    for (float& c : w03) c = c / len;
+    scalprodn(&dot, ov1, ov2, 3, 1);
+    const float a = std::acos(std::clamp(dot, -1.0f, 1.0f));
+    int32_t n = side_point_count(k, a);
+    scptnp(n, 1);
+    float t0 = 0.0f, t1 = a;
+    scptif(t0, t1, 1);
+    scptend(1, 1);
+    if (level2()) {
+      wrfmt(iocom.isou, "(1x,a,1x,i3,1x,a,1x,f10.4)", {"Side # ", f, "Angle =", a * anglerad.rtod});
+      wrfmt(iocom.isou, "(1x,a)", {ptblock.ptinfo});
+    }
+    for (int32_t i = 1; i <= ptblock.np; ++i) {
+      const float t = ptblock.pti + ptblock.ptd * static_cast<float>(i - 1);
+      const float c = std::cos(t), s = std::sin(t);
+      cc3dbuff.xe(i) = c * ov1[0] + s * w03[0];
+      cc3dbuff.ye(i) = c * ov1[1] + s * w03[1];
+      cc3dbuff.ze(i) = c * ov1[2] + s * w03[2];
+    }
+    const int32_t m = ptblock.np;
+    cc2lln(&cc3dbuff.xe(1), &cc3dbuff.ye(1), &cc3dbuff.xe(1), &cc3dbuff.ye(1), &cc3dbuff.ze(1), m);
+    projlln(&cc3dbuff.xe(1), &cc3dbuff.ye(1), &cc3dbuff.xe(1), &cc3dbuff.ye(1), m);
+    usline(&cc3dbuff.xe(1), &cc3dbuff.ye(1), m);
+  }
+}
+
+// Longitude-latitude sides: linear in longitude and latitude, sampled as the great circle.
+void polygon_sides_lonlat(int32_t np, float k) {
+  const float* lon = cc2dbuff.xp_data();
+  const float* lat = cc2dbuff.yp_data();
+  ftext<15> name("Barycentic coef");
+  scptnam(name, 1);
+  for (int32_t f = 1; f <= np - 1; ++f) {
+    float ov1[3], ov2[3], dot = 0.0f;
+    ll2ccn(&ov1[0], &ov1[1], &ov1[2], &lon[f - 1], &lat[f - 1], 1);
+    ll2ccn(&ov2[0], &ov2[1], &ov2[2], &lon[f], &lat[f], 1);
+    scalprodn(&dot, ov1, ov2, 3, 1);
+    const float a = std::acos(std::clamp(dot, -1.0f, 1.0f));
+    int32_t n = side_point_count(k, a);
+    scptnp(n, 1);
+    float t0 = 0.0f, t1 = 1.0f;
+    scptif(t0, t1, 1);
+    scptend(1, 1);
+    if (level2()) {
+      wrfmt(iocom.isou, "(1x,a,1x,i3,1x,a,1x,f10.4)", {"Side # ", f, "Angle =", a * anglerad.rtod});
+      wrfmt(iocom.isou, "(1x,a)", {ptblock.ptinfo});
+    }
+    const int32_t m = ptblock.np;
+    for (int32_t i = 1; i <= m; ++i) {
+      const float t = ptblock.pti + ptblock.ptd * static_cast<float>(i - 1);
+      cc3dbuff.xe(i) = (1.0f - t) * lon[f - 1] + t * lon[f];
+      cc3dbuff.ye(i) = (1.0f - t) * lat[f - 1] + t * lat[f];
+    }
+    projlln(&cc3dbuff.xe(1), &cc3dbuff.ye(1), &cc3dbuff.xe(1), &cc3dbuff.ye(1), m);
+    usline(&cc3dbuff.xe(1), &cc3dbuff.ye(1), m);
+  }
+}
+
+void read_polygon(line_file& f) {
+  int32_t nv = 0, itype = 0, iclose = 0;
+  float ppd = 0.0f;
+  const free_item header[] = {fitem(nv), fitem(itype), fitem(iclose), fitem(ppd)};
+  if (read_free(line_unit, header) != read_ok) {
+    errorhead(id_contours1);
+    wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING 1st LINE OF FILE", f.name});
+    errortail00();
+    return close_read_error(f);
+  }
+  ppdeg = ppd;
+  int32_t np = iclose == 1 ? nv + 1 : nv;
+  if (np > curve_buffer_size) {
+    warninghead(id_contours1);
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Number of vertices to read     =", nv});
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Number of vertices to plot     =", np});
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Max number of vertices to plot =", curve_buffer_size});
+    wrfmt(iocom.isou, "(1x,a)", {"=> RESETTING TO:"});
+    np = curve_buffer_size;
+    nv = iclose == 1 ? curve_buffer_size - 1 : curve_buffer_size;
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Number of vertices to read     =", nv});
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Number of vertices to plot     =", np});
+    warningtail00();
+  }
+  float* lon = cc2dbuff.xp_data();
+  float* lat = cc2dbuff.yp_data();
+  for (int32_t j = 1; j <= nv; ++j) {
+    const free_item vertex[] = {fitem(lon[j - 1]), fitem(lat[j - 1])};
+    if (read_free(line_unit, vertex) != read_ok) {
+      errorhead(id_contours1);
+      wrfmt(iocom.isou, "(1x,a,1x,i6)", {"WHILE READING DATA LINE #", j});
+      wrfmt(iocom.isou, "(2(1x,a))", {"IN FILE", f.name});
+      errortail00();
+      return close_read_error(f);
+    }
+  }
+  // A header without vertices draws nothing.
+  if (nv < 1) return close_normal(f);
+  if (iclose == 1) {
+    lon[np - 1] = lon[0];
+    lat[np - 1] = lat[0];
+  }
+  deg2rad(lon, lon, np);
+  deg2rad(lat, lat, np);
+  float pi = 180.0f;
+  deg2rad(&pi, &pi, 1);
+  const float k = 180.0f * ppdeg / pi;
+  if (itype == 1) {
+    if (level2()) wrfmt(iocom.isou, "(1x,a)", {"Boundaries = great circles"});
+    polygon_sides_great_circles(np, k);
+  } else if (itype == 2) {
+    if (level2()) wrfmt(iocom.isou, "(1x,a)", {"Boundaries = long,lat lines"});
+    polygon_sides_lonlat(np, k);
+  } else {
+    if (level2()) {
+      wrfmt(iocom.isou, "(1x,a)", {"Boundaries = Xp-Yp lines"});
+      wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Number of sides =", np - 1});
+    }
+    projlln(lon, lat, lon, lat, np);
+    usline(lon, lat, np);
+  }
+  f.counter = 1;
+  close_normal(f);
+}
+
+// ---- the menu --------------------------------------------------------------------------------
+
+constexpr std::string_view type_expl[] = {"UTIG coastline",       "IGN line",
+                                          "GEBCO line",           "USGS ASCII dump line",
+                                          "Kalmor ASCII polygons", "Selection polygon"};
+
+std::string_view type_title(int32_t type) {
+  switch (type) {
+    case 1:
+      return lclip ? "UTIG coastline with clipping" : "UTIG coastline without clipping";
+    case 2:
+      return lclip ? "IGN line with clipping" : "IGN line without clipping";
+    case 3:
+      return "GEBCO line (no clipping)";
+    case 4:
+      return "USGS ASCII dump line (no clipping)";
+    case 5:
+      return lclip ? "Kalmor ASCII polygons with clipping"
+                   : "Kalmor ASCII polygons without clipping";
+    default:
+      return "Selection polygons (no clipping)";
+  }
+}
+
+void draw_file(line_file& f) {
+  ftext<35> expl(type_expl[f.type - 1]);
+  opef2(f.name, expl, line_unit, "old", 0);
+  f.title = type_title(f.type);
+  f.counter = 0;
+  trace_open(f);
+  switch (f.type) {
+    case 1:
+      return read_utig(f);
+    case 2:
+      return read_ign(f);
+    case 3:
+      return read_gebco(f);
+    case 4:
+      return read_usgs(f);
+    case 5:
+      return read_shore(f);
+    default:
+      return read_polygon(f);
+  }
+}
+
+void show_menu(const line_file& f) {
+  submenuhead(id_contours1);
+  if (level2()) {
+    const int32_t u = iocom.isou;
+    wrfmt(u, "(1x,a)", {dashes43});
+    wrfmt(u, "(1x,a)", {" MAPPING CONTOURS"});
+    wrfmt(u, "(1x,a)", {dashes43});
+    wrfmt(u, "(1x,a,1x,l1)", {"Clipping on ................10", lclip});
+    if (lclip) {
+      wrfmt(u, "(1x,a,1x,f9.3)", {"  _|_________________|_ latmax =", f.n});
+      wrfmt(u, "(1x,a)", {"   |                 |"});
+      wrfmt(u, "(1x,a)", {"   |                 |"});
+      wrfmt(u, "(1x,a,1x,f9.3)", {"  _|_________________|_ latmin =", f.s});
+      wrfmt(u, "(1x,a)", {"   |                 |"});
+      wrfmt(u, "(1x,a)", {"longmin           longmax"});
+      wrfmt(u, "(1x,f9.3,7x,f9.3)", {f.w, f.e});
+      wrfmt(u, "(1x,f9.3,7x,f9.3)", {f.win.west, f.win.east});
+      wrfmt(u, "(1x,a,1x,f9.3)", {"Longitude origin =", f.win.origin});
+    }
+    wrfmt(u, "(1x,a,1x,f9.3)", {"Nb of points for 1 deg .....11", ppdeg});
+    wrfmt(u, "(1x,a)", {dashes30});
+    wrfmt(u, "(1x,a)", {"TYPE OF LINE FILE:"});
+    wrfmt(u, "(1x,a)", {" UTIG coast file.............1"});
+    wrfmt(u, "(1x,a)", {" IGN  coast file.............2"});
+    wrfmt(u, "(1x,a)", {" GEBCO file..................3"});
+    wrfmt(u, "(1x,a)", {" USGS ascii dump file .......4"});
+    wrfmt(u, "(1x,a)", {" Kalmor gshhs ascii file ....5"});
+    wrfmt(u, "(1x,a)", {" Selection polygon file .....6"});
+    wrfmt(u, "(1x,a)", {dashes43});
+    wrfmt(u, "(1x,a)", {"EXIT .......................99"});
+  }
+  menutail();
+}
+
+}  // namespace
+
+// Points of a sampled side: k points per radian over a radians, at least 2. The product is
+// taken in double and held within the buffer's reach before it becomes an integer (an angle
+// that is not a number would otherwise give an undefined conversion); a count beyond the
+// buffer stays one above it, so the running point cuts it with its own warning.
+int32_t side_point_count(float k, float a) {
+  double ka = static_cast<double>(k) * static_cast<double>(a);
+  if (!(ka >= 0.0)) ka = 0.0;
+  ka = std::min(ka, static_cast<double>(curve_buffer_size + 1));
+  return std::max<int32_t>(2, static_cast<int32_t>(ka));
+}
+
+
+lon_window longitude_window(float w, float e) {
+  lon_window win;
+  float east = 0.0f;
+  modulro(&east, &e, 360.0f, w, 1);
+  float width = east - w;
+  if (width == 0.0f) {
+    if (e - w <= 0.0f) {
+      warninghead(id_contours1);
+      wrfmt(iocom.isou, "(1x,a)", {"INCONSISTENT BOUNDS"});
+      wrfmt(iocom.isou, "(1x,a,1x,f9.3)", {"longitude min =", w});
+      wrfmt(iocom.isou, "(1x,a,1x,f9.3)", {"longitude max =", e});
+      warningtail00();
+    } else if (e - w >= 360.0f) {
+      east = w + 360.0f;
+      width = 360.0f;
+    }
+  }
+  const float margin = 360.0f - width;
+  if (margin > 0.0f) {
+    const float shift = std::min(3.0f, margin / 2.0f);
+    win.origin = w - shift;
+    win.west = reduce(w, win.origin);
+    win.east = reduce(e, win.origin);
+  } else {
+    win.origin = w;
+    win.west = w;
+    win.east = w + 360.0f;
+  }
+  return win;
+}
+
+bool contours_clipping() { return lclip; }
+float contours_points_per_degree() { return ppdeg; }
+
+void contours1(float w, float e, float s, float n, int32_t inter) {
+  if (inter_from_defaults(inter)) {
+    setup_announce(id_contours1, {"INITIALIZING MAP CONTOURS"});
+    lclip = true;
+    ppdeg = 10.0f;
+    return;
+  }
+  line_file f;
+  f.w = w;
+  f.e = e;
+  f.s = s;
+  f.n = n;
+  if (lclip) f.win = longitude_window(w, e);
+  for (;;) {
+    show_menu(f);
+    int32_t ians = 99;
+    int32_t ierr = 0;
+    inintegvindef(ians, "type of line file", ians, 1, 99, ierr);
+    if (ians >= 1 && ians <= 6) {
+      f.type = ians;
+      draw_file(f);
+    } else if (ians == 10) {
+      bool on = lclip;
+      inlogicdef(on, "clip to grid bounds", lclip, ierr);
+      lclip = on;
+      if (lclip) f.win = longitude_window(w, e);
+    } else if (ians == 11) {
+      inrealdef(ppdeg, "Nb of points for 1 deg (polygons)", ppdeg, ierr);
+    } else if (ians == 99) {
+      return;
+    }
+  }
+}
+
+}  // namespace tavrin

@@ -1,0 +1,48 @@
+#pragma once
+// The latitude-longitude grid of the seismotectonic map: meridians and parallels between set
+// bounds, drawn through the current map projection (projlln) with ticks and degree labels on
+// the four edges, and the projected extent of its corners.
+
+#include <cstdint>
+
+namespace tavrin {
+
+// Angles in radians. No start values of its own: the map module's start-up (sllgrid3 with 5)
+// fills it, once the angle records are set.
+struct gridll_rec {
+  float latmin = 0.0f;
+  float latmax = 0.0f;
+  float lonmin = 0.0f;
+  float lonmax = 0.0f;
+  float latinc = 0.0f;   // requested spacing of the parallels
+  float loninc = 0.0f;   // requested spacing of the meridians
+  float ticsize = 0.0f;  // tick length, as an angle along its meridian or parallel
+  int32_t npgrid = 0;    // straight steps per meridian or parallel
+  int32_t nptick = 0;    // straight steps per tick
+  int32_t gridtype = 0;  // 0 none, 1 regular, 2 ticks out (frame only), 3 ticks in (frame only)
+  int32_t ndec = 0;      // decimals of the labels, 0..4
+
+  void clear() { *this = gridll_rec{}; }
+};
+
+extern gridll_rec gridll;
+
+// The set-up of gridll; the seven reals in degrees (ticsize is the eighth argument). inter 2,3
+// load the stored values, 4,5 the defaults, any other value keeps the caller's; an even inter
+// runs the menu; every inter but 3 then stores. Odd values print nothing. At the menu a zero
+// increment and point counts below 1 are refused (the value before stays).
+void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float& latinc,
+              float& loninc, int32_t& npgrid, float& ticsize, int32_t& nptick, int32_t& gridtype,
+              int32_t& ndec, int32_t inter);
+
+// Draws the grid of gridll on the open plot in user units of the current subplot, in the
+// current line and text attributes; leaves the text alignment at -7 after a grid of type 1..3.
+// Latitudes are taken at most 90 degrees from the equator (89.999 under the Mercator codes
+// 15 and 16, whose pole is at infinity); more than 1000 lines in one direction are cut to 1000
+// with a warning.
+void drawllgrid();
+
+// The smallest and largest projected x and y of the grid's four corners (user units).
+void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax);
+
+}  // namespace tavrin

@@ -1,0 +1,76 @@
+#pragma once
+// The current map projection: the code, the origin with its projected offsets, the eight
+// projection parameters, the reference ellipsoid and the constants of the modified polyconic.
+// Every geographic point goes through projlln (projection/projlln.h), which reads them.
+//
+// Angles are radians in every record; the dialogues show degrees. None of the records has a
+// start value of its own: the projection menu's initialisation (sprojll2 with inter 5) fills
+// them. Until then iproj is 0, which projlln reports as no such projection.
+
+#include <cstdint>
+
+#include "gral/farray.h"
+
+namespace tavrin {
+
+struct projtype_rec {
+  int32_t iproj = 0;  // projection code 1..25 (projlln's table); 15 after start-up
+  void clear() { *this = projtype_rec{}; }
+};
+
+// The origin and its projection under the code and parameters in force when sllorig ran.
+struct llorig_rec {
+  float x0 = 0.0f;  // projected origin, subtracted from every projected point
+  float y0 = 0.0f;
+  float lon0 = 0.0f;  // origin longitude, radians
+  float lat0 = 0.0f;  // origin latitude, radians
+  void clear() { *this = llorig_rec{}; }
+};
+
+// The eight parameter words, 1-based as they are named everywhere (llpparam.w(3) is phi1).
+//   1 central longitude lambda0            5..7 derived constants of the current code:
+//   2 second longitude (code 14)                3 slcc2, 4 slcce2: n, F
+//   3 first latitude phi1                       11, 12 spers2: sin(a/2), cos(a/2)
+//   4 second latitude phi2                      19 salbesph2: n = sin phi1, cos phi1, 1 + n^2
+//   8 central angle alpha                       20 sbonnesph2: cot phi1, phi1 + cot phi1
+// Whichever constant routine ran last owns words 5 to 7.
+struct llpparam_rec {
+  farray<float, 8> w;
+  void clear() { *this = llpparam_rec{}; }
+};
+
+// The reference ellipsoid; lengths in metres, the formulas work in units of a.
+struct ellipsoid_rec {
+  float a = 0.0f;   // equatorial radius
+  float b = 0.0f;   // polar radius
+  float e = 0.0f;   // first eccentricity
+  float e2 = 0.0f;  // 1 - b^2/a^2
+  float e4 = 0.0f;
+  float e6 = 0.0f;
+  float ep2 = 0.0f;  // second eccentricity squared, e2 / (1 - e2)
+  float m0 = 0.0f;   // coefficients of the meridian arc (lat2disel)
+  float m2 = 0.0f;
+  float m4 = 0.0f;
+  float m6 = 0.0f;
+  void clear() { *this = ellipsoid_rec{}; }
+};
+
+// Constants of the modified polyconic (code 14), written by simwpoly2.
+struct forimwpoly_rec {
+  farray<float, 2> lat00;  // the standard parallels, southern first, radians
+  float xint = 0.0f;       // the true-scale meridian as a line of the meridian arc M:
+  float xslope = 0.0f;     //   x = xint + xslope M, y = yint + yslope M
+  float yint = 0.0f;
+  float yslope = 0.0f;
+  farray<float, 2> r00;  // N cot phi of each standard parallel (0 at a pole)
+  float yoff = 0.0f;     // y offset of the second standard parallel's frame
+  void clear() { *this = forimwpoly_rec{}; }
+};
+
+extern projtype_rec projtype;
+extern llorig_rec llorig;
+extern llpparam_rec llpparam;
+extern ellipsoid_rec ellipsoid;
+extern forimwpoly_rec forimwpoly;
+
+}  // namespace tavrin

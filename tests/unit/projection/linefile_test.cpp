@@ -1,0 +1,449 @@
+#include "projection/linefile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gral/sio.h"
+#include "math/anglelib.h"
+#include "projection/projlln.h"
+#include "projection/projstate.h"
+#include "support/console.h"
+#include "unit/plot/plot_file_fixture.h"
+
+namespace tavrin {
+namespace {
+
+using lines_t = std::vector<std::string>;
+
+// The drawing is checked under the cylindrical equal-area map (code 23, x = lon, y = sin lat,
+// no offsets) with 1 cm per user unit and the user origin at (10, 10) cm, so a point (lon, lat)
+// in degrees lands at 283.5 + 28.35 lon*pi/180, 283.5 + 28.35 sin(lat) points.
+void equal_area_map() {
+  projtype.iproj = 23;
+  llorig.x0 = 0.0f;
+  llorig.y0 = 0.0f;
+}
+
+// Paths of the drawing: each a list of "M"/"L" point lines between "np" and "sk".
+std::vector<lines_t> paths(const lines_t& d) {
+  std::vector<lines_t> out;
+  for (const std::string& l : d) {
+    if (l == "np") out.emplace_back();
+    if (!out.empty() && l.size() > 2 && (l.ends_with(" M") || l.ends_with(" L"))) {
+      out.back().push_back(l);
+    }
+  }
+  return out;
+}
+
+// A point of the path as it should be, computed in double: the file has two decimals and the
+// program computes in single precision, so a point matches within 0.011 points.
+struct want_pt {
+  float lon, lat;
+  char op;
+};
+want_pt pt(float lon, float lat, char op) { return {lon, lat, op}; }
+
+::testing::AssertionResult same_points(const lines_t& got, const std::vector<want_pt>& want) {
+  if (got.size() != want.size()) {
+    return ::testing::AssertionFailure() << got.size() << " points, want " << want.size();
+  }
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    double x = 0.0, y = 0.0;
+    char op = 0;
+    if (std::sscanf(got[i].c_str(), "%lf %lf %c", &x, &y, &op) != 3) {
+      return ::testing::AssertionFailure() << "not a point: " << got[i];
+    }
+    const double wx = 283.5 + 28.35 * (static_cast<double>(want[i].lon) * 3.14159265358979 / 180.0);
+    const double wy = 283.5 + 28.35 * std::sin(static_cast<double>(want[i].lat) * 3.14159265358979 / 180.0);
+    if (op != want[i].op || std::fabs(x - wx) > 0.011 || std::fabs(y - wy) > 0.011) {
+      return ::testing::AssertionFailure()
+             << "point " << i << ": " << got[i] << ", want " << wx << " " << wy << " "
+             << want[i].op;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+lines_t points_of(const lines_t& d) {
+  lines_t drawn;
+  for (const std::string& l : d) {
+    if (l.ends_with(" M") || l.ends_with(" L")) drawn.push_back(l);
+  }
+  return drawn;
+}
+
+// A type 2 record: the two codes, then longitude and latitude with their points written.
+std::string ign(int c1, int c2, float lon, float lat) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%d%d %9.4f %9.4f\n", c1, c2, static_cast<double>(lon),
+                static_cast<double>(lat));
+  return b;
+}
+
+struct line_run {
+  test_dir dir;
+  console_capture con{"\n"};
+  std::vector<std::string> out;
+  lines_t drawing;
+
+  // Draws the file `name` (written with `text`) as type `type` inside the box, answering the
+  // menu with the answers given before the type (e.g. "10\nn\n" to switch clipping off).
+  void run(int type, const std::string& text, float w, float e, float s, float n,
+           const std::string& before = "", bool trace = false, const std::string& after = "") {
+    plot_startup();
+    int32_t k = 5;
+    contours1(0.0f, 0.0f, 0.0f, 0.0f, k);
+    write_file("lines.txt", text);
+    open_test_plot("map.ps", "  F   1 P    1");
+    equal_area_map();
+    iocom.lwito(2) = trace;
+    con.clear_output();
+    con.add_input(before + std::to_string(type) + "\nlines.txt\n" + after + "99\n");
+    try {
+      contours1(w, e, s, n, 1);
+    } catch (...) {
+      ADD_FAILURE() << con.output();
+      throw;
+    }
+    out = con.lines();
+    iocom.lwito(2) = true;
+    con.add_input("\n");
+    close_test_plot();
+    drawing = drawing_lines("map.ps");
+  }
+};
+
+TEST(longitude_window, FromTheBox) {
+  // Worked values of the window rule: origin up to 3 degrees west of W, east edge E reduced
+  // into [origin, origin + 360).
+  struct case_ {
+    float w, e, origin, west, east;
+  } const cases[] = {
+      {-10.0f, 30.0f, -13.0f, -10.0f, 30.0f},
+      {170.0f, -170.0f, 167.0f, 170.0f, 190.0f},
+      {0.0f, 360.0f, 0.0f, 0.0f, 360.0f},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.w);
+    const lon_window win = longitude_window(c.w, c.e);
+    EXPECT_FLOAT_EQ(win.origin, c.origin);
+    EXPECT_FLOAT_EQ(win.west, c.west);
+    EXPECT_FLOAT_EQ(win.east, c.east);
+  }
+}
+
+TEST(longitude_window, AnEmptyBoxWarnsAndKeepsAZeroWidth) {
+  console_capture con("\n");
+  const lon_window win = longitude_window(20.0f, 20.0f);
+  EXPECT_FLOAT_EQ(win.origin, 17.0f);
+  EXPECT_FLOAT_EQ(win.west, 20.0f);
+  EXPECT_FLOAT_EQ(win.east, 20.0f);
+  const auto l = con.lines();
+  EXPECT_NE(std::find(l.begin(), l.end(), " INCONSISTENT BOUNDS"), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), " longitude min =    20.000"), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), " longitude max =    20.000"), l.end());
+}
+
+TEST(contours1, InitialisationSetsClippingAndTenPointsPerDegree) {
+  console_capture con("");
+  contours1(1.0f, 2.0f, 3.0f, 4.0f, 5);
+  EXPECT_TRUE(contours_clipping());
+  EXPECT_FLOAT_EQ(contours_points_per_degree(), 10.0f);
+  const auto l = con.lines();
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l.back(), " INITIALIZING MAP CONTOURS");
+}
+
+TEST(contours1, MenuAtLevelTwoWithTheBoxSketch) {
+  console_capture con("7\n99\n");
+  trigoset();
+  contours1(0.0f, 0.0f, 0.0f, 0.0f, 5);
+  con.clear_output();
+  contours1(-10.0f, 30.0f, 35.0f, 45.0f, 1);
+  const std::string o = con.output();
+  const char* want[] = {
+      " -------------------------------------------\n  MAPPING CONTOURS\n",
+      " Clipping on ................10 T\n",
+      "   _|_________________|_ latmax =    45.000\n    |                 |\n"
+      "    |                 |\n   _|_________________|_ latmin =    35.000\n"
+      "    |                 |\n longmin           longmax\n   -10.000          30.000\n"
+      "   -10.000          30.000\n Longitude origin =   -13.000\n"
+      " Nb of points for 1 deg .....11    10.000\n",
+      " TYPE OF LINE FILE:\n  UTIG coast file.............1\n",
+      " EXIT .......................99\n",
+  };
+  for (const char* w : want) EXPECT_NE(o.find(w), std::string::npos) << w;
+  // 7 is no item: the menu again, without a message.
+  std::size_t count = 0;
+  for (std::size_t at = o.find("TYPE OF LINE FILE:"); at != std::string::npos;
+       at = o.find("TYPE OF LINE FILE:", at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, 2u);
+}
+
+// Type 1: count 6, latitude 45.3, longitude -120.5, codes 5.5 0.4 and 9.5 0.0 give the points
+// (45.3, -120.5), (44.8, -115.9), (40.3, -110.9) as latitude, longitude.
+// The read-error closing names the file in its 30-character field.
+const std::string read_error_line = " WHILE READING FILE lines.txt" + std::string(21, ' ');
+
+const std::string utig_three = "  6   453  -120555049500\n";
+
+TEST(contours1, UtigCurveUnclippedIsOnePolyline) {
+  line_run r;
+  r.run(1, utig_three, -180.0f, 180.0f, -90.0f, 90.0f, "10\nn\n");
+  const auto p = paths(r.drawing);
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_TRUE(same_points(p[0], {pt(-120.5f, 45.3f, 'M'), pt(-115.9f, 44.8f, 'L'),
+                                 pt(-110.9f, 40.3f, 'L')}));
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       1"),
+            r.out.end());
+}
+
+TEST(contours1, UtigLongCurveReadsItsContinuationRecords) {
+  // Count 36: 18 points, the 18th from the first pair of one continuation record.
+  std::string first = " 36   100    100";
+  for (int j = 0; j < 32; ++j) first += "40";  // 16 pairs: each step +1.0 in both
+  std::string cont = "4060";                    // point 18: +1.0 latitude, -1.0 longitude
+  cont += std::string(76, '9');
+  line_run r;
+  r.run(1, first + "\n" + cont + "\n", -180.0f, 180.0f, -90.0f, 90.0f, "10\nn\n");
+  const auto p = paths(r.drawing);
+  ASSERT_EQ(p.size(), 1u);
+  ASSERT_EQ(p[0].size(), 18u);
+  EXPECT_TRUE(same_points({p[0][16], p[0][17]}, {pt(26.0f, 26.0f, 'L'), pt(25.0f, 27.0f, 'L')}));
+}
+
+TEST(contours1, UtigFileEndingInsideACurveIsAReadError) {
+  line_run r;
+  r.run(1, " 36   100    100\n", -180.0f, 180.0f, -90.0f, 90.0f, "10\nn\n", false, "\n");
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), read_error_line), r.out.end());
+  EXPECT_TRUE(paths(r.drawing).empty());
+}
+
+// Type 2: codes 11, 11, 12, 12, 32 make lines of 2, 2 and 1 points.
+const std::string ign_lines = ign(1, 1, 10.0f, 40.0f) + ign(1, 1, 11.0f, 41.0f) +
+                              ign(1, 2, 12.0f, 42.0f) + ign(1, 2, 13.0f, 43.0f) +
+                              ign(3, 2, 14.0f, 44.0f);
+
+TEST(contours1, IgnLinesFollowTheirCodes) {
+  line_run r;
+  r.run(2, ign_lines, -180.0f, 180.0f, -90.0f, 90.0f, "10\nn\n", true);
+  // Point by point: move, draw for the first two lines; a move alone for the third.
+  int moves = 0, draws = 0;
+  for (const std::string& l : r.drawing) {
+    moves += l.ends_with(" M");
+    draws += l.ends_with(" L");
+  }
+  EXPECT_EQ(moves, 3);
+  EXPECT_EQ(draws, 2);
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       3"),
+            r.out.end());
+  // The trace: the title, rules of one blank and 65 dashes, the heading and one row a line.
+  const std::string rule = " " + std::string(65, '-');
+  const lines_t want = {rule, " IGN line without clipping" + std::string(10, ' '), rule, " | line #|", rule,
+                        " |     1 |", " |     2 |", " |     3 |"};
+  auto at = std::find(r.out.begin(), r.out.end(), rule);
+  ASSERT_NE(at, r.out.end());
+  EXPECT_EQ(lines_t(at, at + 8), want);
+}
+
+TEST(contours1, ClippedSegmentsAreDrawnWholeAndOutsideRunsLiftThePen) {
+  // Box 10..12 x 40..42 (longitude x latitude). Points: outside, inside (on a bound), outside,
+  // outside, outside with the segment crossing the box.
+  const std::string file = ign(1, 1, 5.0f, 40.5f)      // outside
+                           + ign(1, 1, 10.0f, 41.0f)   // on the west bound: inside
+                           + ign(1, 1, 15.0f, 41.0f)   // outside
+                           + ign(1, 1, 15.0f, 30.0f)   // outside
+                           + ign(1, 1, 5.0f, 41.0f);   // outside; crosses the box, not drawn
+  line_run r;
+  r.run(2, file, 10.0f, 12.0f, 40.0f, 42.0f);
+  EXPECT_TRUE(same_points(points_of(r.drawing),
+                          {pt(5.0f, 40.5f, 'M'), pt(10.0f, 41.0f, 'L'), pt(15.0f, 41.0f, 'L')}));
+}
+
+TEST(contours1, EveryLineOutsideTheBoxStillCounts) {
+  line_run r;
+  r.run(2, ign_lines, 100.0f, 110.0f, -10.0f, 0.0f);
+  EXPECT_TRUE(paths(r.drawing).empty());
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       3"),
+            r.out.end());
+}
+
+TEST(contours1, GebcoShortCurveIsDrawnThenAReadError) {
+  line_run r;
+  r.run(3, "5 3\n40.0 10.0\n41.0, 11.0\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
+  EXPECT_TRUE(same_points(points_of(r.drawing), {pt(10.0f, 40.0f, 'M'), pt(11.0f, 41.0f, 'L')}));
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), read_error_line), r.out.end());
+}
+
+TEST(contours1, UsgsCurvesEndAtBlankLinesAndEndMarkers) {
+  const std::string file =
+      "  40.00000       10.00000\n"
+      "  41.00000       11.00000\n"
+      "\n"
+      "  42.00000       12.00000\n"
+      "-999.00000        0.00000\n"
+      "-999.00000        0.00000\n"
+      "  43.00000       13.00000\n";
+  line_run r;
+  r.run(4, file, -180.0f, 180.0f, -90.0f, 90.0f);
+  int moves = 0, draws = 0;
+  for (const std::string& l : r.drawing) {
+    moves += l.ends_with(" M");
+    draws += l.ends_with(" L");
+  }
+  EXPECT_EQ(moves, 3);
+  EXPECT_EQ(draws, 1);
+  // Every line read with no curve open counts, an end marker there included.
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       4"),
+            r.out.end());
+}
+
+std::string shore_header(int code, int np, float w, float e, float s, float n) {
+  char b[128];
+  std::snprintf(b, sizeof b, "  %6d%8d%2d  %13.3f%10.5f%10.5f%10.5f%10.5f\n", code, np, 1, 1.0,
+                static_cast<double>(w), static_cast<double>(e), static_cast<double>(s),
+                static_cast<double>(n));
+  return b;
+}
+
+TEST(contours1, ShorePolygonsAgainstTheLongitudeWindow) {
+  // Window 170..190 (origin 167): west -10/east 10 reduce to 350/370, outside: skipped and its
+  // points read; west 160/east 200 reduce to 520/200, wrap, drawn; north below S: skipped.
+  std::string file = shore_header(1, 2, -10.0f, 10.0f, 0.0f, 1.0f) + "-10 0\n10 1\n";
+  file += shore_header(2, 2, 160.0f, 200.0f, 0.0f, 1.0f) + "-175 0\n175 1\n";
+  file += shore_header(3, 1, 175.0f, 176.0f, -50.0f, -40.0f) + "175 -45\n";
+  line_run r;
+  r.run(5, file, 170.0f, -170.0f, -10.0f, 10.0f);
+  EXPECT_TRUE(same_points(points_of(r.drawing), {pt(185.0f, 0.0f, 'M'), pt(175.0f, 1.0f, 'L')}));
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       1"),
+            r.out.end());
+}
+
+TEST(contours1, ShorePolygonsUnclippedInBlocksOfAThousandPoints) {
+  struct case_ {
+    int np;
+    std::vector<std::size_t> sizes;
+  };
+  // Blocks of 1000 points sharing their ends; the plot file then cuts each polyline into paths
+  // of at most 501 points that share their ends too (1000 -> 501 + 500).
+  const case_ cases[] = {
+      {1000, {501, 500}}, {1001, {501, 500, 2}}, {1999, {501, 500, 501, 500}}, {1, {}}};
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.np);
+    std::string file = shore_header(7, c.np, 0.0f, 10.0f, 0.0f, 10.0f);
+    for (int j = 0; j < c.np; ++j) {
+      file += std::to_string(static_cast<float>(j % 100) * 0.1f) + " 1.0\n";
+    }
+    line_run r;
+    r.run(5, file, 0.0f, 10.0f, 0.0f, 10.0f, "10\nn\n");
+    const auto p = paths(r.drawing);
+    std::vector<std::size_t> sizes;
+    for (const auto& q : p) sizes.push_back(q.size());
+    EXPECT_EQ(sizes, c.sizes);
+    // Consecutive polylines share their end points.
+    for (std::size_t i = 1; i < p.size(); ++i) {
+      EXPECT_EQ(p[i - 1].back().substr(0, p[i - 1].back().size() - 2),
+                p[i].front().substr(0, p[i].front().size() - 2));
+    }
+  }
+}
+
+TEST(contours1, SelectionPolygonWithGreatCircleSides) {
+  // 4 vertices closed, great circles, 10 points per degree; sides of about 1.05 degrees.
+  const std::string file = "4 1 1 10.0\n0 0\n1.05 0\n1.05 1.05\n0 1.05\n";
+  line_run r;
+  r.run(6, file, -180.0f, 180.0f, -90.0f, 90.0f, "", true);
+  const auto p = paths(r.drawing);
+  ASSERT_EQ(p.size(), 4u);
+  // A side of 1.05 degrees: k a = 10.5, truncated to 10 points.
+  EXPECT_EQ(p[0].size(), 10u);
+  EXPECT_TRUE(same_points({p[0].front(), p[0].back(), p[3].back()},
+                          {pt(0.0f, 0.0f, 'M'), pt(1.05f, 0.0f, 'L'), pt(0.0f, 0.0f, 'L')}));
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " Boundaries = great circles"), r.out.end());
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       1"),
+            r.out.end());
+}
+
+TEST(contours1, SelectionPolygonHeaderSetsThePointsPerDegree) {
+  line_run r;
+  r.run(6, "2 3 0 2.5\n0 0\n1 1\n", -180.0f, 180.0f, -90.0f, 90.0f);
+  EXPECT_FLOAT_EQ(contours_points_per_degree(), 2.5f);
+  const auto p = paths(r.drawing);
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].size(), 2u);
+}
+
+TEST(contours1, DegenerateGreatCircleSideIsReportedAndSkipped) {
+  line_run r;
+  r.run(6, "3 1 0 10.0\n5 5\n5 5\n6 5\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " INCONSISTENT POLYGON CONTOUR:"),
+            r.out.end());
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " Vertex # longitud latitude"), r.out.end());
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " ==> SKIPPING THIS SIDE"), r.out.end());
+  EXPECT_EQ(paths(r.drawing).size(), 1u);
+}
+
+TEST(side_point_count, TruncatedAtLeastTwoAndBeyondTheBufferByOne) {
+  const float k = 180.0f * 10.0f / 3.14159274f;  // 10 points per degree
+  EXPECT_EQ(side_point_count(k, 1.05f * 3.14159274f / 180.0f), 10);
+  EXPECT_EQ(side_point_count(k, 0.1f * 3.14159274f / 180.0f), 2);
+  EXPECT_EQ(side_point_count(k, 120.0f * 3.14159274f / 180.0f), 1001);
+  EXPECT_EQ(side_point_count(k, std::nanf("")), 2);
+}
+
+}  // namespace
+}  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+// The real world coastline file (crude resolution, 2187 polygons in 15744 lines).
+std::string world_file() { return read_file(std::string(TAVRIN_FIXTURES) + "/lines/coast_world_c.gshhs5"); }
+
+TEST(contours1, WorldCoastClippedToARegionDrawsOnlyItsSegments) {
+  // Box of southern California: W -121, E -114, S 32, N 36. The polygons kept by the window
+  // rule were counted independently from the headers (a short script applying the rule to
+  // columns 34-73): 8 of 2187.
+  line_run r;
+  r.run(5, world_file(), -121.0f, -114.0f, 32.0f, 36.0f);
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       8"),
+            r.out.end());
+  // Every drawn segment has at least one end inside the box (bounds included, a little slack
+  // for the two decimals of the file).
+  auto inside = [](const std::string& l) {
+    double x = 0.0, y = 0.0;
+    std::sscanf(l.c_str(), "%lf %lf", &x, &y);
+    const double lon = (x - 283.5) / 28.35 * 180.0 / 3.14159265358979;
+    const double lat = std::asin(std::clamp((y - 283.5) / 28.35, -1.0, 1.0)) * 180.0 /
+                       3.14159265358979;
+    return lon >= -121.01 && lon <= -113.99 && lat >= 31.99 && lat <= 36.01;
+  };
+  const auto p = paths(r.drawing);
+  ASSERT_FALSE(p.empty());
+  std::size_t segments = 0;
+  for (const auto& q : p) {
+    for (std::size_t i = 1; i < q.size(); ++i) {
+      ++segments;
+      EXPECT_TRUE(inside(q[i - 1]) || inside(q[i])) << q[i - 1] << " -> " << q[i];
+    }
+  }
+  EXPECT_GT(segments, 10u);
+}
+
+TEST(contours1, WorldCoastUnclippedDrawsEveryPolygon) {
+  line_run r;
+  r.run(5, world_file(), -180.0f, 180.0f, -90.0f, 90.0f, "10\nn\n");
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =    2187"),
+            r.out.end());
+  // Polygons of one point draw nothing; every other polygon is at least one path.
+  EXPECT_GE(paths(r.drawing).size(), 1000u);
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,672 @@
+#include "projection/llgrid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gral/sio.h"
+#include "math/anglelib.h"
+#include "plot/plt.h"
+#include "plot/setters.h"
+#include "plot/usscale.h"
+#include "projection/projstate.h"
+#include "support/console.h"
+#include "unit/gral/frame_expect.h"
+#include "unit/plot/plot_file_fixture.h"
+
+namespace tavrin {
+namespace {
+
+using namespace frame_expect;
+using lines_t = std::vector<std::string>;
+
+// ---- the drawing as elements: stroked paths and texts, in points --------------------------------
+
+struct pt {
+  double x, y;
+};
+
+struct element {
+  bool text = false;
+  std::vector<pt> pts;  // a path's points; a text's one position
+  std::string s;
+};
+
+// Compressed dialect: a path is np, M, L..., sk; a text is an M outside a path followed by its
+// "(...)" string.
+std::vector<element> elements(const lines_t& d) {
+  std::vector<element> out;
+  bool in_path = false;
+  pt pending{0, 0};
+  for (const std::string& l : d) {
+    if (l == "np") {
+      out.push_back({});
+      in_path = true;
+      continue;
+    }
+    if (l == "sk") {
+      in_path = false;
+      continue;
+    }
+    if (!l.empty() && l[0] == '(') {
+      element e;
+      e.text = true;
+      e.pts.push_back(pending);
+      e.s = l.substr(1, l.rfind(')') - 1);
+      out.push_back(e);
+      continue;
+    }
+    double x = 0, y = 0;
+    char c = 0;
+    if (std::sscanf(l.c_str(), "%lf %lf %c", &x, &y, &c) == 3 && (c == 'M' || c == 'L')) {
+      if (in_path) {
+        out.back().pts.push_back({x, y});
+      } else {
+        pending = {x, y};
+      }
+    }
+  }
+  return out;
+}
+
+// ---- expected geometry
+// ----------------------------------------------------------------------------
+
+// Subplot 1: origin (10, 14) cm, 6 cm per user unit (the projection's unit-sphere units).
+constexpr double cm_x0 = 10.0, cm_y0 = 14.0, cm_per_unit = 6.0;
+const double d2r = M_PI / 180.0;
+
+// Mercator on the unit sphere centred on longitude 0 (Snyder 7-1, 7-2): x = lambda,
+// y = ln tan(pi/4 + phi/2); `proj +proj=merc +R=1` gives (25 E, 20 N) -> 0.436332 0.356379.
+pt mercator(double lon, double lat) {
+  const double x = lon * d2r, y = std::log(std::tan(M_PI / 4 + lat * d2r / 2));
+  return {28.35 * (cm_x0 + cm_per_unit * x), 28.35 * (cm_y0 + cm_per_unit * y)};
+}
+
+// Lambert's cylindrical equal-area on the unit sphere (Snyder 10-1, 10-2): x = lambda,
+// y = sin phi.
+pt equal_area(double lon, double lat) {
+  return {28.35 * (cm_x0 + cm_per_unit * lon * d2r),
+          28.35 * (cm_y0 + cm_per_unit * std::sin(lat * d2r))};
+}
+
+struct expected {
+  std::vector<element> e;
+  void path(std::vector<std::pair<double, double>> ll) {  // degrees; the first point twice
+    element p;
+    ll.insert(ll.begin(), ll.front());
+    for (const auto& [lon, lat] : ll) p.pts.push_back(mercator(lon, lat));
+    e.push_back(p);
+  }
+  void text(const std::string& s, double lon, double lat) {
+    element t;
+    t.text = true;
+    t.s = s;
+    t.pts.push_back(mercator(lon, lat));
+    e.push_back(t);
+  }
+};
+
+// 0.03 points: two decimals in the file and single-precision projection.
+constexpr double tol_pt = 0.03;
+
+// Texts: the string, and x for the centred labels of the south and north edges (the device
+// moves the other coordinates by the alignment).
+void expect_elements(const std::vector<element>& got, const std::vector<element>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE("element " + std::to_string(i));
+    ASSERT_EQ(got[i].text, want[i].text);
+    if (got[i].text) {
+      EXPECT_EQ(got[i].s, want[i].s);
+      continue;
+    }
+    ASSERT_EQ(got[i].pts.size(), want[i].pts.size());
+    for (std::size_t k = 0; k < got[i].pts.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_NEAR(got[i].pts[k].x, want[i].pts[k].x, tol_pt);
+      EXPECT_NEAR(got[i].pts[k].y, want[i].pts[k].y, tol_pt);
+    }
+  }
+}
+
+// ---- a plot with a grid
+// ---------------------------------------------------------------------------
+
+struct grid_deg {
+  float latmin, latmax, lonmin, lonmax, latinc, loninc;
+  int32_t npgrid = 3;
+  float ticsize = 1.0f;
+  int32_t nptick = 2, gridtype = 1, ndec = 1;
+};
+
+void store(grid_deg g) {
+  sllgrid3(g.latmin, g.latmax, g.lonmin, g.lonmax, g.latinc, g.loninc, g.npgrid, g.ticsize,
+           g.nptick, g.gridtype, g.ndec, 1);
+}
+
+class llgrid_test : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    console_capture quiet;
+    trigoset();
+  }
+  void SetUp() override {
+    saved_type_ = projtype;
+    saved_orig_ = llorig;
+    projtype.iproj = 15;
+    llorig.clear();
+  }
+  void TearDown() override {
+    projtype = saved_type_;
+    llorig = saved_orig_;
+    gridll.clear();
+  }
+
+  // Opens the plot with the test's transform; the console holds the RETURN of the closing.
+  void open(console_capture& con, const char* name) {
+    plot_startup();
+    open_test_plot(name, "  F   1 P    1");
+    float v[6] = {10.0f, 14.0f, 6.0f, 0.0f, 0.0f, 6.0f};
+    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
+    con.clear_output();
+  }
+  std::vector<element> close(console_capture& con, const char* name) {
+    con.add_input("\n");
+    close_test_plot();  // Ghostscript renders it without an error
+    return elements(drawing_lines(name));
+  }
+
+ private:
+  projtype_rec saved_type_;
+  llorig_rec saved_orig_;
+};
+
+std::string drawllgrid_heading() {
+  console_capture con;
+  submenuhead("drawllgrid ", " 2.5", "31-05-2010");
+  return con.output();
+}
+std::string tail_line() {
+  console_capture con;
+  menutail();
+  return con.output();
+}
+
+// Bounds 0-25 and -20-20 degrees, increments 10: 3 meridians at 25, 12.5 and 0 (the range is
+// not a whole number of increments: spacing 12.5), 5 parallels; the whole drawing in order.
+TEST_F(llgrid_test, RegularGridInItsDrawingOrder) {
+  test_dir dir;
+  const std::string head = drawllgrid_heading(), tail = tail_line();
+  console_capture con("\n");
+  open(con, "grid.ps");
+  store({-20, 20, 0, 25, 10, 10});
+  drawllgrid();
+  EXPECT_EQ(con.output(), head + " LAT-LONG GRID TYPE =    1\n nb of meridians =    3\n" +
+                              " nb of parallels =    5\n" + tail);
+  EXPECT_EQ(plt2blk.textalign, -7);
+  const auto got = close(con, "grid.ps");
+
+  expected w;
+  const double mer[3] = {25, 12.5, 0};
+  const char* mlab[3] = {"25.0", "12.5", "0.0"};
+  for (double lon : mer)
+    w.path({{lon, -20}, {lon, -20 + 40.0 / 3}, {lon, -20 + 80.0 / 3}, {lon, 20}});
+  for (int i = 0; i < 3; ++i) {  // south edge, ticks outward (southward), labels 1.5 deg below
+    w.path({{mer[i], -20}, {mer[i], -20.5}, {mer[i], -21}});
+    w.text(mlab[i], mer[i], -21.5);
+  }
+  for (int i = 0; i < 3; ++i) {
+    w.path({{mer[i], 20}, {mer[i], 20.5}, {mer[i], 21}});
+    w.text(mlab[i], mer[i], 21.5);
+  }
+  const double par[5] = {-20, -10, 0, 10, 20};
+  const char* plab[5] = {"-20.0", "-10.0", "0.0", "10.0", "20.0"};
+  for (double lat : par) {
+    w.path({{25, lat}, {25 - 25.0 / 3, lat}, {25 - 50.0 / 3, lat}, {0, lat}});
+  }
+  for (int j = 0; j < 5; ++j) {
+    w.path({{25, par[j]}, {25.5, par[j]}, {26, par[j]}});
+    w.text(plab[j], 26.5, par[j]);
+  }
+  for (int j = 0; j < 5; ++j) {
+    w.path({{0, par[j]}, {-0.5, par[j]}, {-1, par[j]}});
+    w.text(plab[j], -1.5, par[j]);
+  }
+  expect_elements(got, w.e);
+  // The centred labels stand over their meridians.
+  EXPECT_NEAR(got[4].pts[0].x, mercator(25, 0).x, tol_pt);
+  EXPECT_NEAR(got[8].pts[0].x, mercator(0, 0).x, tol_pt);
+}
+
+// Types 2 and 3: only the four bounding lines, but ticks and labels at every position; type 3
+// turns the ticks inward and keeps the labels outside.
+TEST_F(llgrid_test, FrameTypesTickEveryPosition) {
+  test_dir dir;
+  for (int32_t type : {2, 3}) {
+    SCOPED_TRACE(type);
+    console_capture con("\n");
+    open(con, "frame.ps");
+    grid_deg g{-20, 20, 0, 25, 10, 10};
+    g.gridtype = type;
+    store(g);
+    drawllgrid();
+    const auto got = close(con, "frame.ps");
+    const double s = type == 3 ? 1.0 : -1.0;  // direction of the ticks, outward -1
+    expected w;
+    for (double lon : {25.0, 0.0}) {
+      w.path({{lon, -20}, {lon, -20 + 40.0 / 3}, {lon, -20 + 80.0 / 3}, {lon, 20}});
+    }
+    const double mer[3] = {25, 12.5, 0};
+    const char* mlab[3] = {"25.0", "12.5", "0.0"};
+    for (int i = 0; i < 3; ++i) {
+      w.path({{mer[i], -20}, {mer[i], -20 + 0.5 * s}, {mer[i], -20 + s}});
+      w.text(mlab[i], mer[i], -21.5);
+    }
+    for (int i = 0; i < 3; ++i) {
+      w.path({{mer[i], 20}, {mer[i], 20 - 0.5 * s}, {mer[i], 20 - s}});
+      w.text(mlab[i], mer[i], 21.5);
+    }
+    for (double lat : {-20.0, 20.0}) {
+      w.path({{25, lat}, {25 - 25.0 / 3, lat}, {25 - 50.0 / 3, lat}, {0, lat}});
+    }
+    const double par[5] = {-20, -10, 0, 10, 20};
+    const char* plab[5] = {"-20.0", "-10.0", "0.0", "10.0", "20.0"};
+    for (int j = 0; j < 5; ++j) {
+      w.path({{25, par[j]}, {25 - 0.5 * s, par[j]}, {25 - s, par[j]}});
+      w.text(plab[j], 26.5, par[j]);
+    }
+    for (int j = 0; j < 5; ++j) {
+      w.path({{0, par[j]}, {0.5 * s, par[j]}, {s, par[j]}});
+      w.text(plab[j], -1.5, par[j]);
+    }
+    expect_elements(got, w.e);
+  }
+}
+
+// The default grid: 17 meridians and 17 parallels, each edge with 17 ticks and labels from
+// 80.0 in the east to -80.0 in the west.
+TEST_F(llgrid_test, DefaultGrid) {
+  test_dir dir;
+  console_capture con("\n");
+  open(con, "default.ps");
+  float la0 = 0, la1 = 0, lo0 = 0, lo1 = 0, lai = 0, loi = 0, ts = 0;
+  int32_t npg = 0, npt = 0, gt = 0, nd = 0;
+  sllgrid3(la0, la1, lo0, lo1, lai, loi, npg, ts, npt, gt, nd, 5);
+  EXPECT_EQ(con.output(), "");  // odd values print nothing
+  drawllgrid();
+  const lines_t lines = con.lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), " LAT-LONG GRID TYPE =    1"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), " nb of meridians =   17"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), " nb of parallels =   17"), lines.end());
+  const auto got = close(con, "default.ps");
+  std::vector<std::string> texts;
+  int paths = 0;
+  for (const element& e : got) {
+    if (e.text) {
+      texts.push_back(e.s);
+    } else {
+      ++paths;
+    }
+  }
+  EXPECT_EQ(paths, 17 + 2 * 17 + 17 + 2 * 17);
+  ASSERT_EQ(texts.size(), 4u * 17);
+  for (int i = 0; i < 17; ++i) {
+    const std::string lon = std::to_string(80 - 10 * i) + ".0";
+    const std::string lat = std::to_string(-80 + 10 * i) + ".0";
+    EXPECT_EQ(texts[static_cast<std::size_t>(i)], lon);
+    EXPECT_EQ(texts[static_cast<std::size_t>(17 + i)], lon);
+    EXPECT_EQ(texts[static_cast<std::size_t>(34 + i)], lat);
+    EXPECT_EQ(texts[static_cast<std::size_t>(51 + i)], lat);
+  }
+}
+
+// The counting rule, integer part of range / increment + 0.0005 in single precision, on the
+// record's radians: the count shown is the number of lines. Expected counts by hand from the
+// degrees (the 0.0005 margin is far above the rounding of the radians).
+TEST_F(llgrid_test, CountingRules) {
+  test_dir dir;
+  struct case_ {
+    const char* name;
+    float lonmin, lonmax, loninc;
+    int32_t gridtype;
+    const char* line;
+    int meridian_paths;  // lines drawn
+    int texts;           // labels on the south and north edges
+  };
+  const case_ cases[] = {
+      {"whole increments", 0, 30, 10, 1, " nb of meridians =    4", 4, 8},
+      {"just short of 3 increments: 2.999", 0, 29.99f, 10, 1, " nb of meridians =    3", 3, 6},
+      {"within the margin: 2.9996", 0, 29.996f, 10, 1, " nb of meridians =    4", 4, 8},
+      {"range below the increment: one line at the bound", 0, 5, 10, 1, " nb of meridians =    1",
+       1, 2},
+      {"reversed range, negative increment", 25, 0, -10, 1, " nb of meridians =    3", 3, 6},
+      {"reversed range: small negative quotient counts 0", 5, 0, 10, 1, " nb of meridians =    1",
+       1, 2},
+      {"reversed range: negative count, nothing drawn", 25, 0, 10, 1, " nb of meridians =   -1", 0,
+       0},
+      {"negative count, frame type: the two bounding lines", 25, 0, 10, 2,
+       " nb of meridians =   -1", 2, 0},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.name);
+    console_capture con("\n");
+    open(con, "count.ps");
+    // Parallels fixed (-10..10 by 20: 2 lines) so the meridian part stands out.
+    grid_deg g{-10, 10, c.lonmin, c.lonmax, 20, c.loninc};
+    g.gridtype = c.gridtype;
+    store(g);
+    drawllgrid();
+    const lines_t out = con.lines();
+    EXPECT_NE(std::find(out.begin(), out.end(), c.line), out.end());
+    const auto got = close(con, "count.ps");
+    // Meridian lines come first, 5 points each; then the south and north ticks (4 points)
+    // with their labels.
+    int lines = 0, texts = 0;
+    std::size_t i = 0;
+    for (; i < got.size() && !got[i].text && got[i].pts.size() == 5 &&
+           got[i].pts.front().y < got[i].pts.back().y;
+         ++i) {
+      ++lines;
+    }
+    for (; i < got.size() && (got[i].text || got[i].pts.size() == 4); ++i) {
+      if (got[i].text) ++texts;
+    }
+    EXPECT_EQ(lines, c.meridian_paths);
+    EXPECT_EQ(texts, c.texts);
+  }
+}
+
+// More than 1000 lines are cut to 1000 spread over the range, with a warning; a zero increment
+// stored by a caller is such a case, never a division that reaches the plot file.
+TEST_F(llgrid_test, TooManyLinesAreCapped) {
+  test_dir dir;
+  for (float inc : {0.01f, 0.0f}) {
+    SCOPED_TRACE(inc);
+    console_capture con("\n");
+    open(con, "cap.ps");
+    con.add_input("\n");
+    store({-10, 10, 0, 80, 20, inc});
+    drawllgrid();
+    const std::string out = con.output();
+    EXPECT_NE(out.find(whead("drawllgrid ") + " too many lines: meridians\n"), std::string::npos);
+    EXPECT_NE(out.find(" ===> DRAWING 1000 LINES\n" + pause_tail + slash + "\n" +
+                       " nb of meridians = 1000\n"),
+              std::string::npos);
+    const auto got = close(con, "cap.ps");
+    int lines = 0;
+    for (const element& e : got) {
+      if (!e.text && e.pts.size() == 5 && e.pts.front().x == e.pts.back().x) ++lines;
+    }
+    EXPECT_EQ(lines, 1000);
+    // The first and last meridians at the bounds.
+    EXPECT_NEAR(got[0].pts[0].x, mercator(80, 0).x, tol_pt);
+    EXPECT_NEAR(got[999].pts[0].x, mercator(0, 0).x, tol_pt);
+  }
+}
+
+// Latitudes beyond the pole are taken at the pole; under Mercator, whose pole is at infinity,
+// at 89.999 degrees: every coordinate stays finite and on the page's side of that bound.
+TEST_F(llgrid_test, LatitudesStopAtThePole) {
+  test_dir dir;
+  {
+    projtype.iproj = 23;
+    console_capture con("\n");
+    open(con, "pole.ps");
+    store({-90, 90, 0, 20, 30, 10});
+    drawllgrid();
+    const auto got = close(con, "pole.ps");
+    // The north ticks of the equal-area map stay on the line y = sin 90 = 1.
+    const double top = equal_area(0, 90).y;
+    int north_ticks = 0;
+    for (const element& e : got) {
+      if (e.text || e.pts.size() != 4 || e.pts[0].x != e.pts[3].x) continue;
+      if (std::fabs(e.pts[0].y - top) > tol_pt) continue;
+      ++north_ticks;
+      for (const pt& p : e.pts) EXPECT_NEAR(p.y, top, tol_pt);
+    }
+    EXPECT_EQ(north_ticks, 3);
+  }
+  {
+    projtype.iproj = 15;
+    console_capture con("\n");
+    open(con, "polem.ps");
+    store({-90, 90, 0, 20, 30, 10});
+    drawllgrid();
+    const auto got = close(con, "polem.ps");
+    // y of 89.999 degrees: `proj +proj=merc +R=1` gives 11.649129. Lines and ticks only (the
+    // device moves a text by its alignment).
+    double hi = -1e30, lo = 1e30;
+    for (const element& e : got) {
+      if (e.text) continue;
+      for (const pt& p : e.pts) {
+        ASSERT_TRUE(std::isfinite(p.y));
+        hi = std::max(hi, p.y);
+        lo = std::min(lo, p.y);
+      }
+    }
+    // 0.02 units: 1e-5 rad from the pole one rounding of the latitude (1e-7 rad) moves
+    // ln tan by 1e-7 / 1.7e-5, about 0.006.
+    EXPECT_NEAR((hi / 28.35 - cm_y0) / cm_per_unit, 11.649129, 0.02);
+    EXPECT_NEAR((lo / 28.35 - cm_y0) / cm_per_unit, -11.649129, 0.02);
+  }
+}
+
+// Type 0: the one line, no drawing, the text alignment untouched.
+TEST_F(llgrid_test, NoGrid) {
+  test_dir dir;
+  const std::string head = drawllgrid_heading(), tail = tail_line();
+  console_capture con("\n");
+  open(con, "none.ps");
+  int32_t align = 6;
+  stextalign(align, 1);
+  grid_deg g{-20, 20, 0, 25, 10, 10};
+  g.gridtype = 0;
+  store(g);
+  drawllgrid();
+  EXPECT_EQ(con.output(), head + " NO LAT-LONG GRID\n" + tail);
+  EXPECT_EQ(plt2blk.textalign, 6);
+  EXPECT_TRUE(close(con, "none.ps").empty());
+}
+
+// Only the corners count: under the sinusoidal projection (x = lambda cos phi, Snyder 30-1)
+// the equator bulges out to 25 degrees, the corners reach 25 cos 20.
+TEST_F(llgrid_test, ExtentOfTheCorners) {
+  console_capture con;
+  store({-20, 20, -10, 25, 10, 10});
+  float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+  extrllgrid(xmin, ymin, xmax, ymax);
+  // Mercator: `proj +proj=merc +R=1` of (25 E, 20 N): 0.436332 0.356379.
+  EXPECT_NEAR(xmin, -10 * d2r, 1e-6);
+  EXPECT_NEAR(xmax, 0.436332, 1e-6);
+  EXPECT_NEAR(ymin, -0.356379, 1e-6);
+  EXPECT_NEAR(ymax, 0.356379, 1e-6);
+  projtype.iproj = 22;
+  extrllgrid(xmin, ymin, xmax, ymax);
+  EXPECT_NEAR(xmin, -10 * d2r * std::cos(20 * d2r), 1e-6);
+  EXPECT_NEAR(xmax, 25 * d2r * std::cos(20 * d2r), 1e-6);
+  EXPECT_NEAR(ymin, -20 * d2r, 1e-6);
+  EXPECT_NEAR(ymax, 20 * d2r, 1e-6);
+  EXPECT_EQ(con.output(), "");
+}
+
+// ---- set-up
+// ---------------------------------------------------------------------------------------
+
+struct grid_call {
+  float latmin = 1, latmax = 2, lonmin = 3, lonmax = 4, latinc = 5, loninc = 6;
+  int32_t npgrid = 7;
+  float ticsize = 8;
+  int32_t nptick = 9, gridtype = 2, ndec = 3;
+  void run(int32_t inter) {
+    sllgrid3(latmin, latmax, lonmin, lonmax, latinc, loninc, npgrid, ticsize, nptick, gridtype,
+             ndec, inter);
+  }
+};
+
+class sllgrid3_test : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    console_capture quiet;
+    trigoset();
+  }
+  void TearDown() override { gridll.clear(); }
+};
+
+TEST_F(sllgrid3_test, SilentModes) {
+  console_capture con;
+  grid_call c;
+  c.run(5);
+  EXPECT_FLOAT_EQ(c.latmin, -80.0f);
+  EXPECT_FLOAT_EQ(c.loninc, 10.0f);
+  EXPECT_EQ(c.npgrid, 3);
+  EXPECT_FLOAT_EQ(c.ticsize, 1.0f);
+  EXPECT_EQ(c.nptick, 2);
+  EXPECT_EQ(c.gridtype, 1);
+  EXPECT_EQ(c.ndec, 1);
+  // Stored in radians.
+  EXPECT_FLOAT_EQ(gridll.latmin, rad(-80.0f));
+  EXPECT_FLOAT_EQ(gridll.lonmax, rad(80.0f));
+  EXPECT_FLOAT_EQ(gridll.ticsize, rad(1.0f));
+
+  grid_call mine;
+  mine.run(1);
+  EXPECT_FLOAT_EQ(gridll.lonmax, rad(4.0f));
+  EXPECT_EQ(gridll.nptick, 9);
+
+  // 3 hands back the stored values in degrees and stores nothing.
+  gridll.latinc = rad(2.5f);
+  const gridll_rec before = gridll;
+  grid_call back;
+  back.run(3);
+  EXPECT_NEAR(back.latinc, 2.5f, 1e-5f);
+  EXPECT_NEAR(back.lonmax, 4.0f, 1e-5f);
+  EXPECT_EQ(back.gridtype, 2);
+  EXPECT_EQ(std::memcmp(&gridll, &before, sizeof before), 0);
+  EXPECT_EQ(con.output(), "");
+}
+
+const std::string d43 = " " + std::string(43, '-') + "\n";
+
+std::string sllgrid3_heading() {
+  console_capture con;
+  submenuhead("sllgrid3   ", " 3.0", "31-05-2010");
+  return con.output();
+}
+
+// The listing at output level 2 with the tick warning of the frame types, then edits; the
+// values reach the record when the menu is left.
+TEST_F(sllgrid3_test, MenuListingAndEdits) {
+  const std::string head = sllgrid3_heading(), tail = tail_line();
+  console_capture con("\n");
+  grid_call c{-20, 20, 0, 25, 10, 10, 3, 1, 3, 2, 1};
+  iocom.lwito(2) = true;
+  c.run(2);  // 2 starts from the stored record: set it first
+  con.clear_output();
+  con.add_input("\n");
+  c = grid_call{-20, 20, 0, 25, 10, 10, 3, 1, 3, 2, 1};
+  c.run(0);
+  const std::string listing =
+      head + d43 + " LATITUDE-LONGITUDE GRID PARAMETERS\n" + d43 +
+      " latitude min, max and inc .....10\n" + " latitude minimum ..............11  -20.000\n" +
+      " latitude maximum ..............12   20.000\n" +
+      " latitude increment ............13   10.000\n" + " longitude min, max and inc ....20\n" +
+      " longitude minimum .............21    0.000\n" +
+      " longitude maximum .............22   25.000\n" +
+      " longitude increment ...........23   10.000\n" +
+      " nb of points to draw grid......31      3\n" +
+      " nb of points to draw tick......32      3\n" +
+      " tic size (degrees) ............33    1.000\n" +
+      " nb of decimals ................34      1\n" +
+      " grid type .....................40      2\n" + d43 + " WARNING:\n" +
+      " too many points for tick marks ?\n" + d43 + d43 + " EXIT ..........................99\n" +
+      tail;
+  const std::string out = con.output();
+  EXPECT_EQ(out.substr(0, listing.size()), listing);
+  EXPECT_EQ(gridll.nptick, 3);
+
+  // nptick 2 is not too many; neither is anything under the regular type.
+  for (auto [type, nptick] : {std::pair{2, 2}, std::pair{1, 9}}) {
+    con.clear_output();
+    con.add_input("\n");
+    grid_call d{-20, 20, 0, 25, 10, 10, 3, 1, nptick, type, 1};
+    d.run(0);
+    EXPECT_EQ(con.output().find("WARNING:"), std::string::npos);
+  }
+
+  // Code 10 over two lines with a comma, code 40 with its list, code 34 in its interval.
+  con.clear_output();
+  con.add_input("10\n-5, 35\n 5\n40\n3\n34\n0\n\n");
+  grid_call e;
+  e.run(4);
+  const std::string out2 = con.output();
+  EXPECT_NE(out2.find("\n  enter latitude mini, maxi and increment\n" + std::string(31, ' ') +
+                      "in degrees\n"),
+            std::string::npos);
+  EXPECT_NE(out2.find(" no grid ..........0\n regular grid .....1\n ticks out grid ...2\n"
+                      " ticks in  grid....3\n"),
+            std::string::npos);
+  EXPECT_FLOAT_EQ(e.latmin, -5.0f);
+  EXPECT_FLOAT_EQ(e.latmax, 35.0f);
+  EXPECT_FLOAT_EQ(e.latinc, 5.0f);
+  EXPECT_EQ(e.gridtype, 3);
+  EXPECT_EQ(e.ndec, 0);
+  EXPECT_FLOAT_EQ(e.lonmin, -80.0f);  // the defaults of 4 for the rest
+  EXPECT_FLOAT_EQ(gridll.latmax, rad(35.0f));
+  EXPECT_EQ(gridll.gridtype, 3);
+  EXPECT_EQ(con.unread_input(), "");
+
+  // At output level 1 only the heading and the question.
+  con.clear_output();
+  con.add_input("\n");
+  iocom.lwito(2) = false;
+  e.run(2);
+  EXPECT_EQ(con.output().find("LATITUDE-LONGITUDE"), std::string::npos);
+  iocom.lwito(2) = true;
+}
+
+// An unreadable three-value answer repeats the two lines and the read; a zero increment and a
+// point count below 1 are refused with a warning, the value before kept.
+TEST_F(sllgrid3_test, RefusedAnswers) {
+  console_capture con("20\n0 x 5\n-10 30 0\n\n31\n0\n\n23\n0\n\n\n");
+  grid_call c;
+  c.run(4);
+  const std::string out = con.output();
+  // "in degrees" right-aligned under the 41 columns of the first line's text.
+  const std::string two =
+      "  enter longitude mini, maxi and increment\n" + std::string(32, ' ') + "in degrees\n";
+  const std::size_t first = out.find(two);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(out.find(two, first + 1), std::string::npos);
+  EXPECT_NE(out.find(whead("sllgrid3   ") + " longitude increment =    0.000\n" +
+                     " an increment must be a nonzero number\n" +
+                     " ===> KEPT: longitude increment =   10.000\n"),
+            std::string::npos);
+  EXPECT_NE(
+      out.find(whead("sllgrid3   ") + " nb of pts per grid line =      0\n" +
+               " at least 1 point is needed\n" + " ===> KEPT: nb of pts per grid line =      3\n"),
+      std::string::npos);
+  EXPECT_FLOAT_EQ(c.lonmin, -10.0f);
+  EXPECT_FLOAT_EQ(c.lonmax, 30.0f);
+  EXPECT_FLOAT_EQ(c.loninc, 10.0f);
+  EXPECT_EQ(c.npgrid, 3);
+  EXPECT_FLOAT_EQ(gridll.loninc, rad(10.0f));
+  EXPECT_EQ(con.unread_input(), "");
+}
+
+// The end of the keyboard in the middle of a three-value answer ends the run (status 1).
+TEST_F(sllgrid3_test, EndOfInputInTheThreeValueRead) {
+  console_capture con("10\n-5 35\n");
+  grid_call c;
+  EXPECT_EQ(stop_status([&] { c.run(4); }), 1);
+  EXPECT_NE(con.output().find(" END OF STANDARD INPUT ==> STOPPING EXECUTION\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,270 @@
+#include "projection/projparam.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gral/sio.h"
+#include "math/anglelib.h"
+#include "math/coordchge.h"
+#include "projection/projlln.h"
+#include "projection/projstate.h"
+#include "support/console.h"
+#include "unit/math/angles_fixture.h"
+
+namespace tavrin {
+namespace {
+
+class projparam_test : public angles_set {
+ protected:
+  void SetUp() override {
+    llpparam.clear();
+    llorig.clear();
+    projtype.iproj = 15;
+  }
+};
+
+int count(const std::vector<std::string>& lines, const std::string& l) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), l));
+}
+
+const std::string head = " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
+const std::string rule = " @==========================================";
+const std::string dashes = " " + std::string(43, '-');
+
+TEST_F(projparam_test, OneValueDefaultsAreAnnounced) {
+  console_capture con("");
+  float v = -7.0f;
+  slat1(v, 5);
+  EXPECT_EQ(v, 30.0f);
+  EXPECT_EQ(llpparam.w(3), rad(30.0f));
+  EXPECT_EQ(con.output(), head + "\n @ subroutine slat1      \n" + rule +
+                              "\n INITIALIZING FIRST LATITUDE \n first latitude =   30.000\n");
+  con.clear_output();
+  sangle1(v, 4 + 1);
+  EXPECT_EQ(v, 180.0f);
+  EXPECT_FLOAT_EQ(llpparam.w(8), anglerad.pi);
+}
+
+TEST_F(projparam_test, OneValueSilentModes) {
+  console_capture con("");
+  llpparam.w(8) = rad(75.0f);
+  float v = 0.0f;
+  sangle1(v, 3);
+  EXPECT_FLOAT_EQ(v, 75.0f);
+  EXPECT_FLOAT_EQ(llpparam.w(8), rad(75.0f));
+  v = 12.5f;
+  slong2(v, 1);
+  EXPECT_EQ(llpparam.w(2), rad(12.5f));
+  EXPECT_EQ(con.output(), "");
+}
+
+// The dialogue starts from the caller's 12.5 with 0; the answer 3 shows the menu again without
+// a word; 1 asks the value, 99 leaves.
+TEST_F(projparam_test, OneValueDialogue) {
+  console_capture con("3\n1\n-4.25\n99\n");
+  llpparam.w(2) = rad(40.0f);
+  float v = 12.5f;
+  slong2(v, 0);
+  EXPECT_EQ(v, -4.25f);
+  EXPECT_EQ(llpparam.w(2), rad(-4.25f));
+  const std::vector<std::string> l = con.lines();
+  const std::vector<std::string> menu = {head,
+                                         " @ subroutine slong2     ",
+                                         rule,
+                                         dashes,
+                                         " CENTRAL LONGITUDE SET UP",
+                                         dashes,
+                                         " central longitude .....1   12.500",
+                                         dashes,
+                                         " UPDATE & EXIT ........99",
+                                         head};
+  ASSERT_GE(l.size(), menu.size());
+  EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 10), menu);
+  EXPECT_EQ(count(l, " central longitude .....1   12.500"), 2);
+  EXPECT_EQ(count(l, " central longitude .....1   -4.250"), 1);
+  EXPECT_EQ(count(l, " UNKNOWN ANSWER !"), 0);
+  EXPECT_EQ(con.unread_input(), "");
+}
+
+TEST_F(projparam_test, AnyLatitudeIsStored) {
+  console_capture con("1\n100\n99\n");
+  float v = 0.0f;
+  slat2(v, 2);
+  EXPECT_EQ(llpparam.w(4), rad(100.0f));
+}
+
+// Under the perspective codes the angle of view must lie in (0, 180): an answer outside is
+// refused and asked again, and leaving with 180 (the default, at which every point collapses
+// onto the centre) brings the menu back.
+TEST_F(projparam_test, PerspectiveAngleOfViewIsChecked) {
+  projtype.iproj = 11;
+  llpparam.w(8) = anglerad.pi;
+  console_capture con("99\n\n1\n200\n\n0\n\n60\n99\n");
+  float v = 0.0f;
+  sangle1(v, 2);
+  EXPECT_EQ(v, 60.0f);
+  EXPECT_FLOAT_EQ(llpparam.w(8), rad(60.0f));
+  const std::vector<std::string> l = con.lines();
+  EXPECT_EQ(count(l, " ANGLE OF VIEW OUTSIDE ]0,180[ DEGREES"), 3);
+  EXPECT_EQ(count(l, " central angle =  200.000"), 1);
+  EXPECT_EQ(con.unread_input(), "");
+  // Any other code takes the angle as it comes.
+  projtype.iproj = 5;
+  console_capture con2("1\n200\n99\n");
+  sangle1(v, 2);
+  EXPECT_EQ(v, 200.0f);
+}
+
+TEST_F(projparam_test, OriginUnderMercator) {
+  console_capture con("");
+  float lon = 5.0f, lat = 5.0f;
+  sllorig(lon, lat, 5);
+  EXPECT_EQ(lon, 0.0f);
+  EXPECT_EQ(lat, 45.0f);
+  EXPECT_EQ(llorig.x0, 0.0f);
+  EXPECT_NEAR(llorig.y0, 0.881374f, 1e-5f);
+  EXPECT_EQ(llorig.lat0, rad(45.0f));
+  float x, y;
+  projlln(&x, &y, &llorig.lon0, &llorig.lat0, 1);
+  EXPECT_EQ(x, 0.0f);
+  EXPECT_EQ(y, 0.0f);
+  const std::vector<std::string> l = con.lines();
+  const std::vector<std::string> expect = {head,
+                                           " @ subroutine sllorig    ",
+                                           rule,
+                                           " MAP PROJECTION ORIGIN SET UP",
+                                           " INITIALIZING ORIGIN TO",
+                                           " longitude =    0.000",
+                                           " latitude  =   45.000"};
+  EXPECT_EQ(l, expect);
+}
+
+// Answers that are not 1, 2 or 99 show the menu again without a word; each answer projects
+// the origin again, so the listing shows the offsets of the origin entered.
+TEST_F(projparam_test, OriginDialogue) {
+  console_capture con("7\n2\n0\n1\n30\n99\n");
+  float lon = 0.0f, lat = 45.0f;
+  sllorig(lon, lat, 0);
+  EXPECT_EQ(lon, 30.0f);
+  EXPECT_EQ(lat, 0.0f);
+  EXPECT_EQ(llorig.lon0, rad(30.0f));
+  EXPECT_EQ(llorig.lat0, 0.0f);
+  EXPECT_EQ(llorig.y0, 0.0f);
+  EXPECT_FLOAT_EQ(llorig.x0, rad(30.0f));
+  const std::vector<std::string> l = con.lines();
+  EXPECT_EQ(count(l, " Y offset ...............    0.881"), 2);
+  EXPECT_EQ(count(l, " Y offset ...............    0.000"), 2);
+  EXPECT_EQ(count(l, " X offset ...............    0.524"), 1);
+  EXPECT_EQ(count(l, " central latitude  .....2   45.000"), 2);
+  EXPECT_EQ(count(l, " @ subroutine sllorig    "), 4);
+  EXPECT_EQ(con.unread_input(), "");
+}
+
+TEST_F(projparam_test, OriginMenuAtOutputLevelOne) {
+  console_capture con("7\n99\n");
+  iocom.lwito(2) = false;
+  float lon = 0.0f, lat = 45.0f;
+  sllorig(lon, lat, 2);
+  const std::vector<std::string> l = con.lines();
+  EXPECT_EQ(count(l, " @ subroutine sllorig    "), 2);
+  EXPECT_EQ(count(l, " MAP PROJECTION ORIGIN SET UP"), 0);
+  EXPECT_EQ(count(l, " X offset ...............    0.000"), 0);
+}
+
+// An origin at which the projection has no finite value (the Mercator's pole) would move every
+// point to infinity: asked again in the dialogue, the previous origin kept in a silent mode.
+TEST_F(projparam_test, SingularOriginIsRefused) {
+  {
+    console_capture con("");
+    float lon = 0.0f, lat = 0.0f;
+    sllorig(lon, lat, 5);
+  }
+  const llorig_rec before = llorig;
+  {
+    console_capture con("\n");
+    float lon = 10.0f, lat = 90.0f;
+    sllorig(lon, lat, 1);
+    EXPECT_EQ(lon, 0.0f);
+    EXPECT_EQ(lat, 45.0f);
+    EXPECT_EQ(llorig.y0, before.y0);
+    EXPECT_EQ(llorig.lon0, before.lon0);
+    EXPECT_EQ(llorig.lat0, before.lat0);
+    const std::vector<std::string> l = con.lines();
+    EXPECT_EQ(count(l, " MAP PROJECTION SINGULAR AT THIS ORIGIN"), 1);
+    EXPECT_EQ(count(l, " ==> PREVIOUS ORIGIN KEPT"), 1);
+  }
+  {
+    console_capture con("2\n-90\n\n30\n99\n");
+    float lon = 0.0f, lat = 0.0f;
+    sllorig(lon, lat, 2);
+    EXPECT_EQ(lat, 30.0f);
+    EXPECT_EQ(llorig.lat0, rad(30.0f));
+    EXPECT_TRUE(std::isfinite(llorig.y0));
+    const std::vector<std::string> l = con.lines();
+    EXPECT_EQ(count(l, " ==> GIVE ANOTHER VALUE"), 1);
+    EXPECT_EQ(con.unread_input(), "");
+  }
+}
+
+// The frame of the oblique projections: the centre becomes the pole, its meridian toward the
+// south turned longitude 0, the east turned longitude 90 degrees.
+TEST_F(projparam_test, ObliqueCentreMatrix) {
+  console_capture con("");
+  float lon = 0.0f, lat = 0.0f;
+  soblique(lon, lat, 1);
+  const float rows0[3][3] = {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}};
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_NEAR(a2b.ab(i, j), rows0[i - 1][j - 1], 1e-7f);
+  lat = 90.0f;
+  soblique(lon, lat, 1);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_NEAR(a2b.ab(i, j), i == j ? 1.0f : 0.0f, 1e-7f);
+  // Rebuilt at every call, also from the kept centre.
+  a2b.ab(1, 1) = 5.0f;
+  float l2 = 0.0f, p2 = 0.0f;
+  soblique(l2, p2, 3);
+  EXPECT_EQ(l2, 0.0f);
+  EXPECT_FLOAT_EQ(p2, 90.0f);
+  EXPECT_NEAR(a2b.ab(1, 1), 1.0f, 1e-7f);
+  EXPECT_EQ(con.output(), "");
+  // Codes 6, 8, 18 draw as 5, 7, 17 with this matrix.
+  llpparam.w(8) = anglerad.pi;
+  const float lons[] = {0.3f, -2.0f, 1.2f};
+  const float lats[] = {1.2f, 0.4f, 0.9f};
+  for (auto [polar, oblique] : {std::pair{5, 6}, std::pair{7, 8}, std::pair{17, 18}}) {
+    float xp[3], yp[3], xo[3], yo[3];
+    projtype.iproj = polar;
+    projlln(xp, yp, lons, lats, 3);
+    projtype.iproj = oblique;
+    projlln(xo, yo, lons, lats, 3);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(xo[i], xp[i], 1e-6f) << polar;
+      EXPECT_NEAR(yo[i], yp[i], 1e-6f) << polar;
+    }
+  }
+}
+
+TEST_F(projparam_test, ObliqueCentreDialogue) {
+  console_capture con("1\n-30\n2\n60\n5\n99\n");
+  float lon = 0.0f, lat = 0.0f;
+  soblique(lon, lat, 4);
+  EXPECT_EQ(lon, -30.0f);
+  EXPECT_EQ(lat, 60.0f);
+  const std::vector<std::string> l = con.lines();
+  EXPECT_EQ(count(l, " INITIALIZING CENTRAL LOCATION "), 1);
+  EXPECT_EQ(count(l, " OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP"), 4);
+  EXPECT_EQ(count(l, " central latitude ......2   45.000"), 2);
+  EXPECT_EQ(count(l, " central latitude ......2   60.000"), 2);
+  // Row 3 is the centre.
+  EXPECT_NEAR(a2b.ab(3, 1), std::cos(rad(-30.0f)) * 0.5f, 1e-6f);
+  EXPECT_NEAR(a2b.ab(3, 2), std::sin(rad(-30.0f)) * 0.5f, 1e-6f);
+  EXPECT_NEAR(a2b.ab(3, 3), 0.8660254f, 1e-6f);
+  EXPECT_EQ(con.unread_input(), "");
+}
+
+}  // namespace
+}  // namespace tavrin
