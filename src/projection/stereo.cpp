@@ -24,7 +24,6 @@ constexpr routine_id id_sspro{"sspro      ", " 5.3", "07-10-2009"};
 constexpr routine_id id_sschmidt{"sschmidt   ", "1.20", "06-01-99  "};
 constexpr routine_id id_swulf{"swulf      ", " 1.3", "07-10-2009"};
 
-
 // The net radius of colatitude c, for each net.
 float wulff_radius(float c) { return std::tan(c / 2.0f); }
 float schmidt_radius(float c) { return schmidtparams.factor * std::sin(c / 2.0f); }

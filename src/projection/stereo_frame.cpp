@@ -31,7 +31,6 @@ constexpr routine_id id_srepstereon{"srepstereon", "1.00", "14-04-99  "};
 constexpr std::string_view labelname[6] = {"X axis     ", "Y axis     ", "Upper Right",
                                            "Lower Right", "Lower Left ", "Upper Left "};
 
-
 int32_t ask_choice() {
   int32_t choice = 99;
   int32_t ierr = 0;

@@ -29,7 +29,6 @@ namespace {
 constexpr routine_id id_sdspgc{"sdspgc     ", " 1.1", "12-04-2000"};
 constexpr routine_id id_sdspaxsymb{"sdspaxsymb ", " 4.1", "08-10-2009"};
 
-
 constexpr int32_t symb_min = -99;
 constexpr int32_t symb_max = 101;
 

@@ -388,3 +388,25 @@ TEST_F(sheet_test, MenuLinesAndSymbolDialogues) {
 
 }  // namespace
 }  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+// The store's columns reach the drawing as checked views: a count beyond their capacity is a
+// programming fault that stops the run at the first index outside, before anything is drawn
+// from memory that is not the store's.
+TEST(sheet_death, CountBeyondTheArraysStopsLoudly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  test_dir dir;
+  console_capture con;
+  write_settings_file("  F   1 P    1");
+  trigoset();
+  small_store s;
+  s.add(0.0f, 45.0f, 90.0f);
+  startup(s);
+  con.add_input("1000\n\nd.ps\n");
+  EXPECT_DEATH(paged(s, 2), "fspan index 2 outside 1..1");
+}
+
+}  // namespace
+}  // namespace tavrin
