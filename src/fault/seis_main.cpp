@@ -64,9 +64,10 @@ void show_help() {
          "see README.md in the tavrin source tree", equal43});
 }
 
-// The module entries with the store's arrays, its capacity and its current count.
-std::span<const float, fps_ndim> plane_column(const farray2<float, fps_ndim, 2>& a, int32_t plane) {
-  return std::span<const float, fps_ndim>(a.column(plane), fps_ndim);
+// The module entries with the store's arrays, its capacity and its current count; the plane
+// columns and labels indexed through checked views.
+fspan<const float> plane_column(const farray2<float, fps_ndim, 2>& a, int32_t plane) {
+  return {a.column(plane), fps_ndim};
 }
 void call_map(int32_t plane, bool lsish, int32_t inter) {
   fpsblk_rec& b = fpsblk;
@@ -75,14 +76,16 @@ void call_map(int32_t plane, bool lsish, int32_t inter) {
            plane_column(b.rake1, plane), b.ndata, fps_ndim, 2, lsish, 1, inter);
 }
 void call_sheet(int32_t inter) {
-  fpsseis3(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-           fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-           fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 2, inter);
+  fpsseis3(plane_column(fpsblk.strike1, 1), plane_column(fpsblk.dip1, 1),
+           plane_column(fpsblk.rake1, 1), plane_column(fpsblk.strike1, 2),
+           plane_column(fpsblk.dip1, 2), plane_column(fpsblk.rake1, 2), fpsblk.fpslabel, fps_ndim,
+           fpsblk.ndata, 2, inter);
 }
 void call_paged_sheet(int32_t inter) {
-  fpsbchbll(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-            fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-            fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 3, 1, inter);
+  fpsbchbll(plane_column(fpsblk.strike1, 1), plane_column(fpsblk.dip1, 1),
+            plane_column(fpsblk.rake1, 1), plane_column(fpsblk.strike1, 2),
+            plane_column(fpsblk.dip1, 2), plane_column(fpsblk.rake1, 2), fpsblk.fpslabel, fps_ndim,
+            fpsblk.ndata, 3, 1, inter);
 }
 
 }  // namespace

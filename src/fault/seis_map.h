@@ -17,8 +17,8 @@ namespace tavrin {
 void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
               const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
               const farray<float, fps_ndim>& depth, const farray<ftext<10>, fps_ndim>& date1,
-              const farray<ftext<5>, fps_ndim>& time1, std::span<const float, fps_ndim> azd1,
-              std::span<const float, fps_ndim> dipd1, std::span<const float, fps_ndim> rakd1,
+              const farray<ftext<5>, fps_ndim>& time1, fspan<const float> azd1,
+              fspan<const float> dipd1, fspan<const float> rakd1,
               int32_t n, int32_t nmax, int32_t iout, bool lsish, int32_t isub, int32_t inter);
 
 }  // namespace tavrin
