@@ -4,7 +4,7 @@
 # Usage: bench/records.sh [BINARY] [RUNS]     (defaults: build/tavrin, 7)
 #
 # Makes a 60000-event FPFIT catalogue and a 60000-event HASH catalogue (bench/make_catalogues.py,
-# from the samples in ../shared/data or $TAVRIN_SAMPLES), then runs the binary on answer
+# from the real samples in tests/fixtures or $TAVRIN_SAMPLES), then runs the binary on answer
 # scripts: start + quit, start + read + quit, start + read + write the records + quit, and
 # start + read + write the table + quit (the store is full after 60000 events: its warning
 # takes one RETURN). Each script runs RUNS times in a fresh directory; the
@@ -16,8 +16,7 @@ trap 'echo "failed at line $LINENO" >&2' ERR
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$(realpath "${1:-build/tavrin}")
 runs=${2:-7}
-samples=${TAVRIN_SAMPLES:-$here/../../shared/data}
-[ -d "$samples" ] || samples=/work/shared/data
+samples=${TAVRIN_SAMPLES:-$here/../tests/fixtures}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
