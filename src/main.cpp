@@ -1,4 +1,5 @@
 // tavrin: focal-mechanism catalogues at the console.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -8,6 +9,9 @@
 #include "gral/units.h"
 
 int main() {
+  // A console that goes away (the reading end of a pipe closed) is a failed write, reported
+  // and ended as a forced stop with every file flushed and closed, not a silent kill.
+  std::signal(SIGPIPE, SIG_IGN);
   // The console is written in large blocks and flushed before every keyboard read.
   std::ios::sync_with_stdio(false);
   int status = 0;

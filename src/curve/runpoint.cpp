@@ -2,12 +2,15 @@
 
 #include <string>
 
-#include "curve/curvelines.h"
+#include "curve/curvecount.h"
 #include "curve/scall.h"
 #include "gral/conversion.h"
 #include "gral/dialog.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/headtail.h"
+#include "gral/setup.h"
+#include "gral/sio.h"
 #include "gral/textlib.h"
 
 namespace tavrin {
@@ -18,14 +21,13 @@ cc3dbuff_rec cc3dbuff;
 
 namespace {
 
-using namespace curve_lines;
+using namespace curve_count;
 
 constexpr routine_id id_scptnp{"scptnp     ", " 1.0", "20-05-2008"};
 constexpr routine_id id_scptif{"scptif     ", " 1.0", "21-05-2008"};
 constexpr routine_id id_scptd{"scptd      ", " 1.0", "21-05-2008"};
 constexpr routine_id id_scptnam{"scptnam    ", " 1.0", "21-05-2008"};
 constexpr routine_id id_scptend{"scptend    ", "1.00", "03-11-97  "};
-
 
 // The choice of a setter's menu: the older integer prompt, RETURN leaving with 99.
 int32_t ask_choice() {
@@ -35,16 +37,17 @@ int32_t ask_choice() {
   return choice;
 }
 
+// The title block of a setter's menu; the title is a 43-character text, blank-padded.
 void menu_top(const routine_id& id, std::string_view title) {
   submenuhead(id);
-  dashes();
-  say_padded43(title);
-  dashes();
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {ftext<43>(title)});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
 }
 
 void menu_bottom() {
-  dashes();
-  say("EXIT ..........................99");
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"EXIT ..........................99"});
   menutail();
 }
 
@@ -54,9 +57,9 @@ int32_t minus_one(int32_t n) { return static_cast<int32_t>(static_cast<uint32_t>
 void scptnp_menu(int32_t& np) {
   for (;;) {
     menu_top(id_scptnp, "RUNNING POINT PARAMETERS:");
-    say_i("max nb of points ................", curve_buffer_size, 7);
-    say_i("nb of points ..................10", np, 7);
-    say_i("nb of segments ..................", minus_one(np), 7);
+    wrfmt(iocom.isou, "(1x,a,1x,i7)", {"max nb of points ................", curve_buffer_size});
+    wrfmt(iocom.isou, "(1x,a,1x,i7)", {"nb of points ..................10", np});
+    wrfmt(iocom.isou, "(1x,a,1x,i7)", {"nb of segments ..................", minus_one(np)});
     menu_bottom();
     const int32_t choice = ask_choice();
     if (choice == 99) return;
@@ -86,7 +89,7 @@ void np_from_increment(int32_t type, int32_t inter) {
   // A quotient short of a whole number by less than 0.002 counts as that number.
   const float q = (p.ptf - p.pti) / p.ptd + 0.002f;
   int32_t n = plus_one_saturated(trunc_saturated(q));
-  scptnp(n, inter % 2 == 0 ? 0 : 1);
+  scptnp(n, inter_asks(inter) ? 0 : 1);
   p.rnp = static_cast<float>(p.np);
   p.rnseg = p.rnp - 1.0f;
   const float r = ((p.ptf - p.pti) - p.rnseg * p.ptd) / p.ptd;
@@ -94,80 +97,81 @@ void np_from_increment(int32_t type, int32_t inter) {
   const bool large = r > 0.001f;
   if (large) {
     warninghead(id_scptend);
-    say_i("Calculation type =", type, 6);
-    say("np computed from td with:");
-    say_i(" mp  =", curve_buffer_size, 6);
-    say_i(" np  =", p.np, 6);
-    say_f(" pti =", p.pti);
-    say_f(" ptf =", p.ptf);
-    say_f(" ptd =", p.ptd);
-    say_f(" remainder/ptd =", r);
-    say("==> large remainder");
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Calculation type =", type});
+    wrfmt(iocom.isou, "(1x,a)", {"np computed from td with:"});
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {" mp  =", curve_buffer_size});
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {" np  =", p.np});
+    wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {" pti =", p.pti});
+    wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {" ptf =", p.ptf});
+    wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {" ptd =", p.ptd});
+    wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {" remainder/ptd =", r});
+    wrfmt(iocom.isou, "(1x,a)", {"==> large remainder"});
   }
   if (type == 2) {
     p.ptd = p.np == 1 ? 0.0f : (p.ptf - p.pti) / p.rnseg;
     if (large) {
-      say("RECOMPUTED VALUE:");
-      say_f(" ptd =", p.ptd);
+      wrfmt(iocom.isou, "(1x,a)", {"RECOMPUTED VALUE:"});
+      wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {" ptd =", p.ptd});
     }
   } else if (large) {
-    say("==> final point is not reached");
+    wrfmt(iocom.isou, "(1x,a)", {"==> final point is not reached"});
   }
   if (large) warningtail00();
 }
 
-}  // namespace
-
-void scptnp(int32_t& np, int32_t inter) {
-  if (inter == 2 || inter == 3) {
-    np = ptblock.np;
-  } else if (inter == 4 || inter == 5) {
-    np = 11;
-    submenuhead(id_scptnp);
-    say_i("INITIALIZING NUMBER OF POINTS TO:", 11, 7);
-  }
-  if (inter % 2 == 0) scptnp_menu(np);
+// The count as stored: cut to the buffer, or raised to 1, with a frame; a single point is warned
+// about except for inter 6 and 7.
+void store_np(int32_t& np, int32_t inter) {
   if (np > curve_buffer_size) {
     warninghead(id_scptnp);
-    std::string s = " nb of points = ";
-    put_i(s, np, 7);
-    s.append(" > plot buffer size = ");
-    put_i(s, curve_buffer_size, 7);
-    wline(iocom.isou, s);
+    wrfmt(iocom.isou, "(1x,a,1x,i7,1x,a,1x,i7)",
+          {"nb of points =", np, "> plot buffer size =", curve_buffer_size});
     np = curve_buffer_size;
-    say_i("===> reset nb of points =", np, 7);
-    say("===> WILL NOT PLOT ALL THE DATA");
+    wrfmt(iocom.isou, "(1x,a,1x,i7)", {"===> reset nb of points =", np});
+    wrfmt(iocom.isou, "(1x,a)", {"===> WILL NOT PLOT ALL THE DATA"});
     warningtail00();
   } else if (np == 1 && inter != 6 && inter != 7) {
     warninghead(id_scptnp);
-    say_i("nb of points =", np, 7);
-    say("===> WILL PLOT ONLY ONE POINT");
+    wrfmt(iocom.isou, "(1x,a,1x,i7)", {"nb of points =", np});
+    wrfmt(iocom.isou, "(1x,a)", {"===> WILL PLOT ONLY ONE POINT"});
     warningtail00();
   } else if (np < 1) {
     errorhead(id_scptnp);
-    say_i("nb of points np =", np, 7);
-    say("===> UPSTREAM PROBLEM ?");
-    say("Increment inconsistent with bounds ?");
+    wrfmt(iocom.isou, "(1x,a,1x,i7)", {"nb of points np =", np});
+    wrfmt(iocom.isou, "(1x,a)", {"===> UPSTREAM PROBLEM ?"});
+    wrfmt(iocom.isou, "(1x,a)", {"Increment inconsistent with bounds ?"});
     np = 1;
-    say_i("===> RESETTING np =", np, 7);
+    wrfmt(iocom.isou, "(1x,a,1x,i7)", {"===> RESETTING np =", np});
     errortail00();
   }
   ptblock.np = np;
 }
 
+}  // namespace
+
+void scptnp(int32_t& np, int32_t inter) {
+  setup_steps<int32_t> s{id_scptnp, ptblock.np, 11, {}, {}, {}, {}};
+  s.announce = [](const int32_t& n) {
+    setup_announce(id_scptnp, {sfmt("(a,1x,i7)", {"INITIALIZING NUMBER OF POINTS TO:", n})});
+  };
+  s.dialogue = scptnp_menu;
+  s.store = [](int32_t& n, int32_t in) {
+    store_np(n, in);
+    return true;
+  };
+  run_setup(np, inter, s, announce_4_5_rule);
+}
+
+// The real setters start by the protocol but take every value as given: a value that is not a
+// number is the caller's to mend (the curve users compute them).
 void scptif(float& pti, float& ptf, int32_t inter) {
-  if (inter == 2 || inter == 3) {
-    pti = ptblock.pti;
-    ptf = ptblock.ptf;
-  } else if (inter == 4 || inter == 5) {
-    pti = 0.0f;
-    ptf = 1.0f;
-  }
-  if (inter % 2 == 0) {
+  setup_start(pti, inter, ptblock.pti, 0.0f);
+  setup_start(ptf, inter, ptblock.ptf, 1.0f);
+  if (inter_asks(inter)) {
     for (;;) {
       menu_top(id_scptif, "RUNNING POINT parameters :");
-      say_f("initial value .................10", pti);
-      say_f("final   value .................11", ptf);
+      wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"initial value .................10", pti});
+      wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"final   value .................11", ptf});
       menu_bottom();
       const int32_t choice = ask_choice();
       if (choice == 99) break;
@@ -181,15 +185,11 @@ void scptif(float& pti, float& ptf, int32_t inter) {
 }
 
 void scptd(float& ptd, int32_t inter) {
-  if (inter == 2 || inter == 3) {
-    ptd = ptblock.ptd;
-  } else if (inter == 4 || inter == 5) {
-    ptd = 0.1f;
-  }
-  if (inter % 2 == 0) {
+  setup_start(ptd, inter, ptblock.ptd, 0.1f);
+  if (inter_asks(inter)) {
     for (;;) {
       menu_top(id_scptd, "RUNNING POINT parameters :");
-      say_f("increment .....................10", ptd);
+      wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"increment .....................10", ptd});
       menu_bottom();
       const int32_t choice = ask_choice();
       if (choice == 99) break;
@@ -201,16 +201,16 @@ void scptd(float& ptd, int32_t inter) {
 }
 
 void scptnam(std::span<char> name, int32_t inter) {
-  if (inter == 2 || inter == 3) {
+  if (inter_from_stored(inter)) {
     text_assign(name, ptblock.ptname.view());
-  } else if (inter == 4 || inter == 5) {
+  } else if (inter_from_defaults(inter)) {
     text_assign(name, "Point.parameter");
   }
-  if (inter % 2 == 0) {
+  if (inter_asks(inter)) {
     for (;;) {
       const std::string current(name.data(), name.size());
       menu_top(id_scptnam, "RUNNING POINT parameters :");
-      say_a("name ..........................10", current);
+      wrfmt(iocom.isou, "(1x,a,1x,a)", {"name ..........................10", current});
       menu_bottom();
       const int32_t choice = ask_choice();
       if (choice == 99) break;
@@ -219,13 +219,13 @@ void scptnam(std::span<char> name, int32_t inter) {
     }
   }
   ptblock.ptname = std::string_view(name.data(), name.size());
-  subtail(id_scptnam.name, id_scptnam.version, id_scptnam.date);
+  subtail(id_scptnam);
 }
 
 void scptend(int32_t itype, int32_t inter) {
   const bool with_label = itype < 100;
   int32_t type = with_label ? itype : itype - 100;
-  if (inter % 2 == 0) scall(0);
+  if (inter_asks(inter)) scall(0);
   ptblock_rec& p = ptblock;
   for (;;) {
     if (type == 0 || type == 1) {
@@ -237,9 +237,9 @@ void scptend(int32_t itype, int32_t inter) {
         p.ptd = 0.0f;
       } else {
         errorhead(id_scptend);
-        say_i("Calculation type =", type, 6);
-        say_i("Computing increment from np =", p.np, 6);
-        say("==> NEED TO SET np > 0");
+        wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Calculation type =", type});
+        wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Computing increment from np =", p.np});
+        wrfmt(iocom.isou, "(1x,a)", {"==> NEED TO SET np > 0"});
         errortail00();
         scall(0);
         continue;
@@ -252,13 +252,13 @@ void scptend(int32_t itype, int32_t inter) {
       const bool down = p.pti > p.ptf && p.ptd < 0.0f;
       if (!up && !down) {
         errorhead(id_scptend);
-        say_i("Calculation type =", type, 6);
-        say("Computing np from td with:");
-        say_f("  pti =", p.pti);
-        say_f("  ptf =", p.ptf);
-        say_f("  ptd =", p.ptd);
-        say("==> INCONSISTENT LOOP");
-        say("==> NEED TO CORRECT IT");
+        wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Calculation type =", type});
+        wrfmt(iocom.isou, "(1x,a)", {"Computing np from td with:"});
+        wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"  pti =", p.pti});
+        wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"  ptf =", p.ptf});
+        wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"  ptd =", p.ptd});
+        wrfmt(iocom.isou, "(1x,a)", {"==> INCONSISTENT LOOP"});
+        wrfmt(iocom.isou, "(1x,a)", {"==> NEED TO CORRECT IT"});
         errortail00();
         scall(0);
         continue;
@@ -267,11 +267,11 @@ void scptend(int32_t itype, int32_t inter) {
       break;
     }
     warninghead(id_scptend);
-    say_i("Calculation type =", type, 6);
-    say("==> Unknown");
-    say("==> RESETTING TYPE TO USE NP");
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Calculation type =", type});
+    wrfmt(iocom.isou, "(1x,a)", {"==> Unknown"});
+    wrfmt(iocom.isou, "(1x,a)", {"==> RESETTING TYPE TO USE NP"});
     type = 1;
-    say_i("Calculation type =", type, 6);
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Calculation type =", type});
     warningtail00();
   }
   if (with_label) build_label();

@@ -1,25 +1,23 @@
 #include "curve/scall.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
-#include "curve/curvelines.h"
 #include "curve/runpoint.h"
 #include "curve/sclevel.h"
 #include "curve/scparfix.h"
 #include "gral/dialog.h"
+#include "gral/fmtio.h"
 #include "gral/headtail.h"
+#include "gral/setup.h"
+#include "gral/sio.h"
 
 namespace tavrin {
 
 namespace {
 
-using namespace curve_lines;
-
-constexpr std::string_view id_name = "scall      ";
-constexpr std::string_view id_version = " 7.0";
-constexpr std::string_view id_date = "22-07-2008";
-
-void heading() { submenuhead(id_name, id_version, id_date); }
+constexpr routine_id id_scall{"scall      ", " 7.0", "22-07-2008"};
 
 // Scratch arguments of the setters: each setter overwrites them before it stores.
 struct scratch {
@@ -31,8 +29,8 @@ struct scratch {
 };
 
 void reset(int32_t inter) {
-  heading();
-  say("INITIALIZING CURVES PARAMETERS");
+  submenuhead(id_scall);
+  wrfmt(iocom.isou, "(1x,a)", {"INITIALIZING CURVES PARAMETERS"});
   scratch s;
   // Every entry is reset: first all four in use.
   int32_t n = max_fixed_params;
@@ -53,80 +51,80 @@ void reset(int32_t inter) {
   scptd(ptd, inter);
 }
 
+// The entries in use: the name in 10 columns (right-justified), the first 9 characters of the
+// value text, the type and the entry's menu code.
 void fixed_table() {
-  say("name       value     type   index");
+  wrfmt(iocom.isou, "(1x,a)", {"name       value     type   index"});
   for (int32_t j = 1; j <= pfixblock.nparfix && j <= max_fixed_params; ++j) {
-    std::string row = " ";
-    put_a(row, pfixblock.pfixname(j).view(), 10);
-    put_x(row);
-    row.append(pfixblock.pfixvalue(j).view().substr(0, 9));
-    put_x(row, 2);
-    put_i(row, pfixblock.ipfixtype(j), 1);
-    put_x(row);
-    row.append(".......");
-    put_i(row, j, 2);
-    wline(iocom.isou, row);
+    wrfmt(iocom.isou, "(1x,a10,1x,a9,2x,i1,1x,'.......',i2)",
+          {pfixblock.pfixname(j), pfixblock.pfixvalue(j), pfixblock.ipfixtype(j), j});
   }
 }
 
-void summary() {
-  heading();
-  dashes();
-  say("                 CURVES");
-  say("         1 - FIXED PARAMETERS");
-  say_i("max nb of fixed params    :", max_fixed_params, 6);
-  say_i("current nb of fixed params:", pfixblock.nparfix, 6);
-  say("current fixed parameters:");
+// The blocks that the summary and the menu share, each under its own labels (the menu's carry
+// the item codes).
+void fixed_block(std::string_view max_label, std::string_view current_label) {
+  wrfmt(iocom.isou, "(1x,a)", {"         1 - FIXED PARAMETERS"});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {max_label, max_fixed_params});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {current_label, pfixblock.nparfix});
+  wrfmt(iocom.isou, "(1x,a)", {"current fixed parameters:"});
   fixed_table();
-  dashes();
-  say("         2 - LEVEL PARAMETERS");
-  say_a("level name ...............:", plevblock.levname.view());
-  say_f("level initial value ......:", plevblock.levi);
-  say_f("level final   value ......:", plevblock.levf);
-  say_f("level increment ..........:", plevblock.levd);
-  say_f("single level value .......:", plevblock.levi);
-  say_i("nb of level curves .......:", plevblock.nlev, 6);
-  dashes();
-  say("         3 - RUNNING POINT PARAMETERS");
-  say_i("max nb of points .........:", curve_buffer_size, 6);
-  say_i("nb of points to draw .....:", ptblock.np, 6);
-  say_f("nb of segments to draw ...:", ptblock.rnseg);
-  say_f("initial value ............:", ptblock.pti);
-  say_f("final   value ............:", ptblock.ptf);
-  say_f("increment ................:", ptblock.ptd);
-  say_a("name .....................:", ptblock.ptname.view());
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"         2 - LEVEL PARAMETERS"});
+}
+
+// Initial, final, increment and single level value.
+void level_values(const std::array<std::string_view, 4>& label) {
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[0], plevblock.levi});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[1], plevblock.levf});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[2], plevblock.levd});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[3], plevblock.levi});
+}
+
+void running_point_block(const std::array<std::string_view, 7>& label) {
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"         3 - RUNNING POINT PARAMETERS"});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {label[0], curve_buffer_size});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {label[1], ptblock.np});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[2], ptblock.rnseg});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[3], ptblock.pti});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[4], ptblock.ptf});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {label[5], ptblock.ptd});
+  wrfmt(iocom.isou, "(1x,a,1x,a)", {label[6], ptblock.ptname});
+}
+
+void summary() {
+  submenuhead(id_scall);
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"                 CURVES"});
+  fixed_block("max nb of fixed params    :", "current nb of fixed params:");
+  wrfmt(iocom.isou, "(1x,a,1x,a)", {"level name ...............:", plevblock.levname});
+  level_values({"level initial value ......:", "level final   value ......:",
+                "level increment ..........:", "single level value .......:"});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"nb of level curves .......:", plevblock.nlev});
+  running_point_block(
+      {"max nb of points .........:", "nb of points to draw .....:", "nb of segments to draw ...:",
+       "initial value ............:", "final   value ............:", "increment ................:",
+       "name .....................:"});
   menutail();
 }
 
 void show_menu() {
-  heading();
-  dashes();
-  say("           CURVES PARAMETERS");
-  dashes();
-  say("         1 - FIXED PARAMETERS");
-  say_i("max nb of fixed params ..........", max_fixed_params, 6);
-  say_i("current nb of fixed params ...100", pfixblock.nparfix, 6);
-  say("current fixed parameters:");
-  fixed_table();
-  dashes();
-  say("         2 - LEVEL PARAMETERS");
-  say_i("nb of level curves ...........200", plevblock.nlev, 6);
-  say_f("level initial value ..........210", plevblock.levi);
-  say_f("level final   value ..........210", plevblock.levf);
-  say_f("level increment ..............210", plevblock.levd);
-  say_f("single level value ...........210", plevblock.levi);
-  say_a("level name ...................210", plevblock.levname.view());
-  dashes();
-  say("         3 - RUNNING POINT PARAMETERS");
-  say_i("max nb of points ................", curve_buffer_size, 6);
-  say_i("nb of points to draw .........300", ptblock.np, 6);
-  say_f("nb of segments to draw .......300", ptblock.rnseg);
-  say_f("initial value ................310", ptblock.pti);
-  say_f("final   value ................310", ptblock.ptf);
-  say_f("increment ....................320", ptblock.ptd);
-  say_a("name .........................330", ptblock.ptname.view());
-  dashes();
-  say("EXIT ..........................99");
+  submenuhead(id_scall);
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"           CURVES PARAMETERS"});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  fixed_block("max nb of fixed params ..........", "current nb of fixed params ...100");
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"nb of level curves ...........200", plevblock.nlev});
+  level_values({"level initial value ..........210", "level final   value ..........210",
+                "level increment ..............210", "single level value ...........210"});
+  wrfmt(iocom.isou, "(1x,a,1x,a)", {"level name ...................210", plevblock.levname});
+  running_point_block({"max nb of points ................", "nb of points to draw .........300",
+                       "nb of segments to draw .......300", "initial value ................310",
+                       "final   value ................310", "increment ....................320",
+                       "name .........................330"});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"EXIT ..........................99"});
   menutail();
 }
 
@@ -184,16 +182,16 @@ void menu() {
 }  // namespace
 
 void scall(int32_t inter) {
-  if (inter == 4 || inter == 5) {
+  if (inter_from_defaults(inter)) {
     reset(inter);
-    if (inter == 4) menu();
+    if (inter_asks(inter)) menu();
     return;
   }
   if (inter == 6) {
     summary();
     return;
   }
-  if (inter % 2 == 0) menu();
+  if (inter_asks(inter)) menu();
 }
 
 }  // namespace tavrin

@@ -2,11 +2,14 @@
 
 #include <string>
 
-#include "curve/curvelines.h"
+#include "curve/curvecount.h"
 #include "gral/conversion.h"
 #include "gral/dialog.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/headtail.h"
+#include "gral/setup.h"
+#include "gral/sio.h"
 #include "gral/textlib.h"
 
 namespace tavrin {
@@ -15,11 +18,9 @@ plevblock_rec plevblock;
 
 namespace {
 
-using namespace curve_lines;
+using namespace curve_count;
 
-constexpr std::string_view id_name = "sclevel2   ";
-constexpr std::string_view id_version = " 4.0";
-constexpr std::string_view id_date = "22-07-2008";
+constexpr routine_id id_sclevel2{"sclevel2   ", " 4.0", "22-07-2008"};
 
 // The working values of one call; stored only at its end.
 struct series {
@@ -28,12 +29,11 @@ struct series {
   int32_t itype;
 };
 
-void say_i4(std::string_view text, int32_t v) { say_i(text, v, 4); }
-
-void say_values(const series& s) {
-  say_f(" initial             =", s.levi);
-  say_f(" final               =", s.levf);
-  say_f(" increment           =", s.levd);
+// The three values of the series in a frame.
+void show_values(const series& s) {
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {" initial             =", s.levi});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {" final               =", s.levf});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {" increment           =", s.levd});
 }
 
 // The count from the increment (types 2 and 3, running the right way), then the remainder test.
@@ -47,22 +47,22 @@ void count_from_increment(series& s) {
   if (!(r > 5e-5f)) return;
   const bool large = r > 0.001f;
   if (large) {
-    warninghead(id_name, id_version, id_date);
-    say("Levels computed from increment:");
-    say_i4(" Calculation type    =", s.itype);
-    say_i4(" nb of levels        =", s.nlev);
-    say_values(s);
-    say_f(" remainder/increment =", r);
-    say("==> large remainder");
+    warninghead(id_sclevel2);
+    wrfmt(iocom.isou, "(1x,a)", {"Levels computed from increment:"});
+    wrfmt(iocom.isou, "(1x,a,1x,i4)", {" Calculation type    =", s.itype});
+    wrfmt(iocom.isou, "(1x,a,1x,i4)", {" nb of levels        =", s.nlev});
+    show_values(s);
+    wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {" remainder/increment =", r});
+    wrfmt(iocom.isou, "(1x,a)", {"==> large remainder"});
   }
   if (s.itype == 2) {
     s.levd = (s.levf - s.levi) / segments;
     if (large) {
-      say("==> RECOMPUTED:");
-      say_f(" increment =", s.levd);
+      wrfmt(iocom.isou, "(1x,a)", {"==> RECOMPUTED:"});
+      wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {" increment =", s.levd});
     }
   } else if (large) {
-    say("==> final level not reached");
+    wrfmt(iocom.isou, "(1x,a)", {"==> final level not reached"});
   }
   if (large) warningtail00();
 }
@@ -76,13 +76,13 @@ void compute(series& s) {
       } else if (s.nlev == 1) {
         s.levd = 1.0f;
       } else {
-        errorhead(id_name, id_version, id_date);
-        say("Computing increment from nb of curves");
-        say_i4(" Calculation type =", s.itype);
-        say_i4(" nb of curves =", s.nlev);
-        say("==> NEED nb > 0");
+        errorhead(id_sclevel2);
+        wrfmt(iocom.isou, "(1x,a)", {"Computing increment from nb of curves"});
+        wrfmt(iocom.isou, "(1x,a,1x,i4)", {" Calculation type =", s.itype});
+        wrfmt(iocom.isou, "(1x,a,1x,i4)", {" nb of curves =", s.nlev});
+        wrfmt(iocom.isou, "(1x,a)", {"==> NEED nb > 0"});
         s.nlev = 1;
-        say_i4("==> RESET nb =", s.nlev);
+        wrfmt(iocom.isou, "(1x,a,1x,i4)", {"==> RESET nb =", s.nlev});
         errortail00();
         continue;
       }
@@ -93,17 +93,17 @@ void compute(series& s) {
       const bool up = s.levi <= s.levf && s.levd > 0.0f;
       const bool down = s.levi > s.levf && s.levd < 0.0f;
       if (!up && !down) {
-        errorhead(id_name, id_version, id_date);
-        say("Levels computed from increment:");
-        say_i4(" Calculation type    =", s.itype);
-        say_values(s);
-        say("==> INCONSISTENT LOOP");
-        say("==> NEED TO CORRECT IT");
-        say("==> SETTING SINGLE LEVEL");
+        errorhead(id_sclevel2);
+        wrfmt(iocom.isou, "(1x,a)", {"Levels computed from increment:"});
+        wrfmt(iocom.isou, "(1x,a,1x,i4)", {" Calculation type    =", s.itype});
+        show_values(s);
+        wrfmt(iocom.isou, "(1x,a)", {"==> INCONSISTENT LOOP"});
+        wrfmt(iocom.isou, "(1x,a)", {"==> NEED TO CORRECT IT"});
+        wrfmt(iocom.isou, "(1x,a)", {"==> SETTING SINGLE LEVEL"});
         s.nlev = 1;
         s.itype = 1;
-        say_i4(" Nb of levels        =", s.nlev);
-        say_i4(" Calculation type    =", s.itype);
+        wrfmt(iocom.isou, "(1x,a,1x,i4)", {" Nb of levels        =", s.nlev});
+        wrfmt(iocom.isou, "(1x,a,1x,i4)", {" Calculation type    =", s.itype});
         errortail00();
         continue;
       }
@@ -112,14 +112,14 @@ void compute(series& s) {
     }
     // type 4: a single level at the initial value
     if (s.nlev != 1) {
-      warninghead(id_name, id_version, id_date);
-      say("Single level:");
-      say_i4(" Calculation type    =", s.itype);
-      say_i4(" nb of levels        =", s.nlev);
-      say_values(s);
+      warninghead(id_sclevel2);
+      wrfmt(iocom.isou, "(1x,a)", {"Single level:"});
+      wrfmt(iocom.isou, "(1x,a,1x,i4)", {" Calculation type    =", s.itype});
+      wrfmt(iocom.isou, "(1x,a,1x,i4)", {" nb of levels        =", s.nlev});
+      show_values(s);
       s.nlev = 1;
-      say("==> RESETTING:");
-      say_i4(" Nb of levels        =", s.nlev);
+      wrfmt(iocom.isou, "(1x,a)", {"==> RESETTING:"});
+      wrfmt(iocom.isou, "(1x,a,1x,i4)", {" Nb of levels        =", s.nlev});
       warningtail00();
     }
     return;
@@ -136,10 +136,10 @@ void ask_increment(series& s) {
   for (;;) {
     ask_real(s.levd, "level increment value >0<");
     if (s.levd != 0.0f) return;
-    warninghead(id_name, id_version, id_date);
-    say_f("Increment =", s.levd);
-    say("Increment MUST be non zero");
-    say("==> BACK TO QUERY");
+    warninghead(id_sclevel2);
+    wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"Increment =", s.levd});
+    wrfmt(iocom.isou, "(1x,a)", {"Increment MUST be non zero"});
+    wrfmt(iocom.isou, "(1x,a)", {"==> BACK TO QUERY"});
     warningtail00();
   }
 }
@@ -150,30 +150,30 @@ void ask_count(series& s) {
     int32_t ierr = 0;
     inintegdef(s.nlev, "nb of level curves", s.nlev, ierr);
     if (s.nlev > 0) return;
-    warninghead(id_name, id_version, id_date);
-    say_i4("Nb of level curves =", s.nlev);
-    say("MUST BE > 0");
-    say("==> BACK TO QUERY");
+    warninghead(id_sclevel2);
+    wrfmt(iocom.isou, "(1x,a,1x,i4)", {"Nb of level curves =", s.nlev});
+    wrfmt(iocom.isou, "(1x,a)", {"MUST BE > 0"});
+    wrfmt(iocom.isou, "(1x,a)", {"==> BACK TO QUERY"});
     warningtail00();
   }
 }
 
 void show_dialogue(const series& s, std::string_view name) {
-  submenuhead(id_name, id_version, id_date);
-  dashes();
-  say("         CURVES LEVEL PARAMETER");
-  dashes();
-  say_a("level name       :", name);
-  say_i4("Calculation type =", s.itype);
-  say_f("level initial value ...........10", s.levi);
-  say_f("level final   value ...........11", s.levf);
-  say_f("level increment ...............12", s.levd);
-  say("modify init, final & inc ......13");
-  say_i4("nb of level curves ............14", s.nlev);
-  say("modify init, final & nb .......15");
-  say_f("single level value ............20", s.levi);
-  dashes();
-  say("EXIT ..........................99");
+  submenuhead(id_sclevel2);
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"         CURVES LEVEL PARAMETER"});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a,1x,a)", {"level name       :", name});
+  wrfmt(iocom.isou, "(1x,a,1x,i4)", {"Calculation type =", s.itype});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"level initial value ...........10", s.levi});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"level final   value ...........11", s.levf});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"level increment ...............12", s.levd});
+  wrfmt(iocom.isou, "(1x,a)", {"modify init, final & inc ......13"});
+  wrfmt(iocom.isou, "(1x,a,1x,i4)", {"nb of level curves ............14", s.nlev});
+  wrfmt(iocom.isou, "(1x,a)", {"modify init, final & nb .......15"});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"single level value ............20", s.levi});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"EXIT ..........................99"});
   menutail();
 }
 
@@ -234,24 +234,25 @@ std::string value_text(float x) {
 void sclevel2(float& levi, float& levf, float& levd, int32_t& nlev, int32_t& itype,
               std::span<char> name, int32_t inter) {
   series s{levi, levf, levd, nlev, itype};
-  if (inter == 2 || inter == 3) {
-    s = {plevblock.levi, plevblock.levf, plevblock.levd, plevblock.nlev, itype};
+  // The stored series keeps the caller's calculation type: the record holds none.
+  const series stored{plevblock.levi, plevblock.levf, plevblock.levd, plevblock.nlev, itype};
+  setup_start(s, inter, stored, series{0.0f, 1.0f, 0.1f, 11, 1});
+  if (inter_from_stored(inter)) {
     text_assign(name, plevblock.levname.view());
-  } else if (inter == 4 || inter == 5) {
-    s = {0.0f, 1.0f, 0.1f, 11, 1};
+  } else if (inter_from_defaults(inter)) {
     text_assign(name, "level");
   }
   if (s.itype < 0 || s.itype > 4) {
-    warninghead(id_name, id_version, id_date);
-    say_i4("Calculation type =", s.itype);
-    say("==> Unknown");
-    say("==> RESETTING TYPE TO USE INCREMENT");
+    warninghead(id_sclevel2);
+    wrfmt(iocom.isou, "(1x,a,1x,i4)", {"Calculation type =", s.itype});
+    wrfmt(iocom.isou, "(1x,a)", {"==> Unknown"});
+    wrfmt(iocom.isou, "(1x,a)", {"==> RESETTING TYPE TO USE INCREMENT"});
     s.itype = 2;
-    say_i4("Calculation type =", s.itype);
+    wrfmt(iocom.isou, "(1x,a,1x,i4)", {"Calculation type =", s.itype});
     warningtail00();
   }
   compute(s);
-  if (inter % 2 == 0) dialogue(s, std::string_view(name.data(), name.size()));
+  if (inter_asks(inter)) dialogue(s, std::string_view(name.data(), name.size()));
 
   plevblock.levi = s.levi;
   plevblock.levf = s.levf;

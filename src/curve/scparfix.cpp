@@ -2,12 +2,15 @@
 
 #include <string>
 
-#include "curve/curvelines.h"
+#include "curve/curvecount.h"
 #include "gral/check.h"
 #include "gral/conversion.h"
 #include "gral/dialog.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/headtail.h"
+#include "gral/setup.h"
+#include "gral/sio.h"
 #include "gral/textlib.h"
 
 namespace tavrin {
@@ -16,15 +19,11 @@ pfixblock_rec pfixblock;
 
 namespace {
 
-using namespace curve_lines;
+using namespace curve_count;
 
-constexpr std::string_view nb_name = "scparfixnb ";
-constexpr std::string_view nb_version = " 2.0";
-constexpr std::string_view nb_date = "21-05-2008";
+constexpr routine_id id_scparfixnb{"scparfixnb ", " 2.0", "21-05-2008"};
 // scparfix1 presents itself under this name in its heading, frames and range tests.
-constexpr std::string_view fix_name = "scparfix   ";
-constexpr std::string_view fix_version = " 6.0";
-constexpr std::string_view fix_date = "21-05-2008";
+constexpr routine_id id_scparfix1{"scparfix   ", " 6.0", "21-05-2008"};
 
 constexpr std::size_t info_length = 20;
 
@@ -81,34 +80,38 @@ void derive(entry& e) {
 }
 
 void wrong_type() {
-  warninghead(fix_name, fix_version, fix_date);
-  say("Wrong type of parameter");
-  say("=====> NO ACTION");
+  warninghead(id_scparfix1);
+  wrfmt(iocom.isou, "(1x,a)", {"Wrong type of parameter"});
+  wrfmt(iocom.isou, "(1x,a)", {"=====> NO ACTION"});
   warningtail0();
 }
 
 void show_entry(const entry& e, int32_t ifix1) {
-  submenuhead(fix_name, fix_version, fix_date);
-  dashes();
-  say("          CURVES FIXED PARAMETERS    ");
-  dashes();
-  say_i("max nb of fixed params .........", max_fixed_params, 6);
-  say_i("current nb of fixed params .....", pfixblock.nparfix, 6);
-  dashes();
-  say("Parameter to modify");
-  dashes();
-  say_i("index  ..........................", ifix1, 6);
-  say_a("name ..........................10", view(e.name));
-  say_i("type ..........................20", e.type, 6);
-  say_f(e.type == 1 ? "real      value ...............30" : "real      value .................",
-        e.real);
-  say_i(e.type == 2 ? "integer   value ...............40" : "integer   value .................",
-        e.integer, 6);
-  say_a(e.type == 3 ? "character value ...............50" : "character value .................",
-        view(e.value));
-  say_a("info:", e.info);
-  dashes();
-  say("EXIT ..........................99");
+  submenuhead(id_scparfix1);
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"          CURVES FIXED PARAMETERS    "});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"max nb of fixed params .........", max_fixed_params});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"current nb of fixed params .....", pfixblock.nparfix});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"Parameter to modify"});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"index  ..........................", ifix1});
+  wrfmt(iocom.isou, "(1x,a,1x,a)", {"name ..........................10", view(e.name)});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"type ..........................20", e.type});
+  // The value of the entry's own type carries its menu code.
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)",
+        {e.type == 1 ? "real      value ...............30" : "real      value .................",
+         e.real});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)",
+        {e.type == 2 ? "integer   value ...............40" : "integer   value .................",
+         e.integer});
+  wrfmt(iocom.isou, "(1x,a,1x,a)",
+        {e.type == 3 ? "character value ...............50" : "character value .................",
+         view(e.value)});
+  wrfmt(iocom.isou, "(1x,a,1x,a)", {"info:", e.info});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"EXIT ..........................99"});
   menutail();
 }
 
@@ -134,14 +137,14 @@ void entry_dialogue(entry& e, int32_t ifix1) {
       }
       case 20: {
         const std::string rule(28, '-');
-        say(rule);
-        say("Parameter type:");
-        say(rule);
-        say("name only - no value ......0");
-        say("real.......................1");
-        say("integer....................2");
-        say("character..................3");
-        say(rule);
+        wrfmt(iocom.isou, "(1x,a)", {rule});
+        wrfmt(iocom.isou, "(1x,a)", {"Parameter type:"});
+        wrfmt(iocom.isou, "(1x,a)", {rule});
+        wrfmt(iocom.isou, "(1x,a)", {"name only - no value ......0"});
+        wrfmt(iocom.isou, "(1x,a)", {"real.......................1"});
+        wrfmt(iocom.isou, "(1x,a)", {"integer....................2"});
+        wrfmt(iocom.isou, "(1x,a)", {"character..................3"});
+        wrfmt(iocom.isou, "(1x,a)", {rule});
         inintegvindef(e.type, "your choice", e.type, 0, 3, ierr);
         break;
       }
@@ -177,48 +180,50 @@ void entry_dialogue(entry& e, int32_t ifix1) {
   }
 }
 
+// The count's dialogue; leaves with 99.
+void nparfix_dialogue(int32_t& n) {
+  for (;;) {
+    submenuhead(id_scparfixnb);
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+    wrfmt(iocom.isou, "(1x,a)", {"          CURVES FIXED PARAMETERS   "});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"max nb of fixed params ..........", max_fixed_params});
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"current nb of fixed params ....10", n});
+    wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+    wrfmt(iocom.isou, "(1x,a)", {"EXIT ..........................99"});
+    menutail();
+    int32_t choice = 99;
+    int32_t ierr = 0;
+    inintegdefnp(choice, "your choice", 99, ierr);
+    if (choice == 99) return;
+    if (choice == 10) inintegvindef(n, "nb of fixed parameters", n, 1, max_fixed_params, ierr);
+  }
+}
+
 }  // namespace
 
 void scparfixnb(int32_t& nparfixa, int32_t inter) {
-  int32_t n = nparfixa;
-  if (inter == 2 || inter == 3) {
-    n = pfixblock.nparfix;
-  } else if (inter == 4 || inter == 5) {
-    n = 0;
-  }
-  int32_t ierr = 0;
-  cinvin(n, 0, max_fixed_params, nb_name, "nparfixa", ierr);
-  if (ierr != 0) {
-    n = max_fixed_params;
-    say_i("  ===> reset nparfixa =", n, 6);
-  }
-  if (inter % 2 == 0) {
-    for (;;) {
-      submenuhead(nb_name, nb_version, nb_date);
-      dashes();
-      say("          CURVES FIXED PARAMETERS   ");
-      dashes();
-      say_i("max nb of fixed params ..........", max_fixed_params, 6);
-      say_i("current nb of fixed params ....10", n, 6);
-      dashes();
-      say("EXIT ..........................99");
-      menutail();
-      int32_t choice = 99;
-      inintegdefnp(choice, "your choice", 99, ierr);
-      if (choice == 99) break;
-      if (choice == 10) {
-        inintegvindef(n, "nb of fixed parameters", n, 1, max_fixed_params, ierr);
-      }
+  setup_steps<int32_t> s{id_scparfixnb, pfixblock.nparfix, 0, {}, {}, {}, {}};
+  s.test = [](int32_t& n, int32_t) {
+    int32_t ierr = 0;
+    cinvin(n, 0, max_fixed_params, id_scparfixnb.name, "nparfixa", ierr);
+    if (ierr != 0) {
+      n = max_fixed_params;
+      wrfmt(iocom.isou, "(1x,a,1x,i6)", {"  ===> reset nparfixa =", n});
     }
-  }
-  pfixblock.nparfix = n;
-  nparfixa = n;
+  };
+  s.dialogue = nparfix_dialogue;
+  s.store = [](int32_t& n, int32_t) {
+    pfixblock.nparfix = n;
+    return true;
+  };
+  run_setup(nparfixa, inter, s);
 }
 
 void scparfix1(std::span<char> pfixnamea, int32_t& ipfixtypea, float& pfixa, int32_t& ipfixa,
                std::span<char> pfixvaluea, int32_t& ifix1, int32_t inter) {
   entry e{pfixnamea, ipfixtypea, pfixa, ipfixa, pfixvaluea, {}};
-  if (inter == 2 || inter == 3) {
+  if (inter_from_stored(inter)) {
     if (ifix1 >= 1 && ifix1 <= max_fixed_params) {
       text_assign(e.name, pfixblock.pfixname(ifix1).view());
       e.type = pfixblock.ipfixtype(ifix1);
@@ -233,16 +238,16 @@ void scparfix1(std::span<char> pfixnamea, int32_t& ipfixtypea, float& pfixa, int
       e.integer = 0;
       text_assign(e.value, "");
     }
-  } else if (inter == 4 || inter == 5) {
+  } else if (inter_from_defaults(inter)) {
     text_assign(e.name, "parameter");
     e.type = 1;
     e.real = 0.0f;
   }
   int32_t ierr = 0;
-  cinvin(e.type, 0, 3, fix_name, "ipfixtypea", ierr);
+  cinvin(e.type, 0, 3, id_scparfix1.name, "ipfixtypea", ierr);
   if (ierr != 0) {
     e.type = 0;
-    say_i("  ===> reset ipfixtypea =", e.type, 6);
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"  ===> reset ipfixtypea =", e.type});
   }
   const auto give_back = [&] {
     ipfixtypea = e.type;
@@ -250,20 +255,20 @@ void scparfix1(std::span<char> pfixnamea, int32_t& ipfixtypea, float& pfixa, int
     ipfixa = e.integer;
   };
   if (pfixblock.nparfix < 1) {
-    warninghead(fix_name, fix_version, fix_date);
-    say_i("nparfix =", pfixblock.nparfix, 6);
-    say("=====> NO ACTION");
+    warninghead(id_scparfix1);
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"nparfix =", pfixblock.nparfix});
+    wrfmt(iocom.isou, "(1x,a)", {"=====> NO ACTION"});
     warningtail0();
     give_back();
     return;
   }
-  cinvin(ifix1, 1, pfixblock.nparfix, fix_name, "ifix1", ierr);
+  cinvin(ifix1, 1, pfixblock.nparfix, id_scparfix1.name, "ifix1", ierr);
   if (ierr != 0) {
     ifix1 = pfixblock.nparfix;
-    say_i("  ===> reset ifix1 =", ifix1, 6);
+    wrfmt(iocom.isou, "(1x,a,1x,i6)", {"  ===> reset ifix1 =", ifix1});
   }
   derive(e);
-  if (inter % 2 == 0) entry_dialogue(e, ifix1);
+  if (inter_asks(inter)) entry_dialogue(e, ifix1);
 
   pfixblock.pfixname(ifix1) = view(e.name);
   pfixblock.ipfixtype(ifix1) = e.type;

@@ -1,42 +1,213 @@
 #include "fault/seis_fm.h"
 
+#include <string>
+
+#include "fault/faultlib.h"
+#include "gral/dialog.h"
+#include "gral/fmtio.h"
 #include "gral/headtail.h"
+#include "gral/runinfolib.h"
+#include "gral/setup.h"
 #include "gral/sio.h"
-#include "gral/units.h"
+#include "math/anglelib.h"
+#include "plot/coord.h"
+#include "plot/plfile.h"
+#include "plot/plotparam.h"
+#include "plot/runstamp.h"
+#include "plot/setters.h"
+#include "plot/text.h"
+#include "plot/usscale.h"
 #include "projection/stereo.h"
+#include "projection/stereo_frame.h"
+#include "projection/stereo_plane.h"
 
 namespace tavrin {
 
 namespace {
 
-// Saved settings of the two sheets: the name proposed when a sheet opens the plot file.
-ftext<50> fpsseis_plotnam{"seis.fm.ps"};
-ftext<50> fpsbchbll_plotnam{"fps_bb.ps"};
+constexpr routine_id id_fpsseis{"fpsseis    ", " 4.0", "24-03-2010"};
+
+const std::string dash32(32, '-');
+
+// Saved settings of the sheet in columns, for the whole run.
+ftext<50> plotnam{"seis.fm.ps"};
+fps_axis_symbols ipbtsymb;
+
+int32_t ask_choice() {
+  int32_t choice = 99;
+  int32_t ierr = 0;
+  inintegdef(choice, "your choice", choice, ierr);
+  return choice;
+}
+
+void fpsseis3_run(const fspan<const float>* a, fspan<const ftext<16>> label0, int32_t ndata,
+                  int32_t isub) {
+  ssubplot(isub, 1);
+  wrfmt(iocom.isou, "(1x,a)", {std::string(43, '=')});
+  wrfmt(iocom.isou, "(1x,a)", {"PLOTTING INFORMATION"});
+  wrfmt(iocom.isou, "(1x,a)", {std::string(43, '=')});
+  int32_t saved = 0;
+  stextalign(saved, 3);
+  int32_t just = -2;
+  stextalign(just, 1);
+  cmplotruninfo0(10.5f, 28.0f, 0);
+  stextalign(saved, 1);
+  float size = 0.4f;
+  stextsize(size, 1);
+  float angle = 0.0f;
+  stextangle(angle, 1);
+  just = -6;
+  stextalign(just, 1);
+  float x0 = 0.0f, y0 = 0.0f, xx = 0.0f, xy = 0.0f, yx = 0.0f, yy = 0.0f;
+  sus2cm1(x0, y0, xx, xy, yx, yy, 3);
+  int32_t npgc = 40;
+  sdspgc(npgc, 1);
+  for (int32_t l = 1; l <= ndata; ++l) {
+    // Columns of five nets upward from the lower-left one, 3 net radii apart.
+    const int32_t c = (l - 1) / 5;
+    const int32_t r = (l - 1) % 5;
+    float xc = x0 + 3.0f * xx * static_cast<float>(c);
+    float yc = y0 + 3.0f * yy * static_cast<float>(r);
+    float t1 = xx, t2 = xy, t3 = yx, t4 = yy;
+    sus2cm1(xc, yc, t1, t2, t3, t4, 1);
+    const float azr[2] = {rad(a[0](l)), rad(a[3](l))};
+    const float dipr[2] = {rad(a[1](l)), rad(a[4](l))};
+    const float rakr[2] = {rad(a[2](l)), rad(a[5](l))};
+    fps_draw_net(label0(l).view(), azr, dipr, rakr, seffapfadrrad, ipbtsymb);
+  }
+  sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+}
 
 }  // namespace
 
-// Only the set-up (modes 4 and 5) stands so far; the sheet menu and its drawing come with the
-// stereonet subsystem, so any other mode returns at once and leaves the plot file as it is.
-void fpsseis3(const float* /*azd1*/, const float* /*dipd1*/, const float* /*rakd1*/,
-              const float* /*azd2*/, const float* /*dipd2*/, const float* /*rakd2*/,
-              const ftext<16>* /*label0*/, int32_t /*ndim*/, int32_t /*ndata*/, int32_t /*isub*/,
-              int32_t inter) {
-  if (inter != 4 && inter != 5) return;
-  submenuhead("fpsseis    ", " 4.0", "24-03-2010");
-  wline(iocom.isou, " INITIALIZING FPS PLOT PARAMETERS");
-  fpsseis_plotnam = "seis.fm.ps";
-  int32_t iproj = 4;
-  sspro(iproj, inter);
+void fps_default_symbols(fps_axis_symbols& s) {
+  const int32_t d[3] = {1, 4, 3};
+  for (int32_t k = 1; k <= 3; ++k) {
+    s(1, k) = d[k - 1];
+    s(2, k) = -d[k - 1];
+  }
 }
 
-void fpsbchbll(const float* /*azd1*/, const float* /*dipd1*/, const float* /*rakd1*/,
-               const float* /*azd2*/, const float* /*dipd2*/, const float* /*rakd2*/,
-               const ftext<16>* /*label0*/, int32_t /*ndim*/, int32_t /*ndata*/, int32_t /*isub*/,
-               int32_t /*iunit*/, int32_t inter) {
-  if (inter != 4 && inter != 5) return;
-  submenuhead("fpsbchbll  ", " 7.0", "01-05-2010");
-  wline(iocom.isou, " INITIALIZING FPS PLOT PARAMETERS");
-  fpsbchbll_plotnam = "fps_bb.ps";
+void fps_draw_net(std::string_view label, const float azr[2], const float dipr[2],
+                  const float rakr[2], fps_axes_of axes, const fps_axis_symbols& symb) {
+  repstereo();
+  ustext2(0.0f, -1.2f, label);
+  dspgcfadn(azr, dipr, 2);
+  for (int32_t j = 0; j < 2; ++j) {
+    float azsr[3];
+    float plsr[3];
+    axes(azsr, plsr, azr[j], dipr[j], rakr[j], 0.0f);
+    for (int32_t k = 1; k <= 3; ++k) {
+      int32_t istd = symb(1, k);
+      int32_t ialt = symb(2, k);
+      sdspaxsymb(istd, ialt, 1);
+      dspaxfapn2(&azsr[k - 1], &plsr[k - 1], 1);
+    }
+  }
+}
+
+void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::string_view name) {
+  if (!iocom.lwito(2)) return;
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"SET UP:"});
+  wrfmt(iocom.isou, "(1x,a)", {dash32});
+  wrfmt(iocom.isou, "(1x,a)", {"DATA:"});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"maximum nb of data =", ndim});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"current nb of data =", ndata});
+  if (radians != nullptr) wrfmt(iocom.isou, "(1x,a,1x,l1)", {"angles in radians  :", *radians});
+  wrfmt(iocom.isou, "(1x,a)", {dash32});
+  wrfmt(iocom.isou, "(1x,a)", {"PLOT:"});
+  wrfmt(iocom.isou, "(1x,a,1x,a20)", {"plot file name:", name});
+  wrfmt(iocom.isou, "(1x,a)", {"open plot file  ..............10"});
+  wrfmt(iocom.isou, "(1x,a)", {"scaling ......................11"});
+  wrfmt(iocom.isou, "(1x,a)", {"plot parameters ..............12"});
+  wrfmt(iocom.isou, "(1x,a)", {"close file = end plot ........20"});
+  wrfmt(iocom.isou, "(1x,a)", {"stereo type..................300"});
+  wrfmt(iocom.isou, "(1x,a)", {"symbol types ................310"});
+  wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
+  wrfmt(iocom.isou, "(1x,a)", {"RUN = PLOT FPS .............1000"});
+  wrfmt(iocom.isou, "(1x,a)", {"EXIT .........................99"});
+  menutail();
+}
+
+void fps_symbols_dialogue(fps_axis_symbols& symb, const std::string_view vexpl[3]) {
+  const std::string colons(43, ':');
+  for (int32_t i = 1; i <= 3; ++i) {
+    wrfmt(iocom.isou, "(1x,a)", {colons});
+    wrfmt(iocom.isou, "(1x,a)", {vexpl[i - 1]});
+    wrfmt(iocom.isou, "(1x,a)", {colons});
+    sdspaxsymb(symb(1, i), symb(2, i), 200);
+  }
+}
+
+void fps_scaling_title() {
+  wrfmt(iocom.isou, "(1x,a)", {std::string(31, '=')});
+  wrfmt(iocom.isou, "(1x,a)", {" SCALING FOR LOWER LEFT STEREO "});
+  wrfmt(iocom.isou, "(1x,a)", {std::string(31, '=')});
+}
+
+void fpsseis3(fspan<const float> azd1, fspan<const float> dipd1, fspan<const float> rakd1,
+              fspan<const float> azd2, fspan<const float> dipd2, fspan<const float> rakd2,
+              fspan<const ftext<16>> label0, int32_t ndim, int32_t ndata, int32_t isub,
+              int32_t inter) {
+  if (inter_from_defaults(inter)) {
+    setup_announce(id_fpsseis, {"INITIALIZING FPS PLOT PARAMETERS"});
+    plotnam = "seis.fm.ps";
+    fps_default_symbols(ipbtsymb);
+    ssubplot(isub, 1);
+    float v[6] = {4.0f, 4.0f, 1.5f, 0.0f, 0.0f, 1.5f};
+    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
+    int32_t iproj = 4;
+    sspro(iproj, inter);
+    srepstereo0(inter);
+    return;
+  }
+  const fspan<const float> arrays[6] = {azd1, dipd1, rakd1, azd2, dipd2, rakd2};
+  ssubinfo(id_fpsseis, 1, 0);
+  static constexpr std::string_view vexpl[3] = {"choose symbols for s1", "choose symbols for s2",
+                                                "choose symbols for s3"};
+  for (;;) {
+    submenuhead(id_fpsseis);
+    fps_menu_lines(ndim, ndata, nullptr, plotnam.view());
+    const int32_t choice = ask_choice();
+    switch (choice) {
+      case 11: {
+        ssubplot(isub, 1);
+        fps_scaling_title();
+        float v[6] = {};
+        sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 2);
+        break;
+      }
+      case 12:
+        splotparam2(0);
+        break;
+      case 300: {
+        int32_t iproj = 1;
+        sspro(iproj, 2);
+        break;
+      }
+      case 310:
+        fps_symbols_dialogue(ipbtsymb, vexpl);
+        break;
+      default:
+        break;
+    }
+    // The plot file, first match wins.
+    if (choice == 20) {
+      plend();
+    } else if (choice == 1000 && iocom.lplotf) {
+      newpage();
+    } else if (choice == 10 && iocom.lplotf) {
+      plinit(plotnam, 2);
+    } else if (choice == 10 || choice == 1000) {
+      plinit(plotnam, 2);
+      int32_t style = 1;
+      sfillstyle(style, 5);
+    } else if (choice == 99) {
+      return;
+    }
+    if (choice == 1000) fpsseis3_run(arrays, label0, ndata, isub);
+  }
 }
 
 }  // namespace tavrin

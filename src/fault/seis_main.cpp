@@ -8,15 +8,14 @@
 #include "fault/seis_map.h"
 #include "fault/seis_read.h"
 #include "gral/dialog.h"
-#include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/headtail.h"
 #include "gral/inlogic.h"
 #include "gral/inoutlib.h"
 #include "gral/runinfolib.h"
 #include "gral/sio.h"
-#include "gral/units.h"
 #include "math/anglelib.h"
 #include "plot/colour.h"
 #include "plot/plfile.h"
@@ -28,57 +27,47 @@ namespace tavrin {
 
 namespace {
 
-constexpr std::string_view main_name = "tavrin     ";
-constexpr std::string_view main_vers = " 2.0";
-constexpr std::string_view main_date = "01-06-2010";
+constexpr routine_id id_main{"tavrin     ", " 2.0", "01-06-2010"};
 
 const std::string dash43(43, '-');
 const std::string equal43(43, '=');
 
 void show_menu(const ftext<35>& plotnam, bool lsish) {
-  mainmenuhead(main_name, main_vers, main_date);
+  mainmenuhead(id_main);
   if (!iocom.lwito(2)) return;
-  wline_items(iocom.isou, {dash43});
-  wline_items(iocom.isou, {"DATA"});
-  fps_number_line("  Can store at most:", fps_ndim);
-  fps_number_line("  Currently stored :", fpsblk.ndata);
-  fps_number_line("  Current data type:", fpsblk.idtype);
-  wline_items(iocom.isou, {"  READ + EXTRACT DATA.......1000"});
-  wline_items(iocom.isou, {"  LIST DATA TO SCREEN ......1100"});
-  wline_items(iocom.isou, {"  WRITE DATA TO FILE .......1200"});
-  wline_items(iocom.isou, {dash43});
-  wline_items(iocom.isou, {"PLOT"});
-  wline_items(iocom.isou, {"  plot parameters ...........330"});
-  wline_items(iocom.isou, {"  OPEN  PLOT FILE ............10", plotnam.view()});
-  wline_items(iocom.isou, {"  CLOSE PLOT FILE ............20", plotnam.view()});
-  wline_items(iocom.isou, {"  PLOT MAP 1st Nodal Plane .2001"});
-  wline_items(iocom.isou, {"  PLOT MAP 2nd Nodal Plane .2002"});
-  wline_items(iocom.isou, {"  PLOT FOCAL MECHANISMS ....3000"});
-  wline_items(iocom.isou, {"  PLOT FOCAL MECHANISMS ....3001"});
-  wline_items(iocom.isou, {dash43});
-  wline_items(iocom.isou, {"Sh OUTPUT FILE while mapping"});
-  wline_items(iocom.isou, {"  WRITE TO Si-Sh FILE .........7", lsish ? "T" : "F"});
-  wline_items(iocom.isou, {"  OPEN  Si-Sh OUTPUT FILE ....13", fiocom.oufnam(2).view()});
-  wline_items(iocom.isou, {"  CLOSE Si-Sh OUTPUT FILE ....23", fiocom.oufnam(2).view()});
-  wline_items(iocom.isou, {dash43});
-  wline_items(iocom.isou, {"Use command file............5000"});
-  wline_items(iocom.isou, {"FAST QUIT...................9999"});
+  wrfmt(iocom.isou, "(1x,a)", {dash43, "DATA"});
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  Can store at most:", fps_ndim});
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  Currently stored :", fpsblk.ndata});
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  Current data type:", fpsblk.idtype});
+  wrfmt(iocom.isou, "(1x,a)",
+        {"  READ + EXTRACT DATA.......1000", "  LIST DATA TO SCREEN ......1100",
+         "  WRITE DATA TO FILE .......1200", dash43, "PLOT", "  plot parameters ...........330"});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  OPEN  PLOT FILE ............10", plotnam});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  CLOSE PLOT FILE ............20", plotnam});
+  wrfmt(iocom.isou, "(1x,a)",
+        {"  PLOT MAP 1st Nodal Plane .2001", "  PLOT MAP 2nd Nodal Plane .2002",
+         "  PLOT FOCAL MECHANISMS ....3000", "  PLOT FOCAL MECHANISMS ....3001", dash43,
+         "Sh OUTPUT FILE while mapping"});
+  wrfmt(iocom.isou, "(1x,a,1x,l1)", {"  WRITE TO Si-Sh FILE .........7", lsish});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  OPEN  Si-Sh OUTPUT FILE ....13", fiocom.oufnam(2)});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  CLOSE Si-Sh OUTPUT FILE ....23", fiocom.oufnam(2)});
+  wrfmt(iocom.isou, "(1x,a)",
+        {dash43, "Use command file............5000", "FAST QUIT...................9999"});
   menutail();
 }
 
 void show_help() {
-  wline_items(iocom.isou, {equal43});
-  wline_items(iocom.isou, {ftext<43>{"                  HELP"}.view()});
-  wline_items(iocom.isou, {equal43});
-  wline_items(iocom.isou, {ftext<43>{"       Did you REALLY expect help ?"}.view()});
-  wline_items(iocom.isou, {"              For more help"});
-  wline_items(iocom.isou, {"see README.md in the tavrin source tree"});
-  wline_items(iocom.isou, {equal43});
+  // HELP and the question stand in 43-character texts, trailing blanks included.
+  wrfmt(iocom.isou, "(1x,a)",
+        {equal43, ftext<43>{"                  HELP"}, equal43,
+         ftext<43>{"       Did you REALLY expect help ?"}, "              For more help",
+         "see README.md in the tavrin source tree", equal43});
 }
 
-// The module entries with the store's arrays, its capacity and its current count.
-std::span<const float, fps_ndim> plane_column(const farray2<float, fps_ndim, 2>& a, int32_t plane) {
-  return std::span<const float, fps_ndim>(a.column(plane), fps_ndim);
+// The module entries with the store's arrays, its capacity and its current count; the plane
+// columns and labels indexed through checked views.
+fspan<const float> plane_column(const farray2<float, fps_ndim, 2>& a, int32_t plane) {
+  return {a.column(plane), fps_ndim};
 }
 void call_map(int32_t plane, bool lsish, int32_t inter) {
   fpsblk_rec& b = fpsblk;
@@ -87,27 +76,29 @@ void call_map(int32_t plane, bool lsish, int32_t inter) {
            plane_column(b.rake1, plane), b.ndata, fps_ndim, 2, lsish, 1, inter);
 }
 void call_sheet(int32_t inter) {
-  fpsseis3(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-           fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-           fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 2, inter);
+  fpsseis3(plane_column(fpsblk.strike1, 1), plane_column(fpsblk.dip1, 1),
+           plane_column(fpsblk.rake1, 1), plane_column(fpsblk.strike1, 2),
+           plane_column(fpsblk.dip1, 2), plane_column(fpsblk.rake1, 2), fpsblk.fpslabel, fps_ndim,
+           fpsblk.ndata, 2, inter);
 }
 void call_paged_sheet(int32_t inter) {
-  fpsbchbll(fpsblk.strike1.column(1), fpsblk.dip1.column(1), fpsblk.rake1.column(1),
-            fpsblk.strike1.column(2), fpsblk.dip1.column(2), fpsblk.rake1.column(2),
-            fpsblk.fpslabel.data(), fps_ndim, fpsblk.ndata, 3, 1, inter);
+  fpsbchbll(plane_column(fpsblk.strike1, 1), plane_column(fpsblk.dip1, 1),
+            plane_column(fpsblk.rake1, 1), plane_column(fpsblk.strike1, 2),
+            plane_column(fpsblk.dip1, 2), plane_column(fpsblk.rake1, 2), fpsblk.fpslabel, fps_ndim,
+            fpsblk.ndata, 3, 1, inter);
 }
 
 }  // namespace
 
 void fps_main_listing() {
-  mainmenuhead(main_name, main_vers, main_date);
+  mainmenuhead(id_main);
   fps_list_rule();
   fps_list_title();
   fps_list_rule();
   if (fpsblk.idtype == 1 || fpsblk.idtype == 2) {
     fps_list_rows("label      ");
   } else {
-    fps_no_listing(main_name, main_vers, main_date, 1100);
+    fps_no_listing(id_main, 1100);
   }
   fps_list_rule();
 }
@@ -115,8 +106,8 @@ void fps_main_listing() {
 int32_t seis_main_run() {
   constexpr int32_t icomf = 15;  // command-file unit
   initsio();
-  progheadbc(main_name, main_vers, main_date);
-  smaininfo(main_name, main_vers, main_date, 0);
+  progheadbc(id_main);
+  smaininfo(id_main, 0);
   trigoset();
   initfio(1, 2, 0);
   ftext<35> plotnam{"seis.ps"};
@@ -186,7 +177,7 @@ int32_t seis_main_run() {
     // Step D: the dispatch.
     switch (choice) {
       case 9999:
-        maintail(main_name, main_vers, main_date);
+        maintail(id_main);
         return 0;
       case 1000:
         fpsreadex1(1, 0);

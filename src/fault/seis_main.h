@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gral/headtail.h"
+
 namespace tavrin {
 
 // The whole run after the console is bound: start-up, then the main menu until the user quits.
@@ -16,17 +18,12 @@ void fps_main_listing();
 // Writer dialogue (main-menu choice 1200) on the given output slot of the file table.
 void fpswrite1(int32_t slot);
 
-// A number line of the main menu, the writer and their warnings: a blank, the label, a blank,
-// the integer in 6 columns, and a blank and the tail when there is one ("(1x,a,1x,i6,1x,a)").
-void fps_number_line(std::string_view label, int32_t v, std::string_view tail = {});
-
 // Pieces of the store listing shared by the main menu and the writer.
 void fps_list_rule();
 void fps_list_title();
 // Column heading row (last column headed by last_heading), rule, one row per stored event.
 void fps_list_rows(std::string_view last_heading);
 // Warning frame for a store without a listable data type, under the caller's identity.
-void fps_no_listing(std::string_view name, std::string_view version, std::string_view date,
-                    int32_t choice);
+void fps_no_listing(const routine_id& id, int32_t choice);
 
 }  // namespace tavrin

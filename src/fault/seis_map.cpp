@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "fault/faultlib.h"
@@ -222,9 +223,9 @@ struct sish_table {
 void run_map(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
              const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
              const farray<float, fps_ndim>& depth, const farray<ftext<10>, fps_ndim>& date1,
-             const farray<ftext<5>, fps_ndim>& time1, std::span<const float, fps_ndim> azd1,
-             std::span<const float, fps_ndim> dipd1, std::span<const float, fps_ndim> rakd1,
-             int32_t n, int32_t iout, bool lsish, int32_t isub, float plmin) {
+             const farray<ftext<5>, fps_ndim>& time1, fspan<const float> azd1,
+             fspan<const float> dipd1, fspan<const float> rakd1, int32_t n, int32_t iout,
+             bool lsish, int32_t isub, float plmin) {
   int32_t sub = isub;
   ssubplot(sub, 1);
   banner("PLOTTING INFORMATION");
@@ -255,9 +256,8 @@ void run_map(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
     table.put(sish_header_line(), 0);
     writepbsv_header(iocom.isou);
     for (int32_t i = 1; i <= n; ++i) {
-      const std::size_t k = static_cast<std::size_t>(i - 1);
       float azsr[3], plsr[3];
-      fsadr2steff(azsr, plsr, rad(azd1[k]), rad(dipd1[k]), rad(rakd1[k]), 0.0f);
+      fsadr2steff(azsr, plsr, rad(azd1(i)), rad(dipd1(i)), rad(rakd1(i)), 0.0f);
       float sh = 0.0f;
       int32_t isv = 0;
       siap2sv(&sh, &isv, &azsr[0], &plsr[0], &azsr[1], &plsr[1], &azsr[2], &plsr[2], plmin, 1);
@@ -267,8 +267,8 @@ void run_map(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
       isv = std::abs(isv);
       dmapsh2(&xd(i), &yd(i), &sh, &isv, 1);
       if (table.on) {
-        table.put(sish_event_line(date1(i), time1(i), rlat(i), rlong(i), depth(i), azd1[k],
-                                  dipd1[k], rakd1[k], azsr, plsr, isv, sh),
+        table.put(sish_event_line(date1(i), time1(i), rlat(i), rlong(i), depth(i), azd1(i),
+                                  dipd1(i), rakd1(i), azsr, plsr, isv, sh),
                   i);
       }
     }
@@ -317,9 +317,9 @@ std::string sish_event_line(const ftext<10>& date, const ftext<5>& time, float l
 void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
               const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
               const farray<float, fps_ndim>& depth, const farray<ftext<10>, fps_ndim>& date1,
-              const farray<ftext<5>, fps_ndim>& time1, std::span<const float, fps_ndim> azd1,
-              std::span<const float, fps_ndim> dipd1, std::span<const float, fps_ndim> rakd1,
-              int32_t n, int32_t nmax, int32_t iout, bool lsish, int32_t isub, int32_t inter) {
+              const farray<ftext<5>, fps_ndim>& time1, fspan<const float> azd1,
+              fspan<const float> dipd1, fspan<const float> rakd1, int32_t n, int32_t nmax,
+              int32_t iout, bool lsish, int32_t isub, int32_t inter) {
   if (nmax < 0 || nmax > fps_ndim) index_fault("mapseis4 capacity", nmax, fps_ndim);
   if (n < 0 || n > nmax) index_fault("mapseis4 count", n, nmax);
 
@@ -341,7 +341,7 @@ void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
     return;
   }
 
-  ssubinfo(id_mapseis.name, id_mapseis.version, id_mapseis.date, 1, 0);
+  ssubinfo(id_mapseis, 1, 0);
   float plmin = rad(settings.plmindeg);
   float kept_size = 0.0f;
   int32_t kept_type = 0;

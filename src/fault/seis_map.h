@@ -2,7 +2,6 @@
 // Seismotectonic map of the stored events under one nodal plane.
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "fault/seis.h"
@@ -18,9 +17,9 @@ namespace tavrin {
 void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
               const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
               const farray<float, fps_ndim>& depth, const farray<ftext<10>, fps_ndim>& date1,
-              const farray<ftext<5>, fps_ndim>& time1, std::span<const float, fps_ndim> azd1,
-              std::span<const float, fps_ndim> dipd1, std::span<const float, fps_ndim> rakd1,
-              int32_t n, int32_t nmax, int32_t iout, bool lsish, int32_t isub, int32_t inter);
+              const farray<ftext<5>, fps_ndim>& time1, fspan<const float> azd1,
+              fspan<const float> dipd1, fspan<const float> rakd1, int32_t n, int32_t nmax,
+              int32_t iout, bool lsish, int32_t isub, int32_t inter);
 
 // The two lines of the stress-axis table, 109 columns each: the header that opens every map
 // run, and one event (the values as the map received them, degrees and km; azsr and plsr the

@@ -5,15 +5,15 @@
 
 #include "fault/faultlib.h"
 #include "fault/seis.h"
-#include "fault/seis_lines.h"
 #include "fault/seis_record.h"
 #include "fault/seistest.h"
 #include "gral/dialog.h"
-#include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/headtail.h"
 #include "gral/inlogic.h"
 #include "gral/inoutlib.h"
+#include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 
@@ -21,9 +21,7 @@ namespace tavrin {
 
 namespace {
 
-constexpr std::string_view read_name = "fpsreadex1 ";
-constexpr std::string_view read_version = " 1.1";
-constexpr std::string_view read_date = "01-05-2010";
+constexpr routine_id id_fpsreadex1{"fpsreadex1 ", " 1.1", "01-05-2010"};
 
 const std::string dashes43(43, '-');
 const std::string equal43(43, '=');
@@ -33,50 +31,10 @@ bool list_all = false;   // list every record read
 bool list_kept = false;  // list every kept event (only with list_all off)
 int32_t records_read = 0;
 
-void out(std::string_view text) { seis_line(text); }
-
-// (1x,a,1x,l1)
-void out_l1(std::string_view text, bool v) {
-  std::string s(" ");
-  s.append(text);
-  put_x(s);
-  put_l(s, v, 1);
-  wline(iocom.isou, s);
-}
-
-// (3(1x,a))
-void out_a(std::string_view a, std::string_view b, std::string_view c = {}) {
-  std::string s(" ");
-  s.append(a).append(" ").append(b);
-  if (!c.empty()) s.append(" ").append(c);
-  wline(iocom.isou, s);
-}
-
 // Summary table lines: a label and two values, each right-justified in 10 columns between bars.
-void row(std::string_view label, std::string_view b, std::string_view c) {
-  std::string s(" | ");
-  put_a(s, label, 10);
-  s.append(" | ").append(b).append(" | ").append(c).append(" |");
-  wline(iocom.isou, s);
-}
-std::string a10(std::string_view t) {
-  std::string s;
-  put_a(s, t, 10);
-  return s;
-}
-void row_aaa(std::string_view a, std::string_view b, std::string_view c) { row(a, a10(b), a10(c)); }
-void row_aii(std::string_view a, int32_t b, int32_t c) { row(a, fmt_i(b, 10), fmt_i(c, 10)); }
-void row_aff(std::string_view a, float b, float c) { row(a, fmt_f(b, 10, 3), fmt_f(c, 10, 3)); }
-
-// (1x,'|',1x,i7,1x,'|',1x,i7,1x,'|')
-void out_numbers(int32_t n, int32_t k) {
-  std::string s(" | ");
-  put_i(s, n, 7);
-  s += " | ";
-  put_i(s, k, 7);
-  s += " |";
-  wline(iocom.isou, s);
-}
+constexpr std::string_view row_aaa = "(1x,'|',1x,a10,1x,'|',1x,a10  ,1x,'|',1x,a10  ,1x,'|')";
+constexpr std::string_view row_aii = "(1x,'|',1x,a10,1x,'|',1x,i10  ,1x,'|',1x,i10  ,1x,'|')";
+constexpr std::string_view row_aff = "(1x,'|',1x,a10,1x,'|',1x,f10.3,1x,'|',1x,f10.3,1x,'|')";
 
 // Maxima and minima of latitude, longitude and depth over a set of events.
 struct extrema {
@@ -96,71 +54,52 @@ struct extrema {
 };
 
 void show_menu(int32_t islot) {
-  out(dashes43);
-  out("READ AND EXTRACT CMT DATA");
-  out(dashes43);
-  out("PARAMETERS:");
-  seis_line_i6("Maximum nb of stored data=", fps_ndim);
-  seis_line_i6("Current nb of stored data=", fpsblk.ndata);
-  seis_line_i6("Current data type        =", fpsblk.idtype);
-  out_l1("WRITE ALL READ DATA TO SCREEN .4", list_all);
-  out_l1("WRITE SELECTED DATA TO SCREEN .5", list_kept);
-  out_a("OPEN  INPUT FILE .............11", fiocom.infnam(islot).view());
-  out_a("CLOSE INPUT FILE .............21", fiocom.infnam(islot).view());
-  out_l1("EXTRACTION CRITERIA .........100", seistest2.ltest);
-  out(dashes43);
-  out("READ, EXTRACT, AND EXIT:");
-  out(" FPFIT format file .........1000");
-  out(" HASH  format file .........1001");
-  out(dashes43);
-  out("HELP ........................900");
-  out("EXIT .........................99");
+  wrfmt(iocom.isou, "(3(1x,a))", {dashes43});
+  wrfmt(iocom.isou, "(3(1x,a))", {"READ AND EXTRACT CMT DATA"});
+  wrfmt(iocom.isou, "(3(1x,a))", {dashes43});
+  wrfmt(iocom.isou, "(3(1x,a))", {"PARAMETERS:"});
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Maximum nb of stored data=", fps_ndim});
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Current nb of stored data=", fpsblk.ndata});
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Current data type        =", fpsblk.idtype});
+  wrfmt(iocom.isou, "(1x,a,1x,l1)", {"WRITE ALL READ DATA TO SCREEN .4", list_all});
+  wrfmt(iocom.isou, "(1x,a,1x,l1)", {"WRITE SELECTED DATA TO SCREEN .5", list_kept});
+  wrfmt(iocom.isou, "(3(1x,a))", {"OPEN  INPUT FILE .............11", fiocom.infnam(islot)});
+  wrfmt(iocom.isou, "(3(1x,a))", {"CLOSE INPUT FILE .............21", fiocom.infnam(islot)});
+  wrfmt(iocom.isou, "(1x,a,1x,l1)", {"EXTRACTION CRITERIA .........100", seistest2.ltest});
+  wrfmt(iocom.isou, "(1x,a)",
+        {dashes43, "READ, EXTRACT, AND EXIT:", " FPFIT format file .........1000",
+         " HASH  format file .........1001", dashes43, "HELP ........................900",
+         "EXIT .........................99"});
 }
 
 void show_help() {
-  submenuhead(read_name, read_version, read_date);
-  out(equal43);
-  out("                  HELP");
-  out(equal43);
+  submenuhead(id_fpsreadex1);
+  wrfmt(iocom.isou, "(1x,a)", {equal43, "                  HELP", equal43});
   fps_format_references(iocom.isou);
-  out(equal43);
+  wrfmt(iocom.isou, "(1x,a)", {equal43});
 }
 
 // The raw geographic fields of an FPFIT record, shown when a letter is not one of the two the
 // format allows.
 void letter_warning(const fpfit_raw& raw, bool latitude) {
-  warninghead(read_name, read_version, read_date);
-  auto value = [](std::string_view text, float v) {
-    std::string s(" ");
-    s.append(text);
-    put_x(s);
-    put_f(s, v, 12, 3);
-    wline(iocom.isou, s);
-  };
-  auto letter = [](std::string_view text, char c) {
-    std::string s(" ");
-    s.append(text);
-    s += ' ';
-    s += c;
-    wline(iocom.isou, s);
-  };
-  value("latitude  degrees   =", raw.latdeg);
-  value("latitude  minutes   =", raw.latmin);
-  letter("latitude hemisphere =", raw.hemis);
-  value("longitude degrees   =", raw.longdeg);
-  value("longitude minutes   =", raw.longmin);
-  letter("longitude direction =", raw.direc);
-  out(std::string(27, '-'));
+  warninghead(id_fpsreadex1);
+  constexpr std::string_view value = "(1x,a,1x,f12.3)";
+  constexpr std::string_view letter = "(1x,a,1x,a1)";
+  wrfmt(iocom.isou, value, {"latitude  degrees   =", raw.latdeg});
+  wrfmt(iocom.isou, value, {"latitude  minutes   =", raw.latmin});
+  wrfmt(iocom.isou, letter, {"latitude hemisphere =", fps_letter(raw.hemis)});
+  wrfmt(iocom.isou, value, {"longitude degrees   =", raw.longdeg});
+  wrfmt(iocom.isou, value, {"longitude minutes   =", raw.longmin});
+  wrfmt(iocom.isou, letter, {"longitude direction =", fps_letter(raw.direc)});
+  wrfmt(iocom.isou, "(1x,27('-'))");
   if (latitude) {
-    out("latitude hemisphere");
-    out("should be S or blank");
-    out("=> LATITUDE NEEDS TO BE CORRECTED");
-    out("=> Assuming = North");
+    wrfmt(iocom.isou, "(1x,a)",
+          {"latitude hemisphere", "should be S or blank", "=> LATITUDE NEEDS TO BE CORRECTED",
+           "=> Assuming = North"});
   } else {
-    out("longitude direction");
-    out("should be E or blank");
-    out("=> LONGITUDE NEEDS TO BE CORRECTED");
-    out("=> Assuming = East");
+    wrfmt(iocom.isou, "(1x,a)",
+          {"longitude direction", "should be E or blank", "=> LONGITUDE NEEDS TO BE CORRECTED",
+           "=> Assuming = East"});
   }
   warningtail00();
 }
@@ -199,68 +138,62 @@ bool passes_location_tests(int32_t k) {
 
 void summary(int32_t islot, const extrema& rd, const extrema& kp) {
   const seistest2_rec& t = seistest2;
-  out(dashes43);
-  out_a("Input file:", fiocom.infnam(islot).view());
-  seis_line_i6("Could store up to :", fps_ndim, "data");
-  seis_line_i6("Data type ID      =", fpsblk.idtype);
+  const int32_t u = iocom.isou;
+  wrfmt(u, "(3(1x,a))", {dashes43});
+  wrfmt(u, "(3(1x,a))", {"Input file:", fiocom.infnam(islot)});
+  wrfmt(u, "(1x,a,1x,i6,1x,a)", {"Could store up to :", fps_ndim, "data"});
+  wrfmt(u, "(1x,a,1x,i6,1x,a)", {"Data type ID      =", fpsblk.idtype});
   if (t.ltest) {
-    out(dashes43);
-    row_aaa("Test on:", "Mini", "Maxi");
-    out(dashes43);
+    wrfmt(u, "(3(1x,a))", {dashes43});
+    wrfmt(u, row_aaa, {"Test on:", "Mini", "Maxi"});
+    wrfmt(u, "(3(1x,a))", {dashes43});
     if (t.ltestpoly) {
-      row_aii("Polygon", 1, t.nvrtx);
+      wrfmt(u, row_aii, {"Polygon", 1, t.nvrtx});
       if (t.lpolygc) {
-        row_aaa("Bounds", "great", "circles");
+        wrfmt(u, row_aaa, {"Bounds", "great", "circles"});
       } else {
-        row_aaa("Bounds", "straight", "lines");
+        wrfmt(u, row_aaa, {"Bounds", "straight", "lines"});
       }
     }
-    if (t.ltestlat) row_aff("Latitude ", t.latmin, t.latmax);
-    if (t.ltestlong) row_aff("Longitude", t.longmin, t.longmax);
-    if (t.ltestdep) row_aff("Depth    ", t.depmin, t.depmax);
+    if (t.ltestlat) wrfmt(u, row_aff, {"Latitude ", t.latmin, t.latmax});
+    if (t.ltestlong) wrfmt(u, row_aff, {"Longitude", t.longmin, t.longmax});
+    if (t.ltestdep) wrfmt(u, row_aff, {"Depth    ", t.depmin, t.depmax});
     if (t.ltestrak1) {
-      row_aaa("Rake test", "Planes", t.lrakboth ? "1 AND 2" : "1 OR 2");
-      row_aff("Rake int1", t.rakmin1, t.rakmax1);
-      if (t.ltestrak2) row_aff("Rake int2", t.rakmin2, t.rakmax2);
-      if (t.ltestrak3) row_aff("Rake int3", t.rakmin3, t.rakmax3);
+      wrfmt(u, row_aaa, {"Rake test", "Planes", t.lrakboth ? "1 AND 2" : "1 OR 2"});
+      wrfmt(u, row_aff, {"Rake int1", t.rakmin1, t.rakmax1});
+      if (t.ltestrak2) wrfmt(u, row_aff, {"Rake int2", t.rakmin2, t.rakmax2});
+      if (t.ltestrak3) wrfmt(u, row_aff, {"Rake int3", t.rakmin3, t.rakmax3});
     }
   } else {
-    out("No test => retain all data");
+    wrfmt(u, "(3(1x,a))", {"No test => retain all data"});
   }
-  out(dashes43);
-  row_aaa("Parameter", "Read", "Retained");
-  out(dashes43);
-  row_aii("Nb of data", records_read, fpsblk.ndata);
-  row_aff("Long  maxi", rd.longmax, kp.longmax);
-  row_aff("Long  mini", rd.longmin, kp.longmin);
-  row_aff("Lat   maxi", rd.latmax, kp.latmax);
-  row_aff("Lat   mini", rd.latmin, kp.latmin);
-  row_aff("Depth maxi", rd.depmax, kp.depmax);
-  row_aff("Depth mini", rd.depmin, kp.depmin);
+  wrfmt(u, "(3(1x,a))", {dashes43});
+  wrfmt(u, row_aaa, {"Parameter", "Read", "Retained"});
+  wrfmt(u, "(3(1x,a))", {dashes43});
+  wrfmt(u, row_aii, {"Nb of data", records_read, fpsblk.ndata});
+  wrfmt(u, row_aff, {"Long  maxi", rd.longmax, kp.longmax});
+  wrfmt(u, row_aff, {"Long  mini", rd.longmin, kp.longmin});
+  wrfmt(u, row_aff, {"Lat   maxi", rd.latmax, kp.latmax});
+  wrfmt(u, row_aff, {"Lat   mini", rd.latmin, kp.latmin});
+  wrfmt(u, row_aff, {"Depth maxi", rd.depmax, kp.depmax});
+  wrfmt(u, row_aff, {"Depth mini", rd.depmin, kp.depmin});
 }
 
 void read_error_recovery(int32_t islot, int32_t n) {
   const std::string_view name = fiocom.infnam(islot).view();
-  errorhead(read_name, read_version, read_date);
-  {
-    std::string s(" ");
-    s.append("  WHILE READING");
-    put_x(s);
-    put_i(s, n, 6);
-    s.append(" th DATA");
-    wline(iocom.isou, s);
-  }
-  out_a("  IN FILE:", name);
-  out("--------------------------------");
-  out("  Try again on same file ......1");
-  out("  close that file .............2");
+  errorhead(id_fpsreadex1);
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  WHILE READING", n, "th DATA"});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", name});
+  wrfmt(iocom.isou, "(1x,a)",
+        {"--------------------------------", "  Try again on same file ......1",
+         "  close that file .............2"});
   errortail00();
   int32_t answer = 2;
   int32_t ierr = 0;
   inintegdefnp(answer, "your choice", answer, ierr);
   if (answer == 1) {
     unit_rewind(fiocom.iinf(islot));
-    out_a("input file ", name, " rewound");
+    wrfmt(iocom.isou, "(3(1x,a))", {"input file ", name, " rewound"});
   } else {
     clofin(islot, 0);
   }
@@ -278,23 +211,24 @@ bool read_catalogue(int32_t islot) {
   const int32_t unit = fiocom.iinf(islot);
 
   if (t.ltestfro) {
-    warninghead(read_name, read_version, read_date);
-    seis_line_i6("Data type ID =", b.idtype);
-    out("NO FROHLICH TESTS WITH THESE DATA");
+    warninghead(id_fpsreadex1);
+    wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Data type ID =", b.idtype});
+    wrfmt(iocom.isou, "(1x,a)", {"NO FROHLICH TESTS WITH THESE DATA"});
     warningtail00();
   }
   extrema rd;
   extrema kp;
   if (list_all || list_kept) {
-    out(dashes43);
-    out_a(fpfit ? "READING IN FPFIT FILE:" : "READING IN HASH FILE:", fiocom.infnam(islot).view());
-    out("---------------------");
-    out("|      data nb      |");
-    out("|-------------------|");
-    out("| reading | storing |");
-    out("|-------------------|");
+    wrfmt(iocom.isou, "(3(1x,a))", {dashes43});
+    wrfmt(iocom.isou, "(3(1x,a))",
+          {fpfit ? "READING IN FPFIT FILE:" : "READING IN HASH FILE:", fiocom.infnam(islot)});
+    wrfmt(iocom.isou, "(1x,a)",
+          {"---------------------", "|      data nb      |", "|-------------------|"});
+    wrfmt(iocom.isou, "(1x,'|',1x,a7,1x,'|',1x,a7,1x,'|')", {"reading", "storing"});
+    wrfmt(iocom.isou, "(1x,a)", {"|-------------------|"});
   }
 
+  static const fmt_layout numbers_row("(1x,'|',1x,i7,1x,'|',1x,i7,1x,'|')");
   std::string line;
   int32_t k = 1;
   int32_t n = 1;
@@ -309,7 +243,7 @@ bool read_catalogue(int32_t islot) {
       return false;
     }
     if (fpfit) fpfit_convert(k, raw);
-    if (list_all) out_numbers(n, k);
+    if (list_all) wrfmt(iocom.isou, numbers_row, {n, k});
     rd.take(k);
     bool kept = !t.ltest || passes_location_tests(k);
     if (kept) {
@@ -318,7 +252,7 @@ bool read_catalogue(int32_t islot) {
       if (t.ltest && t.ltestrak1) kept = seis_rake_passes(b.rake1(k, 1), b.rake1(k, 2));
     }
     if (kept) {
-      if (list_kept && !list_all) out_numbers(n, k);
+      if (list_kept && !list_all) wrfmt(iocom.isou, numbers_row, {n, k});
       kp.take(k);
       fps_event_texts(k);
       ++k;
@@ -331,8 +265,8 @@ bool read_catalogue(int32_t islot) {
   b.ndata = k - 1;
   summary(islot, rd, kp);
   if (b.ndata == fps_ndim) {
-    warninghead(read_name, read_version, read_date);
-    out("data may not have been fully read");
+    warninghead(id_fpsreadex1);
+    wrfmt(iocom.isou, "(1x,a)", {"data may not have been fully read"});
     warningtail00();
   }
   clofin(islot, 0);
@@ -342,9 +276,10 @@ bool read_catalogue(int32_t islot) {
 }  // namespace
 
 void fpsreadex1(int32_t islot, int32_t mode) {
-  if (mode == 4 || mode == 5) {
-    submenuhead(read_name, read_version, read_date);
-    out("INITIALIZING INPUT PARAMETERS");
+  // Set-up from the defaults (4, 5): nothing is asked; any other mode runs the dialogue.
+  if (inter_from_defaults(mode)) {
+    submenuhead(id_fpsreadex1);
+    wrfmt(iocom.isou, "(1x,a)", {"INITIALIZING INPUT PARAMETERS"});
     fpsblk.idtype = 0;
     records_read = 0;
     fpsblk.ndata = 0;
@@ -354,7 +289,7 @@ void fpsreadex1(int32_t islot, int32_t mode) {
     return;
   }
   for (;;) {
-    submenuhead(read_name, read_version, read_date);
+    submenuhead(id_fpsreadex1);
     if (iocom.lwito(2)) {
       show_menu(islot);
       menutail();

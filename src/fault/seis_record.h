@@ -44,6 +44,16 @@ int read_hash_record(std::string_view line, int32_t k);
 // out of range): the field then gets asterisks.
 bool fps_nint(float x, int32_t& v);
 
+// A real written into an integer field of a record or table: fps_integral_field takes an
+// integral value as it is, fps_nint_field takes nint(x). A value that has no 32-bit integer
+// goes on as the largest one, which no such field (at most 4 columns) can hold: the field gets
+// its asterisks, as for any value too wide.
+int32_t fps_integral_field(float v);
+int32_t fps_nint_field(float x);
+
+// A one-character store field as a text of length 1 (an A1 item).
+inline std::string_view fps_letter(const char& c) { return {&c, 1}; }
+
 // An integer field of width w holding nint(x) (asterisks when fps_nint fails).
 void put_nint(std::string& s, float x, int w);
 
@@ -59,11 +69,8 @@ struct fpfit_deg_min {
 fpfit_deg_min fpfit_latitude_parts(float rlat);
 fpfit_deg_min fpfit_longitude_parts(float rlong);
 
-// An integer field of width w holding an integral float (asterisks when it is no 32-bit integer).
-void put_integral(std::string& s, float v, int w);
-
 // Dip direction written for a stored FPFIT strike: the sum strike + 90 in single precision,
-// not reduced modulo 360 (through put_nint).
+// not reduced modulo 360 (written as nint).
 inline float fpfit_dipdir(float strike) { return strike + 90.0f; }
 
 // Appends the 141-column FPFIT record of entry k (month to minute zero-filled).

@@ -2,30 +2,13 @@
 #include <string>
 
 #include "fault/seis.h"
+#include "gral/fmtio.h"
 
 namespace tavrin {
 
-fpsblk_rec fpsblk;
-
-namespace {
-
-// Iw (zero_fill false) or Iw.w (zero_fill true) written into out; asterisks on overflow.
-void put_field(char* out, int w, int32_t v, bool zero_fill) {
-  std::string digits = std::to_string(v < 0 ? -static_cast<int64_t>(v) : static_cast<int64_t>(v));
-  if (zero_fill && static_cast<int>(digits.size()) < w) {
-    digits.insert(0, static_cast<std::size_t>(w) - digits.size(), '0');
-  }
-  if (v < 0) digits.insert(0, 1, '-');
-  if (static_cast<int>(digits.size()) > w) {
-    std::fill_n(out, w, '*');
-    return;
-  }
-  const int lead = w - static_cast<int>(digits.size());
-  std::fill_n(out, lead, ' ');
-  std::copy(digits.begin(), digits.end(), out + lead);
-}
-
-}  // namespace
+// Constant-initialised: its start-up state (zeros, blank texts) is part of the program image,
+// so a run that never reads a catalogue never touches the store's 10 MB.
+constinit fpsblk_rec fpsblk;
 
 void fpsblk_rec::clear() {
   ndata = 0;
@@ -49,19 +32,34 @@ void fpsblk_rec::clear() {
 }
 
 void fps_event_texts(int32_t k) {
-  // (i4,'-',i2.2,'-',i2.2), then (i2.2,':',i2.2), then (a10,' ',a5)
-  ftext<10>& d = fpsblk.cdate1(k);
-  put_field(&d(1), 4, fpsblk.iyear1(k), false);
-  d(5) = '-';
-  put_field(&d(6), 2, fpsblk.imonth1(k), true);
-  d(8) = '-';
-  put_field(&d(9), 2, fpsblk.iday1(k), true);
-  ftext<5>& t = fpsblk.ctime1(k);
-  put_field(&t(1), 2, fpsblk.ihour1(k), true);
-  t(3) = ':';
-  put_field(&t(4), 2, fpsblk.imn1(k), true);
-  ftext<16>& l = fpsblk.fpslabel(k);
-  l = std::string(d.view()) + ' ' + std::string(t.view());
+  // The label is the date text, one blank and the time text, "(a10,' ',a5)": the three are
+  // edited at once, the date from "(i4,'-',i2.2,'-',i2.2)" and the time from "(i2.2,':',i2.2)".
+  static const fmt_layout label_layout("(i4,'-',i2.2,'-',i2.2,' ',i2.2,':',i2.2)");
+  fpsblk_rec& b = fpsblk;
+  const int32_t y = b.iyear1(k);
+  const int32_t v[4] = {b.imonth1(k), b.iday1(k), b.ihour1(k), b.imn1(k)};
+  char label[16];
+  if (y >= 0 && y <= 9999 && std::all_of(v, v + 4, [](int32_t x) { return x >= 0 && x <= 99; })) {
+    // Every value fits its place, as in any real catalogue: the same text, put together
+    // directly (reading 60000 events must not wait on the general editing).
+    std::copy_n("    -  -     :  ", 16, label);
+    for (int32_t r = y, c = 3; c >= 0; --c, r /= 10) {
+      label[c] = static_cast<char>('0' + r % 10);
+      if (r < 10) break;
+    }
+    constexpr int at[4] = {5, 8, 11, 14};  // the two columns of month, day, hour, minute
+    for (int j = 0; j < 4; ++j) {
+      label[at[j]] = static_cast<char>('0' + v[j] / 10);
+      label[at[j] + 1] = static_cast<char>('0' + v[j] % 10);
+    }
+  } else {
+    std::string text;
+    edfmt(text, label_layout, {y, v[0], v[1], v[2], v[3]});
+    std::copy_n(text.data(), 16, label);
+  }
+  std::copy_n(label, 16, b.fpslabel(k).c);
+  std::copy_n(label, 10, b.cdate1(k).c);
+  std::copy_n(label + 11, 5, b.ctime1(k).c);
 }
 
 }  // namespace tavrin

@@ -1,14 +1,17 @@
 #include "fault/seis_table.h"
 
+#include <span>
+#include <vector>
+
 #include "fault/seis.h"
 #include "fault/seis_record.h"
-#include "gral/editfmt.h"
+#include "gral/fmtio.h"
 
 namespace tavrin {
 
 namespace {
 
-constexpr char tab = '\t';
+constexpr std::string_view tab = "\t";
 
 // Headings of the two tables in column order; "\xA1" is the degree sign of the 8-bit texts.
 constexpr std::string_view fpfit_headings[] = {
@@ -24,87 +27,83 @@ constexpr std::string_view hash_headings[] = {
     "latitude", "longitude", "depth", "magn",     "Strike", "Dip",        "Rake",
     "RMS_p1",   "RMS_p2",    "#_P",   "misfit_P", "#_S/P",  "misfit_S/P", "qual"};
 
+// The name line and the headings line: quoted texts, TABs between them.
+const fmt_layout quoted_layout("(1x,'''',a,'''',38 (a1,'''',a,'''') )");
+
 }  // namespace
 
 std::string fps_table_name_line(std::string_view oufnam) {
-  std::string s = " '";
-  s.append(oufnam);
-  s += '\'';
+  std::string s;
+  edfmt(s, quoted_layout, {oufnam});
   return s;
 }
 
 std::string fps_table_heading_line(int32_t idtype) {
-  std::string s = " ";
-  bool first = true;
-  auto add = [&](std::string_view h) {
-    if (!first) s += tab;
-    first = false;
-    s += '\'';
-    s.append(h);
-    s += '\'';
-  };
-  if (idtype == 1) {
-    for (auto h : fpfit_headings) add(h);
-  } else {
-    for (auto h : hash_headings) add(h);
+  const std::span<const std::string_view> headings =
+      idtype == 1 ? std::span<const std::string_view>(fpfit_headings)
+                  : std::span<const std::string_view>(hash_headings);
+  std::vector<fmt_value> items;
+  for (const std::string_view h : headings) {
+    if (!items.empty()) items.emplace_back(tab);
+    items.emplace_back(h);
   }
+  std::string s;
+  edfmt(s, quoted_layout, items);
   return s;
 }
 
-std::string fps_table_fpfit_line(int32_t k) {
+// The record layouts of the tables have an A1 field for every TAB; here each TAB stands in the
+// layout as a quoted literal of its own ('\t' below is the TAB character itself), which writes
+// the same bytes with half the items.
+void format_fpfit_table_line(std::string& s, int32_t k) {
+  // The FPFIT record's fields at its widths (no zero fill), each followed by its TAB.
+  static const fmt_layout layout(
+      "(i4,'\t',4(i2,'\t'),f6.2,'\t',i3,'\t',a1,'\t',f5.2,'\t',i4,'\t',a1,'\t',"
+      "f5.2,'\t',f7.2,'\t',f5.2,'\t',i3,'\t',i4,'\t',f5.1,'\t',f5.2,'\t',"
+      "2(f5.1,'\t'),a1,'\t',i3,'\t',i2,'\t',i4,'\t',f4.2,'\t',i3,'\t',"
+      "f5.2,'\t',f4.2,'\t',f4.2,'\t',3(i2,'\t'),a1,'\t',a1,'\t',i10)");
   const fpsblk_rec& b = fpsblk;
+  const fpfit_deg_min lat = fpfit_latitude_parts(b.rlat1(k));
+  const fpfit_deg_min lon = fpfit_longitude_parts(b.rlong1(k));
+  edfmt(s, layout,
+        {b.iyear1(k), b.imonth1(k), b.iday1(k), b.ihour1(k), b.imn1(k), b.sec1(k),
+         fps_integral_field(lat.deg), fps_letter(lat.letter), lat.minutes,
+         fps_integral_field(lon.deg), fps_letter(lon.letter), lon.minutes, b.depth1(k),
+         b.rmag1(k), b.isp1(k), fps_nint_field(b.azgap1(k)), b.dnst1(k), b.rmstt(k), b.exy1(k),
+         b.ez1(k), fps_letter(b.cmtyp1(k)),
+         fps_nint_field(fpfit_dipdir(b.strike1(k, 1))),  // not reduced modulo 360
+         fps_nint_field(b.dip1(k, 1)), fps_nint_field(b.rake1(k, 1)), b.qual1(k), b.ipick1(k),
+         b.qual2(k), b.qual3(k), b.ratio1(k), fps_nint_field(b.estrike1(k)),
+         fps_nint_field(b.edip1(k)), fps_nint_field(b.erake1(k)), fps_letter(b.cflag1(k)),
+         fps_letter(b.cflag2(k)), b.id1(k)});
+}
+
+void format_hash_table_line(std::string& s, int32_t k) {
+  // The HASH record's fields at its widths, each followed by its TAB.
+  static const fmt_layout layout(
+      "(i4,'\t',4(i2,'\t'),f6.3,'\t',i8,'\t',f9.5,'\t',f10.5,'\t',f7.3,'\t',"
+      "f6.3,'\t',i4,'\t',i3,'\t',i4,'\t',2(i3,'\t'),i4,'\t',f5.2,'\t',i4,'\t',"
+      "f5.2,'\t',a1)");
+  const fpsblk_rec& b = fpsblk;
+  edfmt(s, layout,
+        {b.iyear1(k), b.imonth1(k), b.iday1(k), b.ihour1(k), b.imn1(k), b.sec1(k), b.id1(k),
+         b.rlat1(k), b.rlong1(k), b.depth1(k), b.rmag1(k), fps_nint_field(b.strike1(k, 1)),
+         fps_nint_field(b.dip1(k, 1)), fps_nint_field(b.rake1(k, 1)),
+         fps_nint_field(b.qual1(k)), fps_nint_field(b.qual2(k)), b.ipick1(k), b.qual3(k),
+         b.ipick2(k), b.ratio1(k), fps_letter(b.cflag1(k))});
+}
+
+std::string fps_table_fpfit_line(int32_t k) {
   std::string s;
   s.reserve(160);
-  auto t = [&] { s += tab; };
-  put_i(s, b.iyear1(k), 4), t();
-  put_i(s, b.imonth1(k), 2), t();
-  put_i(s, b.iday1(k), 2), t();
-  put_i(s, b.ihour1(k), 2), t();
-  put_i(s, b.imn1(k), 2), t();
-  put_f(s, b.sec1(k), 6, 2), t();
-  const fpfit_deg_min lat = fpfit_latitude_parts(b.rlat1(k));
-  put_integral(s, lat.deg, 3), t();
-  s += lat.letter, t();
-  put_f(s, lat.minutes, 5, 2), t();
-  const fpfit_deg_min lon = fpfit_longitude_parts(b.rlong1(k));
-  put_integral(s, lon.deg, 4), t();
-  s += lon.letter, t();
-  put_f(s, lon.minutes, 5, 2), t();
-  put_f(s, b.depth1(k), 7, 2), t();
-  put_f(s, b.rmag1(k), 5, 2), t();
-  put_i(s, b.isp1(k), 3), t();
-  put_nint(s, b.azgap1(k), 4), t();
-  put_f(s, b.dnst1(k), 5, 1), t();
-  put_f(s, b.rmstt(k), 5, 2), t();
-  put_f(s, b.exy1(k), 5, 1), t();
-  put_f(s, b.ez1(k), 5, 1), t();
-  s += b.cmtyp1(k), t();
-  put_nint(s, fpfit_dipdir(b.strike1(k, 1)), 3), t();  // not reduced modulo 360
-  put_nint(s, b.dip1(k, 1), 2), t();
-  put_nint(s, b.rake1(k, 1), 4), t();
-  put_f(s, b.qual1(k), 4, 2), t();
-  put_i(s, b.ipick1(k), 3), t();
-  put_f(s, b.qual2(k), 5, 2), t();
-  put_f(s, b.qual3(k), 4, 2), t();
-  put_f(s, b.ratio1(k), 4, 2), t();
-  put_nint(s, b.estrike1(k), 2), t();
-  put_nint(s, b.edip1(k), 2), t();
-  put_nint(s, b.erake1(k), 2), t();
-  s += b.cflag1(k), t();
-  s += b.cflag2(k), t();
-  put_i(s, b.id1(k), 10);
+  format_fpfit_table_line(s, k);
   return s;
 }
 
 std::string fps_table_hash_line(int32_t k) {
-  // The HASH table holds the HASH record's fields at the record's own widths; only the single
-  // blank column between every two fields becomes a TAB.
-  static constexpr int separators[] = {5,  8,  11, 14, 17, 24, 33, 43,  54,  62,
-                                       69, 74, 78, 83, 87, 91, 96, 102, 107, 113};
   std::string s;
   s.reserve(hash_record_len);
-  format_hash_record(s, k);
-  for (int c : separators) s[static_cast<std::size_t>(c - 1)] = tab;
+  format_hash_table_line(s, k);
   return s;
 }
 

@@ -1,14 +1,15 @@
 // The catalogue writer: FPFIT and HASH records or tab-separated tables of the event store, to
 // one output slot of the file table, and the listing of the store.
 #include <string>
+#include <vector>
 
 #include "fault/seis.h"
 #include "fault/seis_main.h"
 #include "fault/seis_record.h"
 #include "fault/seis_table.h"
 #include "gral/dialog.h"
-#include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/headtail.h"
 #include "gral/inlogic.h"
@@ -20,55 +21,53 @@ namespace tavrin {
 
 namespace {
 
-constexpr std::string_view w_name = "fpswrite1  ";
-constexpr std::string_view w_vers = " 1.0";
-constexpr std::string_view w_date = "26-03-2010";
+constexpr routine_id id_fpswrite1{"fpswrite1  ", " 1.0", "26-03-2010"};
 
 const std::string dash43(43, '-');
 const std::string equal43(43, '=');
 
+// Writing blocks: the records are gathered here and handed to the file unit a block at a time.
+constexpr std::size_t record_block = std::size_t{1} << 18;
+
 void show_menu(int32_t slot) {
-  submenuhead(w_name, w_vers, w_date);
+  submenuhead(id_fpswrite1);
   if (!iocom.lwito(2)) return;
   const std::string_view name = fiocom.oufnam(slot).view();
-  wline_items(iocom.isou, {dash43});
-  fps_number_line("Maximum nb of stored data=", fps_ndim);
-  fps_number_line("Current nb of stored data=", fpsblk.ndata);
-  fps_number_line("Current data type        =", fpsblk.idtype);
-  wline_items(iocom.isou, {"OPEN  DATA OUTPUT FILE .......12", name});
-  wline_items(iocom.isou, {"CLOSE DATA OUTPUT FILE .......22", name});
-  wline_items(iocom.isou, {dash43});
+  wrfmt(iocom.isou, "(3(1x,a))", {dash43});
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Maximum nb of stored data=", fps_ndim});
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Current nb of stored data=", fpsblk.ndata});
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Current data type        =", fpsblk.idtype});
+  wrfmt(iocom.isou, "(3(1x,a))", {"OPEN  DATA OUTPUT FILE .......12", name});
+  wrfmt(iocom.isou, "(3(1x,a))", {"CLOSE DATA OUTPUT FILE .......22", name});
+  wrfmt(iocom.isou, "(3(1x,a))", {dash43});
   if (fpsblk.idtype == 1) {
-    wline_items(iocom.isou, {"WRITE DATA TO OUTPUT FILE IN FORMAT:"});
-    wline_items(iocom.isou, {" FPFIT .....................1000"});
-    wline_items(iocom.isou, {" Tabulated FPFIT order .....2000"});
+    wrfmt(iocom.isou, "(1x,a)",
+          {"WRITE DATA TO OUTPUT FILE IN FORMAT:", " FPFIT .....................1000",
+           " Tabulated FPFIT order .....2000"});
   } else if (fpsblk.idtype == 2) {
-    wline_items(iocom.isou, {"WRITE DATA TO OUTPUT FILE IN FORMAT:"});
-    wline_items(iocom.isou, {" HASH ......................1001"});
-    wline_items(iocom.isou, {" Tabulated HASH order ......2001"});
+    wrfmt(iocom.isou, "(1x,a)",
+          {"WRITE DATA TO OUTPUT FILE IN FORMAT:", " HASH ......................1001",
+           " Tabulated HASH order ......2001"});
   } else {
-    wline_items(iocom.isou, {"CANNOT WRITE THIS DATA TYPE"});
+    wrfmt(iocom.isou, "(1x,a)", {"CANNOT WRITE THIS DATA TYPE"});
   }
-  wline_items(iocom.isou, {"LIST DATA TO SCREEN ........1100"});
-  wline_items(iocom.isou, {dash43});
-  wline_items(iocom.isou, {"HELP ........................900"});
-  wline_items(iocom.isou, {"EXIT .........................99"});
+  wrfmt(iocom.isou, "(1x,a)",
+        {"LIST DATA TO SCREEN ........1100", dash43, "HELP ........................900",
+         "EXIT .........................99"});
   menutail();
 }
 
 void show_help() {
-  submenuhead(w_name, w_vers, w_date);
-  wline_items(iocom.isou, {equal43});
-  wline_items(iocom.isou, {"                  HELP"});
-  wline_items(iocom.isou, {equal43});
+  submenuhead(id_fpswrite1);
+  wrfmt(iocom.isou, "(1x,a)", {equal43, "                  HELP", equal43});
   fps_format_references(iocom.isou);
-  wline_items(iocom.isou, {equal43});
+  wrfmt(iocom.isou, "(1x,a)", {equal43});
 }
 
 void list_store(int32_t choice) {
-  submenuhead(w_name, w_vers, w_date);
+  submenuhead(id_fpswrite1);
   if (fpsblk.idtype != 1 && fpsblk.idtype != 2) {
-    fps_no_listing(w_name, w_vers, w_date, choice);
+    fps_no_listing(id_fpswrite1, choice);
     return;
   }
   fps_list_rule();
@@ -79,54 +78,75 @@ void list_store(int32_t choice) {
 }
 
 void no_writing(int32_t choice) {
-  warninghead(w_name, w_vers, w_date);
-  fps_number_line("DATA TYPE ID   =", fpsblk.idtype);
-  fps_number_line("FORMAT COMMAND =", choice);
-  wline_items(iocom.isou, {"NO WRITING PROCEDURE FOR THIS"});
-  wline_items(iocom.isou, {"FORMAT - DATA TYPE COMBINATION"});
-  wline_items(iocom.isou, {"==> NO ACTION"});
-  wline_items(iocom.isou, {"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-  wline_items(iocom.isou, {"====> DATA ARE UNSAVED"});
+  warninghead(id_fpswrite1);
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"DATA TYPE ID   =", fpsblk.idtype});
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"FORMAT COMMAND =", choice});
+  wrfmt(iocom.isou, "(1x,a)",
+        {"NO WRITING PROCEDURE FOR THIS", "FORMAT - DATA TYPE COMBINATION", "==> NO ACTION",
+         "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED"});
   warningtail00();
 }
 
 void write_error(int32_t slot, int32_t i) {
   const std::string name(fiocom.oufnam(slot).view());
-  errorhead(w_name, w_vers, w_date);
-  fps_number_line("  WHILE WRITING", i, "th DATA");
-  wline_items(iocom.isou, {"  IN FILE:", name});
+  errorhead(id_fpswrite1);
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  WHILE WRITING", i, "th DATA"});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", name});
   if (fiocom.iopou(slot)) {
-    wline_items(iocom.isou, {"  closing the file"});
+    wrfmt(iocom.isou, "(1x,a)", {"  closing the file"});
     clofou(slot, 0);
   }
-  wline_items(iocom.isou, {"FILE", name, "IS CLOSED"});
+  wrfmt(iocom.isou, "(3(1x,a))", {"FILE", name, "IS CLOSED"});
   errortail00();
 }
+
+// Where the lines of one writing end in the unit's output, counted from the writing's start:
+// heading_end after the table's two heading lines (0 for records), then record i's end.
+struct written_lines {
+  int64_t start = 0;  // bytes handed to the unit before the writing
+  int64_t heading_end = 0;
+  std::vector<int64_t> record_end;  // record_end[i - 1]: end of record i, its line end included
+
+  // The event the write-error frame names: the first record whose bytes did not all reach the
+  // file (0 when a heading line did not), or the last record when every byte reached it (the
+  // flush or close itself failed).
+  int32_t first_not_written(int32_t iu) const {
+    const int64_t reached = unit_output(iu).reached - start;
+    if (reached < heading_end) return 0;
+    for (std::size_t i = 0; i < record_end.size(); ++i) {
+      if (record_end[i] > reached) return static_cast<int32_t>(i + 1);
+    }
+    return static_cast<int32_t>(record_end.size());
+  }
+};
 
 // One writing: 1000 FPFIT records, 1001 HASH records, 2000 / 2001 the tables.
 void write_store(int32_t slot, int32_t choice) {
   const int32_t iu = fiocom.iouf(slot);
   const std::string name(fiocom.oufnam(slot).view());
-  submenuhead(w_name, w_vers, w_date);
-  wline_items(iocom.isou, {dash43});
-  wline_items(iocom.isou, {"WRITING DATA TO FILE", name});
+  submenuhead(id_fpswrite1);
+  wrfmt(iocom.isou, "(3(1x,a))", {dash43});
+  wrfmt(iocom.isou, "(3(1x,a))", {"WRITING DATA TO FILE", name});
   switch (choice) {
     case 1000:
-      wline_items(iocom.isou, {"FPFIT format"});
+      wrfmt(iocom.isou, "(1x,a)", {"FPFIT format"});
       break;
     case 2000:
-      wline_items(iocom.isou, {"TABULATED FPFIT ORIGINAL ORDER"});
+      wrfmt(iocom.isou, "(1x,a)", {"TABULATED FPFIT ORIGINAL ORDER"});
       break;
     case 1001:
-      wline_items(iocom.isou, {"HASH format"});
+      wrfmt(iocom.isou, "(1x,a)", {"HASH format"});
       break;
     default:
-      wline_items(iocom.isou, {"TABULATED HASH ORIGINAL ORDER"});
+      wrfmt(iocom.isou, "(1x,a)", {"TABULATED HASH ORIGINAL ORDER"});
       break;
   }
+  written_lines at;
+  at.start = unit_output(iu).given;
   if (choice == 2000 || choice == 2001) {
     wline(iu, fps_table_name_line(name));
     wline(iu, fps_table_heading_line(choice == 2000 ? 1 : 2));
+    at.heading_end = unit_output(iu).given - at.start;
     if (unit_write_failed(iu)) {
       unit_flush(iu);  // the frame below is the one report of this failure
       write_error(slot, 0);
@@ -134,42 +154,53 @@ void write_store(int32_t slot, int32_t choice) {
     }
   }
   const int32_t n = fpsblk.ndata;
-  std::string rec;
+  at.record_end.reserve(static_cast<std::size_t>(n > 0 ? n : 0));
+  // The records go out a block at a time, each record's end noted: the block the system
+  // refuses shows its failure late, and the frame must still name the first record lost.
+  std::string block;
+  block.reserve(record_block + 512);
+  int64_t handed = at.heading_end;  // bytes of this writing handed to the unit
+  auto hand_block = [&]() {
+    if (block.empty()) return true;
+    wline(iu, block);  // the line end of the block's last record
+    handed += static_cast<int64_t>(block.size()) + 1;
+    block.clear();
+    return !unit_write_failed(iu);
+  };
   for (int32_t i = 1; i <= n; ++i) {
+    if (!block.empty()) block.push_back('\n');
     switch (choice) {
       case 1000:
-        rec.clear();
-        format_fpfit_record(rec, i);
+        format_fpfit_record(block, i);
         break;
       case 1001:
-        rec.clear();
-        format_hash_record(rec, i);
+        format_hash_record(block, i);
         break;
       case 2000:
-        rec = fps_table_fpfit_line(i);
+        format_fpfit_table_line(block, i);
         break;
       default:
-        rec = fps_table_hash_line(i);
+        format_hash_table_line(block, i);
         break;
     }
-    wline(iu, rec);
-    // Output goes out in blocks: the record whose block the system refused ends the writing.
-    if (unit_write_failed(iu)) {
+    at.record_end.push_back(handed + static_cast<int64_t>(block.size()) + 1);
+    if (block.size() >= record_block && !hand_block()) {
       unit_flush(iu);  // the frame below is the one report of this failure
-      write_error(slot, i);
+      write_error(slot, at.first_not_written(iu));
       return;
     }
   }
   // The last block shows its failure only when flushed: no report of success before the file
-  // holds every line. The frame then names the last event (0 when only heading lines were due).
-  if (unit_flush(iu) != 0) {
-    write_error(slot, n);
+  // holds every line.
+  const bool last_handed = hand_block();
+  if (unit_flush(iu) != 0 || !last_handed) {
+    write_error(slot, at.first_not_written(iu));
     return;
   }
-  wline_items(iocom.isou, {"WRITING COMPLETED"});
-  fps_number_line("NUMBER OF SAVED DATA =", fpsblk.ndata);
-  wline_items(iocom.isou, {"FILE", name, "IS STILL OPEN"});
-  wline_items(iocom.isou, {dash43});
+  wrfmt(iocom.isou, "(1x,a)", {"WRITING COMPLETED"});
+  wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"NUMBER OF SAVED DATA =", fpsblk.ndata});
+  wrfmt(iocom.isou, "(3(1x,a))", {"FILE", name, "IS STILL OPEN"});
+  wrfmt(iocom.isou, "(3(1x,a))", {dash43});
   if (fiocom.iopou(slot)) {
     bool lclose = true;
     int32_t ierr = 0;
@@ -177,7 +208,7 @@ void write_store(int32_t slot, int32_t choice) {
     inlogicdef(lclose, question, true, ierr);
     if (lclose) {
       clofou(slot, 0);
-      wline_items(iocom.isou, {"output file", name, "closed"});
+      wrfmt(iocom.isou, "(3(1x,a))", {"output file", name, "closed"});
     }
   }
   menutail();

@@ -5,14 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "fault/seis_lines.h"
 #include "gral/dialog.h"
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/headtail.h"
 #include "gral/inlogic.h"
 #include "gral/inoutlib.h"
+#include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
 #include "gral/units.h"
@@ -26,52 +27,20 @@ seistest2_rec seistest2;
 
 namespace {
 
-constexpr std::string_view test_name = "setseistest";
-constexpr std::string_view test_version = " 7.1";
-constexpr std::string_view test_date = "06-04-2010";
-
-constexpr std::string_view poly_name = "spolygontst";
-constexpr std::string_view poly_version = " 1.0";
-constexpr std::string_view poly_date = "01-04-2010";
+constexpr routine_id id_setseistest{"setseistest", " 7.1", "06-04-2010"};
+constexpr routine_id id_spolygontst{"spolygontst", " 1.0", "01-04-2010"};
 
 constexpr int32_t polygon_unit = 61;
 
 const std::string dashes43(43, '-');
 const std::string dashes32(32, '-');
 
-void out(std::string_view text) { seis_line(text); }
-
 // A 32-character label and its value after one blank.
-void out_l(std::string_view label, bool v) {
-  std::string s(" ");
-  put_a(s, label, 32);
-  put_x(s);
-  put_l(s, v, 1);
-  wline(iocom.isou, s);
-}
-void out_r(std::string_view label, float v) {
-  std::string s(" ");
-  put_a(s, label, 32);
-  put_x(s);
-  put_f(s, v, 8, 3);
-  wline(iocom.isou, s);
-}
-void out_i(std::string_view label, int32_t v) {
-  std::string s(" ");
-  put_a(s, label, 32);
-  put_x(s);
-  put_i(s, v, 6);
-  wline(iocom.isou, s);
-}
-
-std::string trimmed(std::string_view t) {
-  int32_t first = 0;
-  int32_t last = 0;
-  textlen(first, last, t);
-  if (t.empty()) return {};
-  return std::string(
-      t.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
-}
+constexpr std::string_view label_l = "(1x,a32,1x,l1)";
+constexpr std::string_view label_r = "(1x,a32,1x,f8.3)";
+constexpr std::string_view label_i = "(1x,a32,1x,i6)";
+// A text, a number in 6 columns and an optional text.
+constexpr std::string_view number_line = "(1x,a,1x,i6,1x,a)";
 
 void set_defaults() {
   seistest2_rec& t = seistest2;
@@ -102,78 +71,67 @@ int32_t next_vertex(int32_t j, int32_t n) { return j == n ? 1 : j + 1; }
 
 void show_menu() {
   const seistest2_rec& t = seistest2;
-  out(dashes43);
-  out("WHAT IS TO BE TESTED ? (Angles in degrees) ");
-  out(dashes43);
-  out_l("general test switch ..........10", t.ltest);
-  out(dashes32);
-  out_l("test latitude ...............100", t.ltestlat);
+  const int32_t u = iocom.isou;
+  wrfmt(u, "(1x,a)", {dashes43, "WHAT IS TO BE TESTED ? (Angles in degrees) ", dashes43});
+  wrfmt(u, label_l, {"general test switch ..........10", t.ltest});
+  wrfmt(u, "(1x,a)", {dashes32});
+  wrfmt(u, label_l, {"test latitude ...............100", t.ltestlat});
   if (t.ltestlat) {
-    out_r("latitude mini ...............110", t.latmin);
-    out_r("latitude maxi ...............110", t.latmax);
+    wrfmt(u, label_r, {"latitude mini ...............110", t.latmin});
+    wrfmt(u, label_r, {"latitude maxi ...............110", t.latmax});
   }
-  out(dashes32);
-  out_l("test longitude ..............200", t.ltestlong);
+  wrfmt(u, "(1x,a)", {dashes32});
+  wrfmt(u, label_l, {"test longitude ..............200", t.ltestlong});
   if (t.ltestlong) {
-    out_r("longitude mini ..............210", t.longmin);
-    out_r("longitude maxi ..............210", t.longmax);
+    wrfmt(u, label_r, {"longitude mini ..............210", t.longmin});
+    wrfmt(u, label_r, {"longitude maxi ..............210", t.longmax});
   }
-  out(dashes32);
-  out_l("test polygon ................250", t.ltestpoly);
+  wrfmt(u, "(1x,a)", {dashes32});
+  wrfmt(u, label_l, {"test polygon ................250", t.ltestpoly});
   if (t.ltestpoly) {
-    out_l("great circle polygon ........251", t.lpolygc);
-    out_l("lat-long polygon ............251", !t.lpolygc);
-    out_i("min number of vertices ........:", 3);
-    out_i("max number of vertices ........:", seis_max_vertices);
-    out("read polygon from file ......252");
-    out_i("number of vertices ..........253", t.nvrtx);
-    out("- - - - - - - - - - - - - - - - ");
-    out("longitud latitude .......command");
+    wrfmt(u, label_l, {"great circle polygon ........251", t.lpolygc});
+    wrfmt(u, label_l, {"lat-long polygon ............251", !t.lpolygc});
+    wrfmt(u, label_i, {"min number of vertices ........:", 3});
+    wrfmt(u, label_i, {"max number of vertices ........:", seis_max_vertices});
+    wrfmt(u, "(1x,a)", {"read polygon from file ......252"});
+    wrfmt(u, label_i, {"number of vertices ..........253", t.nvrtx});
+    wrfmt(u, "(1x,a)", {"- - - - - - - - - - - - - - - - ", "longitud latitude .......command"});
     for (int32_t j = 1; j <= vertex_count(); ++j) {
-      std::string s(" ");
-      put_f(s, t.vrtxlong(j), 8, 3);
-      put_x(s);
-      put_f(s, t.vrtxlat(j), 8, 3);
-      put_x(s);
-      s.append(11, '.');
-      put_i(s, 260 + j, 3);
-      wline(iocom.isou, s);
+      wrfmt(u, "(1x,f8.3,1x,f8.3,1x,11('.'),i3)", {t.vrtxlong(j), t.vrtxlat(j), 260 + j});
     }
   }
-  out(dashes32);
-  out_l("test depth ..................300", t.ltestdep);
+  wrfmt(u, "(1x,a)", {dashes32});
+  wrfmt(u, label_l, {"test depth ..................300", t.ltestdep});
   if (t.ltestdep) {
-    out_r("depth mini ..................310", t.depmin);
-    out_r("depth maxi ..................310", t.depmax);
+    wrfmt(u, label_r, {"depth mini ..................310", t.depmin});
+    wrfmt(u, label_r, {"depth maxi ..................310", t.depmax});
   }
-  out(dashes32);
-  out_l("test rake on both planes.....501", t.lrakboth);
-  out("test union of intervals 1,2,3");
-  out_l("test rake interval 1 ........500", t.ltestrak1);
+  wrfmt(u, "(1x,a)", {dashes32});
+  wrfmt(u, label_l, {"test rake on both planes.....501", t.lrakboth});
+  wrfmt(u, "(1x,a)", {"test union of intervals 1,2,3"});
+  wrfmt(u, label_l, {"test rake interval 1 ........500", t.ltestrak1});
   if (t.ltestrak1) {
-    out_r("rake mini interval 1.........510", t.rakmin1);
-    out_r("rake maxi interval 1.........510", t.rakmax1);
+    wrfmt(u, label_r, {"rake mini interval 1.........510", t.rakmin1});
+    wrfmt(u, label_r, {"rake maxi interval 1.........510", t.rakmax1});
   }
-  out_l("test rake interval 2.........520", t.ltestrak2);
+  wrfmt(u, label_l, {"test rake interval 2.........520", t.ltestrak2});
   if (t.ltestrak2) {
-    out_r("rake mini interval 2.........530", t.rakmin2);
-    out_r("rake maxi interval 2.........530", t.rakmax2);
+    wrfmt(u, label_r, {"rake mini interval 2.........530", t.rakmin2});
+    wrfmt(u, label_r, {"rake maxi interval 2.........530", t.rakmax2});
   }
-  out_l("test rake interval 3.........540", t.ltestrak3);
+  wrfmt(u, label_l, {"test rake interval 3.........540", t.ltestrak3});
   if (t.ltestrak3) {
-    out_r("rake mini interval 3.........550", t.rakmin3);
-    out_r("rake maxi interval 3.........550", t.rakmax3);
+    wrfmt(u, label_r, {"rake mini interval 3.........550", t.rakmin3});
+    wrfmt(u, label_r, {"rake maxi interval 3.........550", t.rakmax3});
   }
-  if (t.ltestrak1 || t.ltestrak2 || t.ltestrak3) out(dashes32);
-  out_l("test Frohlich quality........600", t.ltestfro);
+  if (t.ltestrak1 || t.ltestrak2 || t.ltestrak3) wrfmt(u, "(1x,a)", {dashes32});
+  wrfmt(u, label_l, {"test Frohlich quality........600", t.ltestfro});
   if (t.ltestfro) {
-    out_r("fclvd maxi ..................610", t.fclvdmax);
-    out_r("moment relative error maxi ..620", t.errmijmax);
-    out_i("moment free components min ..630", t.nfreemin);
+    wrfmt(u, label_r, {"fclvd maxi ..................610", t.fclvdmax});
+    wrfmt(u, label_r, {"moment relative error maxi ..620", t.errmijmax});
+    wrfmt(u, label_i, {"moment free components min ..630", t.nfreemin});
   }
-  out(dashes43);
-  out("EXIT .........................99");
-  out(dashes43);
+  wrfmt(u, "(1x,a)", {dashes43, "EXIT .........................99", dashes43});
 }
 
 void ask_logic(bool& v, std::string_view question) {
@@ -267,7 +225,7 @@ bool handle_choice(int32_t choice) {
     default:
       if (choice >= 261 && choice <= 260 + vertex_count()) {
         const int32_t j = choice - 260;
-        seis_line_i6("vertex number =", j);
+        wrfmt(iocom.isou, number_line, {"vertex number =", j});
         ask_real(t.vrtxlong(j), "longitude");
         ask_real(t.vrtxlat(j), "latitude");
       }
@@ -278,7 +236,7 @@ bool handle_choice(int32_t choice) {
 
 void run_menu() {
   for (;;) {
-    submenuhead(test_name, test_version, test_date);
+    submenuhead(id_setseistest);
     if (iocom.lwito(2)) {
       show_menu();
       menutail();
@@ -292,28 +250,15 @@ void run_menu() {
 
 void contour_report(int32_t j, int32_t k, bool great_circle) {
   const seistest2_rec& t = seistest2;
-  errorhead(poly_name, poly_version, poly_date);
-  {
-    std::string s(" Test great circle: ");
-    put_l(s, t.lpolygc, 1);
-    wline(iocom.isou, s);
-  }
-  out("INCONSISTENT CONTOUR:");
-  out("Vertex # longitud latitude");
+  errorhead(id_spolygontst);
+  wrfmt(iocom.isou, "(1x,a,1x,l1)", {"Test great circle:", t.lpolygc});
+  wrfmt(iocom.isou, "(1x,a)", {"INCONSISTENT CONTOUR:", "Vertex # longitud latitude"});
   for (const int32_t v : {j, k}) {
-    std::string s(" ");
-    put_i(s, v, 8);
-    put_x(s);
-    put_f(s, t.vrtxlong(v), 8, 3);
-    put_x(s);
-    put_f(s, t.vrtxlat(v), 8, 3);
-    wline(iocom.isou, s);
+    wrfmt(iocom.isou, "(1x,i8,1x,f8.3,1x,f8.3)", {v, t.vrtxlong(v), t.vrtxlat(v)});
   }
-  out(great_circle ? "||OV1 x OV2|| = 0" : "||V1V2|| = 0");
-  out("V2 = V1 ?");
-  out("==> TEST IS UNRELIABLE:");
-  out("==> IT NEED BE REDONE");
-  out("    AFTER CONTOUR CORRECTION");
+  wrfmt(iocom.isou, "(1x,a)",
+        {great_circle ? "||OV1 x OV2|| = 0" : "||V1V2|| = 0", "V2 = V1 ?",
+         "==> TEST IS UNRELIABLE:", "==> IT NEED BE REDONE", "    AFTER CONTOUR CORRECTION"});
   errortail00();
 }
 
@@ -325,17 +270,14 @@ void unit_vector(float* p, float rlong, float rlat) {
 }
 
 void polygon_file_closed(std::string_view fname) {
-  std::string s(" Polygon file ");
-  s.append(trimmed(fname)).append(" is closed");
-  wline(iocom.isou, s);
+  wrfmt(iocom.isou, "(3(1x,a))", {"Polygon file", trimmed(fname), "is closed"});
 }
 
 void polygon_file_failed(std::string_view message, std::string_view fname) {
-  warninghead(test_name, test_version, test_date);
-  wline(iocom.isou, message);
-  out("=> POLYGON INPUT FAILED");
+  warninghead(id_setseistest);
+  wrfmt(iocom.isou, "(1x,a)", {message, "=> POLYGON INPUT FAILED"});
   seistest2.nvrtx = 0;
-  seis_line_i6("RESETTING # vertices =", 0);
+  wrfmt(iocom.isou, number_line, {"RESETTING # vertices =", 0});
   unit_close(polygon_unit);
   polygon_file_closed(fname);
   warningtail00();
@@ -414,16 +356,16 @@ void seis_polygon_file() {
   {
     const free_item items[] = {fitem(count), fitem(code)};
     if (read_free(polygon_unit, items) != read_ok) {
-      polygon_file_failed(" END OF FILE REACHED UNEXPECTEDLY", fname);
+      polygon_file_failed("END OF FILE REACHED UNEXPECTEDLY", fname);
       return;
     }
   }
   if (count > seis_max_vertices) {
-    warninghead(test_name, test_version, test_date);
-    seis_line_i6("Read number of vertices =", count);
-    seis_line_i6("Max  number of vertices =", seis_max_vertices);
-    out("=> RESETTING:");
-    seis_line_i6("Reset number of vertices =", seis_max_vertices);
+    warninghead(id_setseistest);
+    wrfmt(iocom.isou, number_line, {"Read number of vertices =", count});
+    wrfmt(iocom.isou, number_line, {"Max  number of vertices =", seis_max_vertices});
+    wrfmt(iocom.isou, "(1x,a)", {"=> RESETTING:"});
+    wrfmt(iocom.isou, number_line, {"Reset number of vertices =", seis_max_vertices});
     warningtail00();
     count = seis_max_vertices;
   }
@@ -433,51 +375,48 @@ void seis_polygon_file() {
     const free_item items[] = {fitem(t.vrtxlong(j)), fitem(t.vrtxlat(j))};
     const int st = read_free(polygon_unit, items);
     if (st == read_error) {
-      std::string s(" Error while reading data # =");
-      put_x(s);
-      put_i(s, j, 6);
-      polygon_file_failed(s, fname);
+      polygon_file_failed(sfmt("(a,1x,i6)", {"Error while reading data # =", j}), fname);
       return;
     }
     if (st != read_ok) {
-      polygon_file_failed(" END OF FILE REACHED UNEXPECTEDLY", fname);
+      polygon_file_failed("END OF FILE REACHED UNEXPECTEDLY", fname);
       return;
     }
   }
   unit_close(polygon_unit);
-  submenuhead(test_name, test_version, test_date);
+  submenuhead(id_setseistest);
   polygon_file_closed(fname);
-  seis_line_i6("Could read up to:", seis_max_vertices, "vertices");
-  seis_line_i6("Actually read   :", count, "vertices");
-  out("- - - - - - - - - - - - - - - - - - - - - -");
+  wrfmt(iocom.isou, number_line, {"Could read up to:", seis_max_vertices, "vertices"});
+  wrfmt(iocom.isou, number_line, {"Actually read   :", count, "vertices"});
+  wrfmt(iocom.isou, "(1x,a)", {"- - - - - - - - - - - - - - - - - - - - - -"});
 }
 
 void setseistest6(int32_t mode) {
+  // inter protocol: 4 and 5 start from the defaults, an even mode runs the menu; 2 and 3 start
+  // from the stored tests, which the menu edits in place.
   int32_t m = mode;  // the caller's mode is read only
-  if (m == 4 || m == 5) {
-    submenuhead(test_name, test_version, test_date);
-    out("INITIALIZING EXTRACTION TESTS");
+  if (inter_from_defaults(m)) {
+    submenuhead(id_setseistest);
+    wrfmt(iocom.isou, "(1x,a)", {"INITIALIZING EXTRACTION TESTS"});
     set_defaults();
     int32_t ierr = 0;
     spolygontst(ierr, 0);
   }
   for (;;) {
-    if (m % 2 == 0) run_menu();
+    if (inter_asks(m)) run_menu();
     if (!seistest2.ltestpoly) return;
     int32_t ierr = 0;
     spolygontst(ierr, 0);
     if (ierr == 0) return;
-    warninghead(test_name, test_version, test_date);
+    warninghead(id_setseistest);
     if (iocom.lcomf) {
-      out("PROBLEM IN POLYGON CONTOUR");
-      out("=> PROCEEDING WITH COMMAND FILE");
+      wrfmt(iocom.isou, "(1x,a)", {"PROBLEM IN POLYGON CONTOUR", "=> PROCEEDING WITH COMMAND FILE"});
       warningtail00();
       return;
     }
-    out("NEED TO FIX POLYGON CONTOUR");
-    out("           OR");
-    out("DISABLE POLYGON SELECTION");
-    out("=> BACK TO INTERACTIVE MENU");
+    wrfmt(iocom.isou, "(1x,a)",
+          {"NEED TO FIX POLYGON CONTOUR", "           OR", "DISABLE POLYGON SELECTION",
+           "=> BACK TO INTERACTIVE MENU"});
     warningtail00();
     m = 0;
   }

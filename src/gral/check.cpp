@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
 #include "gral/units.h"
@@ -17,24 +17,20 @@ constexpr routine_id id_crevin2{"crevin     ", " 3.0", "29-11-2001"};
 constexpr routine_id id_cinmax{"cinmax     ", " 3.2", "11-03-2000"};
 constexpr routine_id id_locate2dbox{"locate2dbox", " 1.0", "12-04-2007"};
 
-void say(std::string_view text) { message_line(iocom.isou, text); }
-
-std::string trim(std::string_view t) { return std::string(trimmed(t)); }
-
 void origin_lines(std::string_view csub) {
-  say("Problem originated in :");
-  say("subroutine: " + trim(csub));
+  wrfmt(iocom.isou, "(1x,a)", {"Problem originated in :"});
+  wrfmt(iocom.isou, "(1x,a,1x,a)", {"subroutine:", trimmed(csub)});
 }
 
 // The undecided cell of locate2dbox: which coordinate, its value and bounds, the code given.
 void undecided(char axis, float v, float vmin, float vmax, int32_t code) {
   const std::string a(1, axis);
   warninghead(id_locate2dbox);
-  say(a + " RANGE TEST FAILED FOR:");
-  say(a + "    = " + fmt_g(v, 12, 5));
-  say(a + "min = " + fmt_g(vmin, 12, 5));
-  say(a + "max = " + fmt_g(vmax, 12, 5));
-  say("=> SET LOCATION = " + fmt_i(code, 3));
+  wrfmt(iocom.isou, "(1x,a)", {a + " RANGE TEST FAILED FOR:"});
+  wrfmt(iocom.isou, "(1x,a,1x,g12.5)", {a + "    =", v});
+  wrfmt(iocom.isou, "(1x,a,1x,g12.5)", {a + "min =", vmin});
+  wrfmt(iocom.isou, "(1x,a,1x,g12.5)", {a + "max =", vmax});
+  wrfmt(iocom.isou, "(1x,a,1x,i3)", {"=> SET LOCATION =", code});
   warningtail00();
 }
 
@@ -46,8 +42,8 @@ void cinvin(int32_t ival, int32_t ivmin, int32_t ivmax, std::string_view csub,
   if (ivmin <= ival && ival <= ivmax) return;
   ierr = 1;
   errorhead(id_cinvin);
-  say(trim(cname) + " = " + fmt_msg(ival));
-  say("outside [ " + fmt_msg(ivmin) + " , " + fmt_msg(ivmax) + " ]");
+  wrfmt(iocom.isou, "(1x,a,a,1x,i12)", {trimmed(cname), " =", ival});
+  wrfmt(iocom.isou, "(1x,a,1x,i12,1x,a,1x,i12,1x,a)", {"outside [", ivmin, ",", ivmax, "]"});
   origin_lines(csub);
   errortail01(1);
 }
@@ -58,7 +54,7 @@ void cinmax(int32_t ival, int32_t imax, std::string_view csub, std::string_view 
   if (ival <= imax) return;
   ierr = 1;
   errorhead(id_cinmax);
-  say(trim(cname) + " = " + fmt_msg(ival) + " > max = " + fmt_msg(imax));
+  wrfmt(iocom.isou, "(1x,a,a,1x,i12,1x,a,1x,i12)", {trimmed(cname), " =", ival, "> max =", imax});
   origin_lines(csub);
   errortail01(1);
 }
@@ -74,12 +70,13 @@ void crevin2(std::string_view cname, float& x, float xmin, float xmax, std::stri
   } else {
     errorhead(id_crevin2);
   }
-  const std::string name = trim(cname);
-  say("Problem in subroutine: " + trim(csub));
-  say(name + " = " + fmt_msg(x) + " outside [ " + fmt_msg(xmin) + " , " + fmt_msg(xmax) + " ]");
+  const std::string_view name = trimmed(cname);
+  wrfmt(iocom.isou, "(1x,a,1x,a)", {"Problem in subroutine:", trimmed(csub)});
+  wrfmt(iocom.isou, "(1x,a,a,1x,f15.6,1x,a,1x,f15.6,1x,a,1x,f15.6,1x,a)",
+        {name, " =", x, "outside [", xmin, ",", xmax, "]"});
   if (igrav != 4) {
     x = x < xmin ? xmin : xmax;
-    say("==> RESET " + name + " = " + fmt_msg(x));
+    wrfmt(iocom.isou, "(1x,a,a,a,1x,f15.6)", {"==> RESET ", name, " =", x});
   }
   switch (igrav) {
     case 0:
@@ -100,8 +97,8 @@ void crevin2(std::string_view cname, float& x, float xmin, float xmax, std::stri
       errorstop(2);  // ends the run
       break;
     default:
-      say("unknown  gravity = " + fmt_msg(igrav));
-      say("==> RESET gravity = " + fmt_msg(int32_t{3}));
+      wrfmt(iocom.isou, "(1x,a,1x,i12)", {"unknown  gravity =", igrav});
+      wrfmt(iocom.isou, "(1x,a,1x,i12)", {"==> RESET gravity =", int32_t{3}});
       errorstop(1);
       errortail00();
       break;

@@ -8,6 +8,7 @@
 
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
@@ -21,9 +22,6 @@ constexpr routine_id id_real2charf1{"real2charf1", " 1.3", "30-01-2010"};
 constexpr routine_id id_careafmpn{"careafmpn  ", " 1.2", "16-04-2010"};
 constexpr routine_id id_careaempn{"careaempn  ", " 1.1", "16-04-2010"};
 
-// Message lines of the reports: a blank before each item.
-void say(std::string_view text) { message_line(iocom.isou, text); }
-
 // A length the caller asks for, kept inside the text it passed so nothing is written past it.
 int32_t within(std::span<char> text, int32_t n) {
   return std::clamp<int32_t>(n, 0, static_cast<int32_t>(text.size()));
@@ -32,12 +30,12 @@ int32_t within(std::span<char> text, int32_t n) {
 // Positions 1..n become the character 9; the rest of the text keeps what it holds.
 void fill9(std::span<char> text, int32_t n) { std::fill_n(text.begin(), within(text, n), '9'); }
 
-void too_short(const routine_id& id, std::string_view what, std::string_view value, int32_t nmax) {
-  errorhead(id);
-  say(std::string(what) + " " + std::string(value));
-  say("with only  " + fmt_i(nmax, 20) + " digits");
-  say("==> NEED LONGER CHARACTER STRING");
-  say("==> fill with 9 and set nchar = " + fmt_i(nmax, 20));
+// The report of a text too short for the number, whose line the caller has written after the
+// head.
+void too_short(int32_t nmax) {
+  wrfmt(iocom.isou, "(1x,a,1x,i20,1x,a)", {"with only ", nmax, "digits"});
+  wrfmt(iocom.isou, "(1x,a)", {"==> NEED LONGER CHARACTER STRING"});
+  wrfmt(iocom.isou, "(1x,a,1x,i20)", {"==> fill with 9 and set nchar =", nmax});
   errortail00();
 }
 
@@ -58,11 +56,11 @@ std::string bare(int32_t v) {
 }
 
 void caream_box(std::string_view routine, int32_t m, std::string_view test, int32_t value) {
-  say("***************************");
-  say(routine);
-  say("*** m = " + bare(m) + " " + std::string(test) + " " + bare(value));
-  say("*** => fill with X      ***");
-  say("***************************");
+  wrfmt(iocom.isou, "(1x,a)", {"***************************"});
+  wrfmt(iocom.isou, "(1x,a)", {routine});
+  wrfmt(iocom.isou, "(5(1x,a))", {"*** m =", bare(m), test, bare(value)});
+  wrfmt(iocom.isou, "(1x,a)", {"*** => fill with X      ***"});
+  wrfmt(iocom.isou, "(1x,a)", {"***************************"});
 }
 
 // Writes a fixed-point or exponent field whose width and decimals are known only at run time.
@@ -73,9 +71,10 @@ void real_field(std::span<char> text, int32_t m, int32_t n, float x, bool expo) 
   if (!valid) {
     const routine_id& id = expo ? id_careaempn : id_careafmpn;
     errorhead(id);
-    say("m = " + fmt_i(m, 10) + " n = " + fmt_i(n, 10));
-    say(expo ? "em.n is not a valid format" : "fm.n is not a valid format");
-    say(" ===> fill with X");
+    wrfmt(iocom.isou, "(1x,a,1x,i10,1x,a,1x,i10)", {"m =", m, "n =", n});
+    wrfmt(iocom.isou, "(1x,a)",
+          {expo ? "em.n is not a valid format" : "fm.n is not a valid format"});
+    wrfmt(iocom.isou, "(1x,a)", {" ===> fill with X"});
     errortail00();
     text_assign(text, "X");
     return;
@@ -89,7 +88,9 @@ void intg2char(std::span<char> text, int32_t& nchar, int32_t nmax, int32_t ival)
   nmax = within(text, nmax);
   integlen(nchar, ival);
   if (nchar > nmax) {
-    too_short(id_intg2char, "Cannot write integer =", fmt_i(ival, 20), nmax);
+    errorhead(id_intg2char);
+    wrfmt(iocom.isou, "(1x,a,1x,i20)", {"Cannot write integer =", ival});
+    too_short(nmax);
     fill9(text, nmax);
     nchar = nmax;
     return;
@@ -117,10 +118,10 @@ void real2charf1(std::span<char> text, int32_t& nchar, int32_t ndec, int32_t nma
     ni = 4;
     nchar = ndec + 5;
     errorhead(id_real2charf1);
-    say("Cannot get size of real = " + fmt_f(x, 30, 5));
-    say("set n before = " + fmt_i(ni, 20));
-    say("set nchar = " + fmt_i(nchar, 20));
-    say("Watch for NaN or +/-Inf in output ?");
+    wrfmt(iocom.isou, "(1x,a,1x,f30.5)", {"Cannot get size of real =", x});
+    wrfmt(iocom.isou, "(1x,a,1x,i20)", {"set n before =", ni});
+    wrfmt(iocom.isou, "(1x,a,1x,i20)", {"set nchar =", nchar});
+    wrfmt(iocom.isou, "(1x,a)", {"Watch for NaN or +/-Inf in output ?"});
     errortail00();
   } else if (hi <= -1.0f) {
     ni = 1 + lg(std::fabs(lo));
@@ -142,7 +143,9 @@ void real2charf1(std::span<char> text, int32_t& nchar, int32_t ndec, int32_t nma
     d = nmax - ni - 2;
   }
   if (d < 0) {
-    too_short(id_real2charf1, "Cannot write real =", fmt_f(x, 30, 5), nmax);
+    errorhead(id_real2charf1);
+    wrfmt(iocom.isou, "(1x,a,1x,f30.5)", {"Cannot write real =", x});
+    too_short(nmax);
     fill9(text, nmax);
     nchar = nmax;
     return;

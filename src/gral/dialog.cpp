@@ -6,6 +6,7 @@
 
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
@@ -13,7 +14,6 @@
 
 namespace tavrin {
 namespace {
-
 
 constexpr routine_id id_ininteg1{"ininteg1   ", "1.1 ", "08-03-2000"};
 constexpr routine_id id_inintegdef{"inintegdef ", "1.3 ", "08-03-2000"};
@@ -31,43 +31,16 @@ constexpr std::size_t text_field = 80;    // answer field of inchardef
 
 bool level2() { return iocom.lwito(2); }
 
-void say(std::string_view line) { wline(iocom.isou, line); }
-
-void say_dots() {
-  if (level2()) say(dot_line);
-}
-
-void ask_line(std::string_view q) { say(std::string(" Enter ").append(q)); }
-
-void hint_line() { say(" or return for default value"); }
-
-// A label and a number: integers in 12 columns, reals in the 12-column general form.
-std::string value_line(std::string_view label, int32_t v) {
-  std::string s = " ";
-  s.append(label);
-  put_x(s);
-  put_i(s, v, 12);
-  return s;
-}
-
-std::string value_line(std::string_view label, float v) {
-  std::string s = " ";
-  s.append(label);
-  put_x(s);
-  put_g(s, v, 12, 6);
-  return s;
-}
-
-template <typename T>
-std::string default_line(T v) {
-  return value_line("Default =", v);
-}
+// The layout of a label and a number: integers in 12 columns, reals in the 12-column general
+// form.
+constexpr std::string_view number_layout(int32_t) { return "(1x,a,1x,i12)"; }
+constexpr std::string_view number_layout(float) { return "(1x,a,1x,g12.6)"; }
 
 // The frame of an answer that could not be read; the prompt then asks again.
 void unreadable(const routine_id& id, std::string_view q) {
   errorhead(id);
-  say(std::string(" could not read ").append(q));
-  say(" ==> RETRYING");
+  wrfmt(iocom.isou, "(5(1x,a))", {"could not read", q});
+  wrfmt(iocom.isou, "(5(1x,a))", {"==> RETRYING"});
   errortail00();
 }
 
@@ -136,75 +109,42 @@ answer read_number_free(T& v) {
   }
 }
 
-std::string interval_line(std::string_view label, int32_t ivmin, int32_t ivmax) {
+// The layout of the integer interval lines, built once per call: each bound in exactly the
+// columns it needs.
+std::string interval_layout(int32_t ivmin, int32_t ivmax) {
   int32_t w1 = 0;
   int32_t w2 = 0;
   integlen(w1, ivmin);
   integlen(w2, ivmax);
-  std::string s = " ";
-  put_a(s, label, 9);
-  put_i(s, ivmin, w1);
-  s += ',';
-  put_i(s, ivmax, w2);
-  s += ']';
-  return s;
+  int32_t n1 = 0;
+  int32_t n2 = 0;
+  integlen(n1, w1);
+  integlen(n2, w2);
+  return "(1x,a9,i" + fmt_i(w1, n1) + ",a1,i" + fmt_i(w2, n2) + ",a1)";
 }
 
-// Field of one bound of the real interval line, chosen once per call by the larger magnitude.
-struct real_field {
-  char kind;  // 'f' or 'e'
-  int w, d;
-};
-
-void put_real(std::string& s, float v, const real_field& f) {
-  if (f.kind == 'e')
-    put_e(s, v, f.w, f.d);
-  else
-    put_f(s, v, f.w, f.d);
-}
-
-struct real_interval_layout {
-  real_field lower, upper;
-};
-
-real_interval_layout real_interval_for(float xmin, float xmax) {
+// The layout of the real interval lines, chosen once per call by the larger magnitude.
+std::string_view real_interval_layout(float xmin, float xmax) {
   const float m1 = std::fmax(std::fabs(xmin), std::fabs(xmax));
-  if (m1 < 10.0f) return {{'f', 6, 3}, {'f', 6, 3}};
-  if (m1 < 100.0f) return {{'f', 7, 3}, {'f', 7, 3}};
-  if (m1 < 1000.0f) return {{'f', 7, 2}, {'f', 7, 2}};
+  if (m1 < 10.0f) return "(1x,a9,f6.3,a1,f6.3,a1)";
+  if (m1 < 100.0f) return "(1x,a9,f7.3,a1,f7.3,a1)";
+  if (m1 < 1000.0f) return "(1x,a9,f7.2,a1,f7.2,a1)";
   if (m1 < 1.0e6f) {
     // The upper field of 7 columns holds bounds below 10^4 only: a larger one gets the columns
     // it needs rather than asterisks.
-    const real_field upper =
-        fmt_f(xmax, 7, 2).front() == '*' ? real_field{'f', 11, 2} : real_field{'f', 7, 2};
-    return {{'f', 9, 1}, upper};
+    if (fmt_f(xmax, 7, 2).front() == '*') return "(1x,a9,f9.1,a1,f11.2,a1)";
+    return "(1x,a9,f9.1,a1,f7.2,a1)";
   }
   // No caller passes such bounds; exponent fields show any magnitude.
-  return {{'e', 12, 5}, {'e', 12, 5}};
+  return "(1x,a9,e12.5,a1,e12.5,a1)";
 }
 
-std::string real_interval_line(std::string_view label, float xmin, float xmax,
-                               const real_interval_layout& lay) {
-  std::string s = " ";
-  put_a(s, label, 9);
-  put_real(s, xmin, lay.lower);
-  s += ',';
-  put_real(s, xmax, lay.upper);
-  s += ']';
-  return s;
-}
-
-std::string real_default_line(float v, float m2) {
-  std::string s = " Default = ";
-  if (m2 < 10.0f)
-    put_f(s, v, 6, 3);
-  else if (m2 < 100.0f)
-    put_f(s, v, 7, 3);
-  else if (m2 < 1000.0f)
-    put_f(s, v, 7, 2);
-  else
-    put_g(s, v, 20, 1);
-  return s;
+// The layout of the real default line, chosen once per call by the largest magnitude.
+std::string_view real_default_layout(float m2) {
+  if (m2 < 10.0f) return "(1x,a9,1x,f6.3)";
+  if (m2 < 100.0f) return "(1x,a9,1x,f7.3)";
+  if (m2 < 1000.0f) return "(1x,a9,1x,f7.2)";
+  return "(1x,a9,1x,g20.1)";
 }
 
 // The interval of a bounded prompt, with its two lines laid out once for the call.
@@ -215,21 +155,21 @@ struct bounds {
 };
 
 // The whole family of number prompts: without a default (vdef null) the first value found
-// answers; with one, a 20-character field. A bounded prompt shows its interval on every try
-// and asks again for a value outside it (one that is not a number fails neither comparison).
-// vdef is read on every try: when it is the result's own variable a rejected answer becomes
-// the default of the retry.
-template <typename T, typename DefaultLine>
+// answers; with one, a 20-character field, its line in default_layout. A bounded prompt shows
+// its interval on every try and asks again for a value outside it (one that is not a number
+// fails neither comparison). vdef is read on every try: when it is the result's own variable a
+// rejected answer becomes the default of the retry.
+template <typename T>
 void ask_number(const routine_id& id, T& v, std::string_view question, const T* vdef,
-                const bounds<T>* b, DefaultLine default_line_of) {
+                const bounds<T>* b, std::string_view default_layout = number_layout(T{})) {
   const std::string_view q = trimmed(question);
   for (;;) {
-    say_dots();
-    ask_line(q);
-    if (b != nullptr) say(b->inside);
+    if (level2()) wline(iocom.isou, dot_line);
+    wrfmt(iocom.isou, "(5(1x,a))", {"Enter", q});
+    if (b != nullptr) wline(iocom.isou, b->inside);
     if (vdef != nullptr && level2()) {
-      hint_line();
-      say(default_line_of(*vdef));
+      wrfmt(iocom.isou, "(5(1x,a))", {"or return for default value"});
+      wrfmt(iocom.isou, default_layout, {"Default =", *vdef});
     }
     const answer a = vdef != nullptr ? read_number_default(v, *vdef) : read_number_free(v);
     if (a == answer::reask) continue;
@@ -239,37 +179,38 @@ void ask_number(const routine_id& id, T& v, std::string_view question, const T* 
     }
     if (b != nullptr && (v < b->lo || v > b->hi)) {
       errorhead(id);
-      say(value_line(std::string(q).append(" ="), v));
-      say(b->outside);
+      wrfmt(iocom.isou, number_layout(v), {std::string(q).append(" ="), v});
+      wline(iocom.isou, b->outside);
       errortail00();
       continue;
     }
-    say(value_line("New value = ", v));
-    say_dots();
+    wrfmt(iocom.isou, number_layout(v), {"New value = ", v});
+    if (level2()) wline(iocom.isou, dot_line);
     return;
   }
 }
 
 bounds<int32_t> integer_bounds(int32_t ivmin, int32_t ivmax) {
-  return {ivmin, ivmax, interval_line("inside  [", ivmin, ivmax),
-          interval_line("outside [", ivmin, ivmax)};
+  const std::string lay = interval_layout(ivmin, ivmax);
+  return {ivmin, ivmax, sfmt(lay, {"inside  [", ivmin, ",", ivmax, "]"}),
+          sfmt(lay, {"outside [", ivmin, ",", ivmax, "]"})};
 }
 
 }  // namespace
 
 void ininteg1(int32_t& ival, std::string_view question, int32_t& ierr) {
   ierr = 0;
-  ask_number<int32_t>(id_ininteg1, ival, question, nullptr, nullptr, default_line<int32_t>);
+  ask_number<int32_t>(id_ininteg1, ival, question, nullptr, nullptr);
 }
 
 void inintegdef(int32_t& ival, std::string_view question, const int32_t& idef, int32_t& ierr) {
   ierr = 0;
-  ask_number<int32_t>(id_inintegdef, ival, question, &idef, nullptr, default_line<int32_t>);
+  ask_number<int32_t>(id_inintegdef, ival, question, &idef, nullptr);
 }
 
 void inrealdef(float& x, std::string_view question, const float& xdef, int32_t& ierr) {
   ierr = 0;
-  ask_number<float>(id_inrealdef, x, question, &xdef, nullptr, default_line<float>);
+  ask_number<float>(id_inrealdef, x, question, &xdef, nullptr);
 }
 
 void inchar1(std::span<char> answer, std::string_view question, int32_t& ierr) {
@@ -277,15 +218,15 @@ void inchar1(std::span<char> answer, std::string_view question, int32_t& ierr) {
   const std::string_view q = trimmed(question);
   std::string field;
   for (;;) {
-    say_dots();
-    ask_line(q);
+    if (level2()) wline(iocom.isou, dot_line);
+    wrfmt(iocom.isou, "(5(1x,a))", {"Enter", q});
     const int st = read_field(answer.size(), field);
     if (st == read_ok) break;
     if (st != read_reask) unreadable(id_inchar1, q);
   }
   text_assign(answer, field);
-  say(std::string(" New value = ").append(field));
-  say_dots();
+  wrfmt(iocom.isou, "(5(1x,a))", {"New value =", field});
+  if (level2()) wline(iocom.isou, dot_line);
 }
 
 void ask_text_default_whole(std::span<char> answer, std::string_view question,
@@ -293,29 +234,27 @@ void ask_text_default_whole(std::span<char> answer, std::string_view question,
   const std::string_view q = trimmed(question);
   std::string field;
   for (;;) {
-    say_dots();
-    ask_line(q);
+    if (level2()) wline(iocom.isou, dot_line);
+    wrfmt(iocom.isou, "(5(1x,a))", {"Enter", q});
     if (level2()) {
-      hint_line();
-      say(std::string(" Default = ").append(trimmed(cdef)));
+      wrfmt(iocom.isou, "(5(1x,a))", {"or return for default value"});
+      wrfmt(iocom.isou, "(5(1x,a))", {"Default =", trimmed(cdef)});
     }
     const int st = read_field(text_field, field);
     if (st == read_ok) break;
     if (st != read_reask) unreadable(id_inchardef, q);
   }
   if (takes_default(field)) {
-    std::string s = " ichar = ";
-    put_i(s, static_cast<unsigned char>(field[0]), 3);
-    s.append(" => use default value");
-    say(s);
+    wrfmt(iocom.isou, "(1x,a,1x,i3,1x,a)",
+          {"ichar =", int32_t{static_cast<unsigned char>(field[0])}, "=> use default value"});
     whole = trimmed(cdef);  // before the answer is set: the two may share their storage
     text_assign(answer, cdef);
   } else {
     whole = trimmed(field);
     text_assign(answer, field);
   }
-  say(std::string(" New value = ").append(answer.data(), answer.size()));
-  say_dots();
+  wrfmt(iocom.isou, "(5(1x,a))", {"New value =", std::string_view(answer.data(), answer.size())});
+  if (level2()) wline(iocom.isou, dot_line);
 }
 
 void inchardef(std::span<char> answer, std::string_view question, std::string_view cdef,
@@ -327,35 +266,36 @@ void inchardef(std::span<char> answer, std::string_view question, std::string_vi
 
 void inintegdefnp(int32_t& ival, std::string_view question, const int32_t& idef, int32_t& ierr) {
   ierr = 0;
-  say(dot_line);
+  wline(iocom.isou, dot_line);
   for (;;) {
-    ask_line(question);
-    hint_line();
-    say(default_line(idef));
+    wrfmt(iocom.isou, "(3(x,a))", {"Enter", question});
+    wrfmt(iocom.isou, "(3(x,a))", {"or return for default value"});
+    // The default in an integer field without a width: 12 columns.
+    wrfmt(iocom.isou, "(x,a,x,i12)", {"Default =", idef});
     const answer a = read_number_default(ival, idef);
     if (a == answer::value) break;
     if (a == answer::reask) continue;
     const routine_id& id = id_inintegdefnp;
     errorhead(id);
-    say(std::string(" could not read ").append(question));
-    say(" " + std::string(13, ' ') + "RETRYING" + std::string(14, ' '));
+    wrfmt(iocom.isou, "(3(x,a))", {"could not read", question});
+    wrfmt(iocom.isou, "(3(x,a))", {"             RETRYING              "});
     errortail0();
   }
-  say(dot_line);
+  wline(iocom.isou, dot_line);
 }
 
 void inintegvin1(int32_t& ival, std::string_view question, int32_t ivmin, int32_t ivmax,
                  int32_t& ierr) {
   ierr = 0;
   const bounds<int32_t> b = integer_bounds(ivmin, ivmax);
-  ask_number<int32_t>(id_inintegvin1, ival, question, nullptr, &b, default_line<int32_t>);
+  ask_number<int32_t>(id_inintegvin1, ival, question, nullptr, &b);
 }
 
 void inintegvindef(int32_t& ival, std::string_view question, const int32_t& idef, int32_t ivmin,
                    int32_t ivmax, int32_t& ierr) {
   ierr = 0;
   const bounds<int32_t> b = integer_bounds(ivmin, ivmax);
-  ask_number<int32_t>(id_inintegvindef, ival, question, &idef, &b, default_line<int32_t>);
+  ask_number<int32_t>(id_inintegvindef, ival, question, &idef, &b);
 }
 
 void inrealvindef(float& x, std::string_view question, const float& xdef, float xmin, float xmax,
@@ -363,13 +303,12 @@ void inrealvindef(float& x, std::string_view question, const float& xdef, float 
   ierr = 0;
   // Both layouts are fixed before the first try, from the result's value on entry too, and
   // stay when a rejected answer changes the default.
-  const real_interval_layout lay = real_interval_for(xmin, xmax);
-  const bounds<float> b{xmin, xmax, real_interval_line("inside  [", xmin, xmax, lay),
-                        real_interval_line("outside [", xmin, xmax, lay)};
+  const std::string_view lay = real_interval_layout(xmin, xmax);
+  const bounds<float> b{xmin, xmax, sfmt(lay, {"inside  [", xmin, ",", xmax, "]"}),
+                        sfmt(lay, {"outside [", xmin, ",", xmax, "]"})};
   const float m2 = std::fmax(std::fmax(std::fabs(xmin), std::fabs(xmax)),
                              std::fmax(std::fabs(x), std::fabs(xdef)));
-  ask_number<float>(id_inrealvindef, x, question, &xdef, &b,
-                    [m2](float v) { return real_default_line(v, m2); });
+  ask_number<float>(id_inrealvindef, x, question, &xdef, &b, real_default_layout(m2));
 }
 
 }  // namespace tavrin

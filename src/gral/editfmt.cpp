@@ -111,7 +111,8 @@ std::string f_text(float x, int w, int d) {
   const std::size_t ni = digits.size() - static_cast<std::size_t>(d);
   std::string t = x < 0.0f ? "-" : "";
   const bool zero_int = ni == 1 && digits[0] == '0';
-  if (!zero_int || d == 0 || static_cast<int>(t.size()) + 2 + d <= w) {
+  // Also without decimals: F1.0 of 0.3 is "." and F2.0 of -0.3 is "-.", not asterisks.
+  if (!zero_int || static_cast<int>(t.size()) + 2 + d <= w) {
     t.append(digits, 0, ni);
   }
   t += '.';
@@ -296,7 +297,8 @@ void put_g(std::string& s, float x, int w, int d) {
   // Zero is written like a value below 1 (no integer digit, d decimals): "0.000000    " in G12.6,
   // as the prompts show a zero default.
   if (x == 0.0f) {
-    if (d == 0 || w <= 4) {
+    // F(w-4) must be a valid field for its d decimals (G6.2 has none): else the E form.
+    if (d == 0 || d >= w - 4) {
       put_e(s, x, w, d);
       return;
     }
@@ -318,6 +320,16 @@ void put_g(std::string& s, float x, int w, int d) {
 }
 
 void put_l(std::string& s, bool v, int w) { right_justify(s, v ? "T" : "F", w); }
+
+void put_z(std::string& s, int32_t v, int w) {
+  auto bits = static_cast<uint32_t>(v);
+  std::string t;
+  do {
+    t.insert(t.begin(), "0123456789ABCDEF"[bits & 0xFu]);
+    bits >>= 4;
+  } while (bits != 0);
+  right_justify(s, t, w);
+}
 
 void put_a(std::string& s, std::string_view t) { s.append(t); }
 
@@ -358,6 +370,11 @@ std::string fmt_l(bool v, int w) {
   put_l(s, v, w);
   return s;
 }
+std::string fmt_z(int32_t v, int w) {
+  std::string s;
+  put_z(s, v, w);
+  return s;
+}
 
 // ---- fixed-column input --------------------------------------------------------------------
 
@@ -388,11 +405,16 @@ int get_f(std::string_view field, int d, float& v) {
 // ---- free-format input ---------------------------------------------------------------------
 
 free_status free_parse(std::string_view line, std::span<const free_item> items, std::size_t& next) {
+  bool after_value = next > 0;  // a continuation line follows a value
+  return free_parse(line, items, next, after_value);
+}
+
+free_status free_parse(std::string_view line, std::span<const free_item> items, std::size_t& next,
+                       bool& value_pending_sep) {
   std::size_t i = 0;
   const std::size_t n = line.size();
   // A comma that follows only blanks since the last value (or the start of the read) stands
   // for an empty value; a comma after a value is just its separator.
-  bool value_pending_sep = next > 0;  // a continuation line follows a value
   while (next < items.size()) {
     while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
     if (i >= n) return free_status::need_more;
@@ -450,11 +472,12 @@ free_status free_parse(std::string_view line, std::span<const free_item> items, 
 
 int read_free(int32_t unit, std::span<const free_item> items) {
   std::size_t next = 0;
+  bool after_value = false;  // the comma state goes on from line to line
   std::string line;
   while (next < items.size()) {
     const int st = rline(unit, line, read_kind::file);
     if (st != read_ok) return st;
-    switch (free_parse(line, items, next)) {
+    switch (free_parse(line, items, next, after_value)) {
       case free_status::done:
         return read_ok;
       case free_status::error:

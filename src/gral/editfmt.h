@@ -21,6 +21,9 @@ void put_e(std::string& s, float x, int w, int d);  // Ew.d: 0.ddd...E+xx
 void put_g(std::string& s, float x, int w,
            int d);                          // Gw.d (Fortran G editing, 4 trailing blanks in F form)
 void put_l(std::string& s, bool v, int w);  // Lw: T or F right-justified
+// Zw: the word's 32 bits in upper-case hexadecimal without leading zeros, right-justified;
+// w asterisks when the digits do not fit (a negative word has eight).
+void put_z(std::string& s, int32_t v, int w);
 void put_a(std::string& s, std::string_view t);  // A: the text whole
 void put_a(std::string& s, std::string_view t,
            int w);                      // Aw: cut to its first w, or right-justified
@@ -31,6 +34,7 @@ std::string fmt_f(float x, int w, int d);
 std::string fmt_e(float x, int w, int d);
 std::string fmt_g(float x, int w, int d);
 std::string fmt_l(bool v, int w);
+std::string fmt_z(int32_t v, int w);
 
 // A number in a message without a stated width: I12 for an integer, F15.6 for a real.
 inline std::string fmt_msg(int32_t v) { return fmt_i(v, 12); }
@@ -63,6 +67,12 @@ enum class free_status {
 
 // Parses one line, starting at items[next]; advances next past every item consumed.
 free_status free_parse(std::string_view line, std::span<const free_item> items, std::size_t& next);
+// The same for a read that goes on over several lines: after_value carries from one line to
+// the next whether the last value read still waits for its separator. A line ending "1,"
+// has seen it, so a next line starting ",3" holds an empty value before the 3; after a line
+// ending "1" the comma of ",3" is the 1's own separator. Start a read with after_value false.
+free_status free_parse(std::string_view line, std::span<const free_item> items, std::size_t& next,
+                       bool& after_value);
 
 // Reads the items from a unit, line after line while values are still needed.
 // Returns read_ok, read_error or read_eof (end of file before every item was read).

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "gral/editfmt.h"
 #include "gral/figures.h"
+#include "gral/fmtio.h"
 #include "gral/ftext.h"
 #include "gral/headtail.h"
 #include "gral/inlogic.h"
@@ -20,13 +20,7 @@ constexpr std::string_view slash_line = " //////////////////////////////////////
 // A framed line: the border, a blank, the text in a 35-column field (right-justified when
 // shorter, cut when longer), a blank and the border again.
 void framed(std::string_view border, std::string_view text) {
-  std::string s(" ");
-  s += border;
-  put_x(s);
-  put_a(s, text, 35);
-  put_x(s);
-  s += border;
-  wline(iocom.ieou, s);
+  wrfmt(iocom.ieou, "(1x,a,1x,a35,1x,a)", {border, text, border});
 }
 
 // The head's routine field is assigned to the 35 columns (left-justified), so it never shifts.
@@ -36,8 +30,6 @@ ftext<35> routine_field(std::string_view name) {
   return ftext<35>(f);
 }
 
-void emsg(std::string_view text) { message_line(iocom.ieou, text); }
-
 // The RETURN pause. The answer itself is not used. A read error asks again; an input that has
 // ended ends the pause (the run goes on and meets the end at its next question).
 bool pause_hit_end = false;
@@ -45,7 +37,8 @@ bool pause_hit_end = false;
 void return_pause() {
   std::string line;
   for (;;) {
-    emsg(iocom.lcomf ? "===> HIT RETURN TO RESUME COMMANDS" : "===> HIT RETURN TO CONTINUE");
+    message_line(iocom.ieou, iocom.lcomf ? "===> HIT RETURN TO RESUME COMMANDS"
+                                         : "===> HIT RETURN TO CONTINUE");
     const int st = rline(iocom.ieiu, line, read_kind::pause);
     pause_hit_end = st == read_eof;
     if (st != read_error) return;
@@ -68,43 +61,40 @@ bool decide(std::string_view question, bool ldef) {
 }
 
 void author_lines() {
-  emsg("Copying the above information");
-  emsg("and sending it to the program author");
-  emsg("might be helpful");
+  message_line(iocom.ieou, "Copying the above information");
+  message_line(iocom.ieou, "and sending it to the program author");
+  message_line(iocom.ieou, "might be helpful");
 }
 
 void twilight_lines() {
-  emsg("ENTERING THE TWILIGHT ZONE OF COMPUTING !");
-  emsg("THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE");
+  message_line(iocom.ieou, "ENTERING THE TWILIGHT ZONE OF COMPUTING !");
+  message_line(iocom.ieou, "THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE");
 }
 
 // The notice of the outdated tails: an hourglass of "@" around the routine's name.
 void outdated_figure(std::string_view routine) {
   static constexpr int inner[] = {24, 20, 16, 12, 8, 4};
-  auto row = [](int n) {
-    const int side = (24 - n) / 2;
-    std::string s(" ");
-    s.append(static_cast<std::size_t>(side), ' ');
-    s.append(static_cast<std::size_t>(n), '@');
-    s.append(static_cast<std::size_t>(side), ' ');
-    wline(iocom.ieou, s);
+  // A row of n "@" centred in 24 columns.
+  auto bar = [](int n) {
+    const std::string side(static_cast<std::size_t>((24 - n) / 2), ' ');
+    return side + std::string(static_cast<std::size_t>(n), '@') + side;
   };
-  for (int n : inner) row(n);
-  row(24);
-  emsg(std::string("OUTDATED    ") + std::string(routine));
-  row(24);
-  for (int k = 5; k >= 0; --k) row(inner[k]);
+  for (int n : inner) message_line(iocom.ieou, bar(n));
+  message_line(iocom.ieou, bar(24));
+  wrfmt(iocom.ieou, "(1x,a,a)", {"OUTDATED    ", routine});
+  message_line(iocom.ieou, bar(24));
+  for (int k = 5; k >= 0; --k) message_line(iocom.ieou, bar(inner[k]));
 }
 
 }  // namespace
 
-void message_line(int32_t unit, std::string_view text) { wline_items(unit, {text}); }
+void message_line(int32_t unit, std::string_view text) { wrfmt(unit, "(5(x,a))", {text}); }
 
-void errorhead(std::string_view name, std::string_view /*version*/, std::string_view /*date*/) {
+void errorhead(const routine_id& id) {
   wline(iocom.ieou, star_line);
   wline(iocom.ieou, star_line);
   framed("***", " ");
-  framed("***", routine_field(name));
+  framed("***", routine_field(id.name));
   framed("***", " ");
   framed("***", "               ERROR               ");
   framed("***", " ");
@@ -112,9 +102,9 @@ void errorhead(std::string_view name, std::string_view /*version*/, std::string_
   wline(iocom.ieou, star_line);
 }
 
-void warninghead(std::string_view name, std::string_view /*version*/, std::string_view /*date*/) {
+void warninghead(const routine_id& id) {
   wline(iocom.ieou, slash_line);
-  framed("///", routine_field(name));
+  framed("///", routine_field(id.name));
   framed("///", "              WARNING              ");
   wline(iocom.ieou, slash_line);
 }
@@ -136,21 +126,21 @@ void warningtail00() {
 void errortail01(int32_t ilevel) {
   bool ldef;
   if (ilevel == 0) {
-    emsg("RECOVERABLE ERROR ====> CAN RESUME EXECUTION");
+    message_line(iocom.ieou, "RECOVERABLE ERROR ====> CAN RESUME EXECUTION");
     ldef = false;
   } else {
     sorryface();
-    emsg("UNRECOVERABLE ERROR =====> QUITTING ADVISED");
+    message_line(iocom.ieou, "UNRECOVERABLE ERROR =====> QUITTING ADVISED");
     ldef = true;
   }
   if (decide("STOP", ldef)) {
-    emsg("EXECUTION STOPPED AFTER ERROR");
+    message_line(iocom.ieou, "EXECUTION STOPPED AFTER ERROR");
     stop_run(0);
   }
   if (ilevel == 1) {
     twilight_lines();
   } else {
-    emsg("RESUMING EXECUTION");
+    message_line(iocom.ieou, "RESUMING EXECUTION");
   }
   return_pause();
   wline(iocom.ieou, star_line);
@@ -159,30 +149,30 @@ void errortail01(int32_t ilevel) {
 void errorstop(int32_t ilevel) {
   switch (ilevel) {
     case 0:
-      emsg("RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED");
+      message_line(iocom.ieou, "RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED");
       if (decide("RESUME", true)) {
-        emsg("RESUMING EXECUTION");
+        message_line(iocom.ieou, "RESUMING EXECUTION");
         return;
       }
-      emsg("EXECUTION STOPPED BY USER");
-      emsg("AFTER RECOVERABLE ERROR");
+      message_line(iocom.ieou, "EXECUTION STOPPED BY USER");
+      message_line(iocom.ieou, "AFTER RECOVERABLE ERROR");
       stop_run(0);
     case 1:
       sorryface();
-      emsg("UNRECOVERABLE ERROR ==> QUITTING ADVISED");
+      message_line(iocom.ieou, "UNRECOVERABLE ERROR ==> QUITTING ADVISED");
       if (decide("STOP", true)) {
-        emsg("EXECUTION STOPPED BY USER");
-        emsg("AFTER UNRECOVERABLE ERROR");
+        message_line(iocom.ieou, "EXECUTION STOPPED BY USER");
+        message_line(iocom.ieou, "AFTER UNRECOVERABLE ERROR");
         author_lines();
         stop_run(0);
       }
       twilight_lines();
-      emsg("RESUMING EXECUTION");
+      message_line(iocom.ieou, "RESUMING EXECUTION");
       return;
     case 2:
       sorryface();
-      emsg("UNRECOVERABLE ERROR");
-      emsg("EXECUTION STOPPED BY PROGRAM");
+      message_line(iocom.ieou, "UNRECOVERABLE ERROR");
+      message_line(iocom.ieou, "EXECUTION STOPPED BY PROGRAM");
       author_lines();
       stop_run(1);
     default:

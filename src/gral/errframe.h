@@ -14,13 +14,9 @@
 
 namespace tavrin {
 
-// Routine identity: name (11), version (4), date (10). Only the name is printed.
-void errorhead(std::string_view name, std::string_view version, std::string_view date);
-void warninghead(std::string_view name, std::string_view version, std::string_view date);
-
-// The same identity held once by a reporting routine (routine_id of the headings).
-inline void errorhead(const routine_id& id) { errorhead(id.name, id.version, id.date); }
-inline void warninghead(const routine_id& id) { warninghead(id.name, id.version, id.date); }
+// The reporting routine's identity (routine_id of the headings). Only the name is printed.
+void errorhead(const routine_id& id);
+void warninghead(const routine_id& id);
 
 // A message line of a frame: one blank, then the text (whose items carry their own blanks).
 void message_line(int32_t unit, std::string_view text);

@@ -52,4 +52,27 @@ struct farray2 {
   void fill(const T& x) { v.fill(x); }
 };
 
+// A caller's array of n elements seen with the 1-based checked a(i) of farray: a module entry
+// that receives the event store's columns (with their capacity) indexes them through it, so a
+// bad index is caught where the array is used, not where it was passed.
+template <typename T>
+struct fspan {
+  T* p = nullptr;
+  long n = 0;
+
+  fspan() = default;
+  fspan(T* data, long count) : p(data), n(count) {}
+  template <typename U, std::size_t N>
+  fspan(farray<U, N>& a) : p(a.data()), n(static_cast<long>(N)) {}  // NOLINT: a whole array
+  template <typename U, std::size_t N>
+  fspan(const farray<U, N>& a) : p(a.data()), n(static_cast<long>(N)) {}  // NOLINT
+
+  T& operator()(long i) const {
+    if (i < 1 || i > n) index_fault("fspan", i, n);
+    return p[i - 1];
+  }
+  long size() const { return n; }
+  T* data() const { return p; }
+};
+
 }  // namespace tavrin

@@ -1,6 +1,7 @@
 #include "gral/fmtio.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -156,6 +157,10 @@ struct format_parser {
         s.o = fmt_layout::op::l;
         s.w = number();
         break;
+      case 'z':
+        s.o = fmt_layout::op::z;
+        s.w = number();
+        break;
       default:
         fail("unknown descriptor");
     }
@@ -166,7 +171,8 @@ struct format_parser {
 
 bool is_data(fmt_layout::op o) {
   using op = fmt_layout::op;
-  return o == op::a || o == op::i || o == op::f || o == op::e || o == op::g || o == op::l;
+  return o == op::a || o == op::i || o == op::f || o == op::e || o == op::g || o == op::l ||
+         o == op::z;
 }
 
 [[noreturn]] void item_fault(const fmt_layout& f, const char* what) {
@@ -179,29 +185,31 @@ void put_i_min(std::string& s, int32_t v, int w, int m) {
     s.append(static_cast<std::size_t>(w), ' ');
     return;
   }
-  const int64_t a = v < 0 ? -static_cast<int64_t>(v) : v;
-  std::string digits = std::to_string(a);
-  if (static_cast<int>(digits.size()) < m) {
-    digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
-  }
-  if (v < 0) digits.insert(0, 1, '-');
-  if (static_cast<int>(digits.size()) > w) {
+  char digits[16];
+  const uint32_t a = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+  const int nd = static_cast<int>(std::to_chars(digits, digits + sizeof digits, a).ptr - digits);
+  const int nz = m > nd ? m - nd : 0;  // leading zeros
+  const int len = nz + nd + (v < 0 ? 1 : 0);
+  if (len > w) {
     s.append(static_cast<std::size_t>(w), '*');
     return;
   }
-  s.append(static_cast<std::size_t>(w) - digits.size(), ' ');
-  s.append(digits);
+  s.append(static_cast<std::size_t>(w - len), ' ');
+  if (v < 0) s.push_back('-');
+  s.append(static_cast<std::size_t>(nz), '0');
+  s.append(digits, static_cast<std::size_t>(nd));
 }
 
-void edit_one(std::string& s, const fmt_layout& f, const fmt_layout::step& st,
-              const fmt_value& v) {
+// Inlined into the editing loop: a record of 35 fields calls it 35 times.
+[[gnu::always_inline]] inline void edit_one(std::string& s, const fmt_layout& f,
+                                            const fmt_layout::step& st, const fmt_value& v) {
   using op = fmt_layout::op;
   using kind = fmt_value::kind;
   switch (st.o) {
     case op::a:
       if (v.k != kind::text) item_fault(f, "A edits a text");
-      if (st.w == 0) {
-        put_a(s, v.t);
+      if (st.w == 0 || v.t.size() == static_cast<std::size_t>(st.w)) {
+        s.append(v.t);  // the text fills its field exactly
       } else {
         put_a(s, v.t, st.w);
       }
@@ -235,58 +243,62 @@ void edit_one(std::string& s, const fmt_layout& f, const fmt_layout::step& st,
       if (v.k != kind::logical) item_fault(f, "L edits a logical");
       put_l(s, v.l, st.w);
       return;
+    case op::z:
+      if (v.k != kind::integer) item_fault(f, "Z edits an integer");
+      put_z(s, v.i, st.w);
+      return;
     default:
       return;
   }
 }
 
-// Walks the layout over the items, calling record_end(line) for every finished record.
-template <typename End>
+// Walks the layout over the items, editing into line; at every record break (a '/', or the
+// items outlasting the format) calls record_break(line), which hands the finished record on
+// and leaves line ready for the next. The last record stays in line.
+template <typename Break>
 void edit_records(std::string& line, const fmt_layout& f, std::span<const fmt_value> items,
-                  End&& record_end) {
+                  Break&& record_break) {
   using op = fmt_layout::op;
   const auto& steps = f.steps();
+  const std::size_t nsteps = steps.size();
+  const std::size_t nitems = items.size();
   std::size_t next = 0;
   std::size_t k = 0;
   int pending = 0;  // positions moved by X, not yet filled
   for (;;) {
-    if (k == steps.size()) {
-      if (next >= items.size()) break;
+    if (k == nsteps) {
+      if (next >= nitems) return;
       if (!f.has_data()) item_fault(f, "items left over for a format without data descriptors");
-      record_end(line);
-      line.clear();
+      record_break(line);
       pending = 0;
       k = f.reversion();
       continue;
     }
     const fmt_layout::step& st = steps[k++];
-    if (is_data(st.o)) {
-      if (next >= items.size()) break;
-      line.append(static_cast<std::size_t>(pending), ' ');
-      pending = 0;
-      edit_one(line, f, st, items[next++]);
-      continue;
-    }
     switch (st.o) {
-      case op::lit:
-        line.append(static_cast<std::size_t>(pending), ' ');
-        pending = 0;
-        line.append(f.literal(st));
-        break;
       case op::x:
         pending += st.w;
         break;
+      case op::lit:
+        if (pending != 0) line.append(static_cast<std::size_t>(pending), ' ');
+        pending = 0;
+        line.append(f.literal(st));
+        break;
       case op::slash:
-        record_end(line);
-        line.clear();
+        record_break(line);
         pending = 0;
         break;
-      default:
+      case op::colon:
+        if (next >= nitems) return;
+        break;
+      default:  // a data descriptor
+        if (next >= nitems) return;
+        if (pending != 0) line.append(static_cast<std::size_t>(pending), ' ');
+        pending = 0;
+        edit_one(line, f, st, items[next++]);
         break;
     }
-    if (st.o == op::colon && next >= items.size()) break;
   }
-  record_end(line);
 }
 
 }  // namespace
@@ -314,13 +326,8 @@ const fmt_layout& fmt_of(std::string_view text) {
 }
 
 void edfmt(std::string& out, const fmt_layout& f, std::span<const fmt_value> items) {
-  bool first = true;
-  std::string line;
-  edit_records(line, f, items, [&](const std::string& rec) {
-    if (!first) out.push_back('\n');
-    first = false;
-    out.append(rec);
-  });
+  // Straight into out: a record break is the line end between two records.
+  edit_records(out, f, items, [](std::string& line) { line.push_back('\n'); });
 }
 
 std::string sfmt(std::string_view f, std::initializer_list<fmt_value> items) {
@@ -331,7 +338,11 @@ std::string sfmt(std::string_view f, std::initializer_list<fmt_value> items) {
 
 void wrfmt(int32_t unit, const fmt_layout& f, std::span<const fmt_value> items) {
   std::string line;
-  edit_records(line, f, items, [&](const std::string& rec) { wline(unit, rec); });
+  edit_records(line, f, items, [unit](std::string& rec) {
+    wline(unit, rec);
+    rec.clear();
+  });
+  wline(unit, line);
 }
 
 int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target> items) {
@@ -340,14 +351,15 @@ int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target>
   std::size_t pos = 0;
   std::size_t next = 0;
   // A field of the record as if it were padded with blanks to any length.
+  const std::size_t nitems = items.size();
   auto field = [&](int w) -> std::string_view {
     const std::size_t a = std::min(pos, rec.size());
     const std::size_t b = std::min(pos + static_cast<std::size_t>(w), rec.size());
     pos += static_cast<std::size_t>(w);
-    return rec.substr(a, b - a);
+    return {rec.data() + a, b - a};
   };
   for (const fmt_layout::step& st : f.steps()) {
-    if (next >= items.size()) break;
+    if (next >= nitems) break;
     switch (st.o) {
       case op::x:
         pos += static_cast<std::size_t>(st.w);
@@ -389,6 +401,8 @@ int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target>
       }
       case op::l:
         item_fault(f, "L is not read");
+      case op::z:
+        item_fault(f, "Z is not read");
       case op::lit:
         item_fault(f, "a literal is not read");
       case op::slash:

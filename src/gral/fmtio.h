@@ -8,7 +8,7 @@
 // text. The editing itself is editfmt's (put_i, put_f, ...), so the digits follow the system's
 // rule wherever a number is written.
 //
-// Descriptors: A, Aw, Iw, Iw.m, Fw.d, Ew.d, Gw.d, Lw, nX (X alone is 1X), quoted literals ('..'
+// Descriptors: A, Aw, Iw, Iw.m, Fw.d, Ew.d, Gw.d, Lw, Zw (hexadecimal), nX (X alone is 1X), quoted literals ('..'
 // or "..", a doubled quote inside stands for itself), repeat counts on descriptors and groups
 // (2i2, 5(1x,a,1x,g15.3)), the record break / and the colon (stop here when no item is left).
 // As in Fortran, when the items outlast the format a new record starts at the last top-level
@@ -73,7 +73,7 @@ class fmt_layout {
  public:
   explicit fmt_layout(std::string_view text);
 
-  enum class op : uint8_t { lit, x, a, i, f, e, g, l, slash, colon };
+  enum class op : uint8_t { lit, x, a, i, f, e, g, l, z, slash, colon };
   struct step {
     op o;
     int w = 0;  // field width (0: A without a width)

@@ -14,7 +14,11 @@ template <std::size_t N>
 struct ftext {
   char c[N > 0 ? N : 1];
 
-  ftext() { std::fill_n(c, N, ' '); }
+  // constexpr, so that a record of texts in static storage (the event store) is blank from the
+  // program image: nothing fills it at start-up.
+  constexpr ftext() {
+    for (std::size_t i = 0; i < N; ++i) c[i] = ' ';
+  }
   ftext(std::string_view v) { assign(v); }  // NOLINT: assignment semantics of a text variable
   ftext& operator=(std::string_view v) {
     assign(v);

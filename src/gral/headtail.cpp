@@ -1,54 +1,47 @@
 #include "gral/headtail.h"
 
 #include <string>
+#include <vector>
 
+#include "gral/fmtio.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 
 namespace tavrin {
 
 void wline_items(int32_t unit, std::initializer_list<std::string_view> items) {
-  std::string s;
-  for (std::string_view p : items) {
-    s += ' ';
-    s += p;
-  }
-  wline(unit, s);
+  static const fmt_layout line("(5(1x,a))");
+  const std::vector<fmt_value> v(items.begin(), items.end());
+  wrfmt(unit, line, v);
 }
 
-namespace {
-
-void items(std::initializer_list<std::string_view> parts) { wline_items(iocom.isou, parts); }
-
-}  // namespace
-
-void submenuhead(std::string_view name, std::string_view, std::string_view) {
-  items({full_line});
-  items({"@ subroutine", name});
-  items({rule_line});
+void submenuhead(const routine_id& id) {
+  wrfmt(iocom.isou, "(5(x,a))", {full_line});
+  wrfmt(iocom.isou, "(5(x,a))", {"@ subroutine", id.name});
+  wrfmt(iocom.isou, "(5(x,a))", {rule_line});
 }
 
-void mainmenuhead(std::string_view name, std::string_view, std::string_view) {
-  items({full_line});
-  items({"@ main program", name});
-  items({rule_line});
+void mainmenuhead(const routine_id& id) {
+  wrfmt(iocom.isou, "(5(x,a))", {full_line});
+  wrfmt(iocom.isou, "(5(x,a))", {"@ main program", id.name});
+  wrfmt(iocom.isou, "(5(x,a))", {rule_line});
 }
 
-void menutail() { items({full_line}); }
+void menutail() { wrfmt(iocom.isou, "(5(x,a))", {full_line}); }
 
-void subhead(std::string_view name, std::string_view version, std::string_view date) {
+void subhead(const routine_id& id) {
   if (!iocom.lwito(3)) return;
-  items({full_line});
-  items({"@ subroutine ", name});
-  items({"@ version", version, "on", date});
-  items({full_line});
+  wrfmt(iocom.isou, "(5(x,a))", {full_line});
+  wrfmt(iocom.isou, "(5(x,a))", {"@ subroutine ", id.name});
+  wrfmt(iocom.isou, "(5(x,a))", {"@ version", id.version, "on", id.date});
+  wrfmt(iocom.isou, "(5(x,a))", {full_line});
 }
 
-void subtail(std::string_view name, std::string_view, std::string_view) {
+void subtail(const routine_id& id) {
   if (!iocom.lwito(3)) return;
-  items({full_line});
-  items({"@ exiting", name});
-  items({full_line});
+  wrfmt(iocom.isou, "(5(x,a))", {full_line});
+  wrfmt(iocom.isou, "(5(x,a))", {"@ exiting", id.name});
+  wrfmt(iocom.isou, "(5(x,a))", {full_line});
 }
 
 }  // namespace tavrin

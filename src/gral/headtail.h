@@ -13,8 +13,11 @@ namespace tavrin {
 inline constexpr std::string_view full_line = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
 inline constexpr std::string_view rule_line = "@==========================================";
 inline constexpr std::string_view dash_line = "@------------------------------------------";
+// The 43 hyphens that open and close the title and item blocks of many menus.
+inline constexpr std::string_view hyphen_line = "-------------------------------------------";
+static_assert(hyphen_line.size() == 43 && dash_line.size() == 43);
 
-// One console line of text items, each preceded by one blank: the layout "(5(x,a))" that the
+// One console line of text items, each preceded by one blank: the layout "(5(1x,a))" that the
 // headings, frames and many listings use.
 void wline_items(int32_t unit, std::initializer_list<std::string_view> items);
 
@@ -24,11 +27,10 @@ struct routine_id {
   std::string_view name, version, date;
 };
 
-void submenuhead(std::string_view name, std::string_view version, std::string_view date);
-inline void submenuhead(const routine_id& id) { submenuhead(id.name, id.version, id.date); }
-void mainmenuhead(std::string_view name, std::string_view version, std::string_view date);
+void submenuhead(const routine_id& id);
+void mainmenuhead(const routine_id& id);
 void menutail();
-void subhead(std::string_view name, std::string_view version, std::string_view date);
-void subtail(std::string_view name, std::string_view version, std::string_view date);
+void subhead(const routine_id& id);
+void subtail(const routine_id& id);
 
 }  // namespace tavrin

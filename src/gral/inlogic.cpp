@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/headtail.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
@@ -26,18 +27,17 @@ struct asker {
   routine_id id;
   bool by_level;
   read_kind kind;
+  std::string_view layout;  // of its own lines: a blank before each text item
 };
 
-void out(const asker& a, std::string_view text) { message_line(a.outunit, text); }
-
 void help_table(const asker& a) {
-  submenuhead(a.id.name, a.id.version, a.id.date);
-  out(a, "   To         type           ");
-  out(a, "-----------------------------");
-  out(a, "get help      h or H         ");
-  out(a, "answer Yes    y or Y or 1    ");
-  out(a, "answer No     n or N or 0    ");
-  out(a, "use default   Carriage Return");
+  submenuhead(a.id);
+  wrfmt(a.outunit, a.layout, {"   To         type           "});
+  wrfmt(a.outunit, a.layout, {"-----------------------------"});
+  wrfmt(a.outunit, a.layout, {"get help      h or H         "});
+  wrfmt(a.outunit, a.layout, {"answer Yes    y or Y or 1    "});
+  wrfmt(a.outunit, a.layout, {"answer No     n or N or 0    "});
+  wrfmt(a.outunit, a.layout, {"use default   Carriage Return"});
   menutail();
 }
 
@@ -52,11 +52,11 @@ void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32
   for (;;) {
     const bool more = a.by_level ? static_cast<bool>(iocom.lwito(2)) : true;
     if (a.by_level && more) wline(a.outunit, dot_line);
-    out(a, std::string(q) + " ?");
+    wrfmt(a.outunit, a.layout, {q, "?"});
     if (more) {
-      out(a, "Enter (0/1)(n/y)(N/Y)");
-      out(a, "or return for default value or h for help");
-      out(a, std::string("Default = ") + std::string(yes_no(ldef)));
+      wrfmt(a.outunit, a.layout, {"Enter", "(0/1)(n/y)(N/Y)"});
+      wrfmt(a.outunit, a.layout, {"or return for default value or h for help"});
+      wrfmt(a.outunit, a.layout, {"Default =", yes_no(ldef)});
     }
 
     // The console's answer unit is looked up on each try: a command file may end in between.
@@ -71,8 +71,8 @@ void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32
     }
     if (st != read_ok) {
       errorhead(a.id);
-      out(a, std::string("could not read answer to ") + std::string(question));
-      out(a, "==> WILL ASK QUESTION AGAIN");
+      wrfmt(a.outunit, a.layout, {"could not read answer to", question});
+      wrfmt(a.outunit, a.layout, {"==> WILL ASK QUESTION AGAIN"});
       errortail00();
       // A read that keeps failing while nothing is left to pause on would ask without end:
       // a STOP/RESUME question then takes its default, an answer of the dialogue ends the run.
@@ -102,26 +102,28 @@ void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32
     }
     if (c != 'h' && c != 'H') {
       errorhead(a.id);
-      out(a, std::string("incorrect answer: ") + c);
-      out(a, "==> WILL ASK QUESTION AGAIN");
+      wrfmt(a.outunit, a.layout, {"incorrect answer:", std::string(1, c)});
+      wrfmt(a.outunit, a.layout, {"==> WILL ASK QUESTION AGAIN"});
       errortail00();
     }
     help_table(a);
   }
 
-  out(a, std::string("New value =  ") + std::string(yes_no(lval)));
+  wrfmt(a.outunit, a.layout, {"New value = ", yes_no(lval)});
   if (a.by_level ? static_cast<bool>(iocom.lwito(2)) : true) wline(a.outunit, dot_line);
 }
 
 }  // namespace
 
 void inlogicdef(bool& lval, std::string_view question, bool ldef, int32_t& ierr) {
-  ask({iocom.isiu, iocom.isou, id_inlogicdef, true, read_kind::answer}, lval, question, ldef, ierr);
+  ask({iocom.isiu, iocom.isou, id_inlogicdef, true, read_kind::answer, "(5(1x,a))"}, lval, question,
+      ldef, ierr);
 }
 
 void inlogicdef2(bool& lval, std::string_view question, bool ldef, int32_t inunit, int32_t outunit,
                  int32_t& ierr) {
-  ask({inunit, outunit, id_inlogicdef2, false, read_kind::decision}, lval, question, ldef, ierr);
+  ask({inunit, outunit, id_inlogicdef2, false, read_kind::decision, "(4(1x,a))"}, lval, question,
+      ldef, ierr);
 }
 
 }  // namespace tavrin

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "gral/dialog.h"
-#include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/headtail.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
@@ -18,7 +18,6 @@ namespace tavrin {
 fiocom_rec fiocom;
 
 namespace {
-
 
 constexpr routine_id id_opef2{"opef2      ", " 3.8", "24-08-2005"};
 constexpr routine_id id_initfio{"initfio    ", "1.00", "25-03-94  "};
@@ -32,27 +31,8 @@ constexpr routine_id id_beginaltsi{"beginaltsi ", " 3.0", "17-06-2008"};
 constexpr routine_id id_endaltsi{"endaltsi   ", " 3.0", "17-06-2008"};
 
 constexpr int32_t keyboard = 5;
-const std::string hyphens43(43, '-');
 
 bool blank(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
-
-// A line of text items, each after one blank.
-template <typename... T>
-void say(const T&... items) {
-  std::string s;
-  ((s += ' ', s.append(std::string_view(items))), ...);
-  wline(iocom.isou, s);
-}
-
-std::string with_int(std::string_view label, int32_t v, int w) {
-  std::string s(label);
-  put_x(s);
-  put_i(s, v, w);
-  return s;
-}
-
-void inner_head(const routine_id& id) { subhead(id.name, id.version, id.date); }
-void inner_tail(const routine_id& id) { subtail(id.name, id.version, id.date); }
 
 open_status status_of(std::string_view status) {
   std::string s(trimmed(status));
@@ -95,36 +75,44 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
   bool ask = imode == 0;
   for (;;) {
     submenuhead(id_opef2);
-    say("OPENING", ex, "FILE");
+    wrfmt(iocom.isou, "(3(1x,a))", {"OPENING", ex, "FILE"});
     menutail();
     bool opened = false;
+    // The name this pass tried, for the failure frame: the frame must name what was refused,
+    // not what fname held before (a cancelled choice tried nothing and shows fname).
+    std::string tried(fname.data(), fname.size());
     if (ask && iocom.isiu == keyboard) {
-      say("Choose", trimmed(question));
-      opened = open_chosen(iunit, filechooser_pick(st), st);
+      wrfmt(iocom.isou, "(3(1x,a))", {"Choose", trimmed(question)});
+      const std::string picked = filechooser_pick(st);
+      opened = open_chosen(iunit, picked, st);
       if (opened) text_assign(fname, unit_name(iunit));
+      if (!picked.empty()) tried = picked;
     } else if (ask) {
       // The whole answer is opened; fname keeps what its length holds.
       std::string whole;
       ask_text_default_whole(fname, question, std::string_view(fname.data(), fname.size()), whole);
       opened = !blank(whole) && unit_open(iunit, whole, st) == 0;
+      tried = whole;
     } else {
       const std::string_view name = trimmed(std::string_view(fname.data(), fname.size()));
       opened = !blank(name) && unit_open(iunit, name, st) == 0;
     }
     if (opened) return;
 
-    const std::string_view whole_name(fname.data(), fname.size());
+    // Shown in the field of fname: blank-filled to its length, a longer name whole.
+    if (tried.size() < fname.size()) tried.resize(fname.size(), ' ');
+    const std::string_view whole_name(tried);
     if (imode == 1) {
       errorhead(id_opef2);
-      say("COULD NOT OPEN FILE", whole_name);
-      say(with_int("for unit =", iunit, 4));
-      say("===> STOPPING EXECUTION");
+      wrfmt(iocom.isou, "(3(1x,a))", {"COULD NOT OPEN FILE", whole_name});
+      wrfmt(iocom.isou, "(1x,a,1x,i4)", {"for unit =", iunit});
+      wrfmt(iocom.isou, "(3(1x,a))", {"===> STOPPING EXECUTION"});
       errortail00();
       throw run_stop{1};
     }
     warninghead(id_opef2);
-    say("COULD NOT OPEN FILE", whole_name);
-    say("===> RETRYING");
+    wrfmt(iocom.isou, "(3(1x,a))", {"COULD NOT OPEN FILE", whole_name});
+    wrfmt(iocom.isou, "(3(1x,a))", {"===> RETRYING"});
     warningtail00();
     ask = true;
   }
@@ -135,25 +123,22 @@ namespace {
 
 void count_box(std::string_view label, int32_t n, std::string_view max_label, int32_t nmax) {
   const std::string stars(36, '*');
-  say(stars);
-  say("***           ERROR              ***");
-  say(stars);
-  say(with_int(label, n, 2));
-  say(with_int(max_label, nmax, 2));
-  say(stars);
+  wrfmt(iocom.isou, "(x,a,x,i2)", {stars});
+  wrfmt(iocom.isou, "(x,a,x,i2)", {"***           ERROR              ***"});
+  wrfmt(iocom.isou, "(x,a,x,i2)", {stars});
+  wrfmt(iocom.isou, "(x,a,x,i2)", {label, n});
+  wrfmt(iocom.isou, "(x,a,x,i2)", {max_label, nmax});
+  wrfmt(iocom.isou, "(x,a,x,i2)", {stars});
   throw run_stop{1};
 }
 
 void list_slot(int32_t i, std::string_view expl, std::string_view name, bool open, int32_t unit) {
-  say(with_int("FILE INDEX   =", i, 2));
-  say(" explanation :", expl);
-  say("    filename =", name);
-  std::string flag("      opened :");
-  put_x(flag);
-  put_l(flag, open, 1);
-  say(flag);
-  say(with_int("        unit =", unit, 2));
-  say(std::string(14, '-'));
+  wrfmt(iocom.isou, "(x,a,x,i2)", {"FILE INDEX   =", i});
+  wrfmt(iocom.isou, "(3(x,a))", {" explanation :", expl});
+  wrfmt(iocom.isou, "(3(x,a))", {"    filename =", name});
+  wrfmt(iocom.isou, "(x,a,x,l1)", {"      opened :", open});
+  wrfmt(iocom.isou, "(x,a,x,i2)", {"        unit =", unit});
+  wrfmt(iocom.isou, "(3(x,a))", {std::string(14, '-')});
 }
 
 struct slot_ref {
@@ -175,19 +160,15 @@ slot_ref output_slot(int32_t i) {
 void open_slot(const slot_ref& s, int32_t i, std::string_view expl, std::string_view opening,
                std::string_view status, int32_t imode) {
   if (s.open) {
-    say(hyphens43);
-    std::string line(s.kind);
-    put_x(line);
-    put_i(line, i, 2);
-    line.append(" ALREADY OPENED !");
-    say(line);
-    say(hyphens43);
+    wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
+    wrfmt(iocom.isou, "(x,a,x,i2,x,a)", {s.kind, i, "ALREADY OPENED !"});
+    wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
     return;
   }
   s.expl = expl;
-  say(hyphens43);
-  say(with_int(opening, i, 2));
-  say(hyphens43);
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
+  wrfmt(iocom.isou, "(x,a,x,i2)", {opening, i});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   opef2(s.name, s.expl, s.unit, status, imode);
   s.open = true;
 }
@@ -197,14 +178,14 @@ int close_slot(const slot_ref& s) {
   int rc = 0;
   if (s.open) {
     rc = unit_close(s.unit);
-    say(hyphens43);
-    say(s.kind, s.name.view(), "CLOSED");
-    say(hyphens43);
+    wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
+    wrfmt(iocom.isou, "(3(x,a))", {s.kind, s.name, "CLOSED"});
+    wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
     s.open = false;
   } else {
-    say(hyphens43);
-    say(s.kind, s.name.view(), "ALREADY CLOSED !");
-    say(hyphens43);
+    wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
+    wrfmt(iocom.isou, "(3(x,a))", {s.kind, s.name, "ALREADY CLOSED !"});
+    wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   }
   return rc;
 }
@@ -214,21 +195,21 @@ bool valid(int32_t i, int32_t count) { return i >= 1 && i <= count; }
 // The frame of every slot routine: an index outside the counts only lists the table.
 template <typename F>
 void slot_routine(const routine_id& id, bool in_use, F&& action) {
-  inner_head(id);
+  subhead(id);
   if (in_use) action();
   listfio();
-  inner_tail(id);
+  subtail(id);
 }
 
 }  // namespace
 
 void initfio(int32_t nin, int32_t nout, int32_t /*imode*/) {
   const routine_id& id = id_initfio;
-  inner_head(id);
+  subhead(id);
   submenuhead(id);
-  say(hyphens43);
-  say("       INITIALIZING I/O FILES              ");
-  say(hyphens43);
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
+  wrfmt(iocom.isou, "(3(x,a))", {"       INITIALIZING I/O FILES              "});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   if (nin < 0 || nin > 1)
     count_box("    number of  input files   =", nin, "max number of  input files   =", 1);
   fiocom.ninf = nin;
@@ -248,27 +229,27 @@ void initfio(int32_t nin, int32_t nout, int32_t /*imode*/) {
     fiocom.iouf(i) = 20 + i;
   }
   listfio();
-  inner_tail(id);
+  subtail(id);
 }
 
 void listfio() {
   const routine_id& id = id_listfio;
-  inner_head(id);
-  say(hyphens43);
-  say("             I/O FILES STATUS              ");
-  say(hyphens43);
-  say(with_int("NUMBER OF  INPUT FILES   =", fiocom.ninf, 2));
-  say(hyphens43);
+  subhead(id);
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
+  wrfmt(iocom.isou, "(3(x,a))", {"             I/O FILES STATUS              "});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
+  wrfmt(iocom.isou, "(x,a,x,i2)", {"NUMBER OF  INPUT FILES   =", fiocom.ninf});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   for (int32_t i = 1; i <= fiocom.ninf; ++i)
     list_slot(i, fiocom.infexpl(i).view(), fiocom.infnam(i).view(), fiocom.iopin(i),
               fiocom.iinf(i));
-  say(hyphens43);
-  say(with_int("NUMBER OF OUTPUT FILES   =", fiocom.noutf, 2));
-  say(hyphens43);
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
+  wrfmt(iocom.isou, "(x,a,x,i2)", {"NUMBER OF OUTPUT FILES   =", fiocom.noutf});
+  wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   for (int32_t i = 1; i <= fiocom.noutf; ++i)
     list_slot(i, fiocom.oufexpl(i).view(), fiocom.oufnam(i).view(), fiocom.iopou(i),
               fiocom.iouf(i));
-  inner_tail(id);
+  subtail(id);
 }
 
 void opefin(int32_t i, std::string_view expl, int32_t imode) {
@@ -293,8 +274,8 @@ void clofou(int32_t i, int32_t /*imode*/) {
     // lacks its end, which the user must learn of.
     if (close_slot(s) != 0) {
       warninghead(id_clofou);
-      say("COULD NOT WRITE OR CLOSE FILE", s.name.view());
-      say("===> ITS CONTENTS MAY BE INCOMPLETE");
+      wrfmt(iocom.isou, "(3(x,a))", {"COULD NOT WRITE OR CLOSE FILE", s.name});
+      wrfmt(iocom.isou, "(3(x,a))", {"===> ITS CONTENTS MAY BE INCOMPLETE"});
       warningtail00();
     }
   });
@@ -306,13 +287,13 @@ void altsio(int32_t iunit, std::span<char> cfile, int32_t& irep, int32_t imode) 
   const routine_id& id = id_altsio;
   for (;;) {
     submenuhead(id);
-    say(hyphens43);
-    say("ALTERNATE STANDARD INPUT");
-    say(hyphens43);
-    say("START COMMAND FILE ..............5001");
-    say("EXIT COMMAND FILE AND CONTINUE...5002");
-    say("EXIT COMMAND FILE AND QUIT ......5003");
-    say("EXIT THIS SUBROUTINE ..............99");
+    wrfmt(iocom.isou, "(3(1x,a))", {hyphen_line});
+    wrfmt(iocom.isou, "(3(1x,a))", {"ALTERNATE STANDARD INPUT"});
+    wrfmt(iocom.isou, "(3(1x,a))", {hyphen_line});
+    wrfmt(iocom.isou, "(3(1x,a))", {"START COMMAND FILE ..............5001"});
+    wrfmt(iocom.isou, "(3(1x,a))", {"EXIT COMMAND FILE AND CONTINUE...5002"});
+    wrfmt(iocom.isou, "(3(1x,a))", {"EXIT COMMAND FILE AND QUIT ......5003"});
+    wrfmt(iocom.isou, "(3(1x,a))", {"EXIT THIS SUBROUTINE ..............99"});
     menutail();
     irep = 99;
     int32_t ierr = 0;
@@ -331,11 +312,8 @@ void altsio(int32_t iunit, std::span<char> cfile, int32_t& irep, int32_t imode) 
       default:
         if (imode == 1) {
           errorhead(id);
-          std::string line("Unknown answer irep =");
-          put_x(line);
-          put_i(line, irep, 6);
-          say(line);
-          say("===> STOPPING EXECUTION");
+          wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Unknown answer irep =", irep});
+          wrfmt(iocom.isou, "(3(1x,a))", {"===> STOPPING EXECUTION"});
           errortail00();
           throw run_stop{1};
         }
@@ -348,8 +326,8 @@ void beginaltsi(int32_t iunit, std::span<char> cfile, int32_t imode) {
   const routine_id& id = id_beginaltsi;
   if (iocom.lcomf) {
     warninghead(id);
-    say("COMMAND FILE ALREADY OPEN");
-    say("==> NO ACTION");
+    wrfmt(iocom.isou, "(3(1x,a))", {"COMMAND FILE ALREADY OPEN"});
+    wrfmt(iocom.isou, "(3(1x,a))", {"==> NO ACTION"});
     warningtail00();
     return;
   }
@@ -364,11 +342,12 @@ void beginaltsi(int32_t iunit, std::span<char> cfile, int32_t imode) {
   command_name.assign(cfile.data(), cfile.size());
   set_command_file_end_hook([] { endaltsi(command_unit, command_name, 0); });
   if (iocom.lwito(1)) {
-    say("Standard input redirected from");
-    say("   Command file:", trimmed(std::string_view(cfile.data(), cfile.size())));
-    say("Response to error or warning");
-    say("   remains from keyboard");
-    say("Level 2 standard output disabled");
+    wrfmt(iocom.isou, "(3(1x,a))", {"Standard input redirected from"});
+    wrfmt(iocom.isou, "(3(1x,a))",
+          {"   Command file:", trimmed(std::string_view(cfile.data(), cfile.size()))});
+    wrfmt(iocom.isou, "(3(1x,a))", {"Response to error or warning"});
+    wrfmt(iocom.isou, "(3(1x,a))", {"   remains from keyboard"});
+    wrfmt(iocom.isou, "(3(1x,a))", {"Level 2 standard output disabled"});
     menutail();
   }
 }
@@ -377,8 +356,8 @@ void endaltsi(int32_t iunit, std::string_view cfile, int32_t /*imode*/) {
   const routine_id& id = id_endaltsi;
   if (!iocom.lcomf) {
     warninghead(id);
-    say("NO OPEN COMMAND FILE");
-    say("==> NO ACTION");
+    wrfmt(iocom.isou, "(3(1x,a))", {"NO OPEN COMMAND FILE"});
+    wrfmt(iocom.isou, "(3(1x,a))", {"==> NO ACTION"});
     warningtail00();
     return;
   }
@@ -388,9 +367,9 @@ void endaltsi(int32_t iunit, std::string_view cfile, int32_t /*imode*/) {
   iocom.lcomf = false;
   iocom.lwito(2) = true;
   if (iocom.lwito(1)) {
-    say("Command file", trimmed(cfile), "closed");
-    say("Standard input redirected from keyboard");
-    say("Level 2 standard output enabled");
+    wrfmt(iocom.isou, "(3(1x,a))", {"Command file", trimmed(cfile), "closed"});
+    wrfmt(iocom.isou, "(3(1x,a))", {"Standard input redirected from keyboard"});
+    wrfmt(iocom.isou, "(3(1x,a))", {"Level 2 standard output enabled"});
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "gral/ftext.h"
+#include "gral/headtail.h"
 
 namespace tavrin {
 
@@ -30,29 +31,30 @@ struct runinfocom_rec {
 extern runinfocom_rec runinfocom;
 
 // Fills the main program's identity, the run date and time, the user and the system.
-void smaininfo(std::string_view name, std::string_view version, std::string_view date,
-               int32_t inter);
+void smaininfo(const routine_id& id, int32_t inter);
 // Records the module whose menu is entered (the two integers are not used).
-void ssubinfo(std::string_view name, std::string_view version, std::string_view date, int32_t i1,
-              int32_t i2);
+void ssubinfo(const routine_id& id, int32_t i1, int32_t i2);
 
 void c10date(std::span<char> cdate);  // yyyy-mm-dd, local
 void c8time(std::span<char> ctime);   // hh:mm:ss, local, 24-hour clock
 void username(std::span<char> cuser);
 void hostname(std::span<char> chost);
 
-// The system description from its three pieces, each absent when its query failed:
-// system (9), processor (8) and clock (6) joined by hyphens.
-std::string system_description(const std::optional<std::string>& system,
-                               const std::optional<std::string>& processor,
+// The system description from the three query responses, each absent when its query failed:
+// "MacOS" and the version word in Z4 (9 columns), the processor name (8) and the clock (6),
+// joined by hyphens; the fall-backs "MacOS?", "CPU?" and "?MHz".
+std::string system_description(std::optional<int32_t> sysv, std::optional<int32_t> cput,
                                std::optional<int64_t> clock_hz);
+// The processor name of a 'cput' code: the 68k and PowerPC codes, 'i586' is "i86", any other
+// code "CPU????".
+std::string processor_piece(int32_t code);
 // The clock piece: "450MHz" below 1 GHz (count truncated), "1.8GHz" from 1 GHz on.
 std::string clock_piece(int64_t hz);
 
 // The run banner; waits for one record from iocom.isiu. The end of the keyboard, or a read
 // error, ends the run (status 1).
-void progheadbc(std::string_view name, std::string_view version, std::string_view date);
+void progheadbc(const routine_id& id);
 // The end-of-run frame, with a figure chosen by the last digit of the time.
-void maintail(std::string_view name, std::string_view version, std::string_view date);
+void maintail(const routine_id& id);
 
 }  // namespace tavrin

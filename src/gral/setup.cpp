@@ -9,22 +9,14 @@
 
 namespace tavrin {
 
-namespace {
-
-void write_lines(std::initializer_list<std::string_view> lines) {
-  for (std::string_view l : lines) message_line(iocom.isou, l);
-}
-
-}  // namespace
-
 void setup_announce(const routine_id& id, std::initializer_list<std::string_view> lines) {
   submenuhead(id);
-  write_lines(lines);
+  for (std::string_view l : lines) wrfmt(iocom.isou, "(1x,a)", {l});
 }
 
 void setup_warning(const routine_id& id, std::initializer_list<std::string_view> lines) {
   warninghead(id);
-  write_lines(lines);
+  for (std::string_view l : lines) wrfmt(iocom.isou, "(1x,a)", {l});
   warningtail00();
 }
 

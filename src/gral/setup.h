@@ -52,6 +52,10 @@ struct setup_rule {
 // The attribute setters of the plot layer.
 inline constexpr setup_rule plot_setter_rule{true, true, false};
 
+// The set-ups that announce their initial value at 4 as well as at 5, ask for every even value
+// and store for every inter: the curve running point's count and the Ab matrix.
+inline constexpr setup_rule announce_4_5_rule{false, false, true};
+
 // ---- the lines every set-up prints ----------------------------------------------------------
 
 // Heading of the routine, then each line with one leading blank (the announcement of 4 or 5).

@@ -1,5 +1,7 @@
 #include "gral/units.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +28,9 @@ std::ostream* con_out = &std::cout;
 // 60000-event write slow, and a flush per line slower still.
 constexpr std::size_t write_block = std::size_t{1} << 20;
 constexpr std::size_t read_block = std::size_t{1} << 16;
+// No text record of this system comes near this length: a longer one is a read error of its
+// file (a file of a single endless line must not be gathered into memory whole).
+constexpr std::size_t max_record = std::size_t{1} << 20;
 
 enum class direction { none, reading, writing };
 
@@ -38,6 +43,8 @@ struct file_unit {
   std::size_t rpos = 0;  // next unread byte of rbuf
   bool at_eof = false;   // the file has no more bytes beyond rbuf
   bool failed = false;   // a write, flush or seek failed since the last report
+  bool overlong = false;  // the record just read was longer than max_record (and skipped)
+  unit_output_count out;  // bytes handed to the unit and bytes the system took
 
   ~file_unit() {
     if (fp != nullptr) std::fclose(fp);
@@ -47,6 +54,7 @@ struct file_unit {
   bool drain() {
     if (wbuf.empty()) return true;
     const std::size_t n = std::fwrite(wbuf.data(), 1, wbuf.size(), fp);
+    out.reached += static_cast<int64_t>(n);
     if (n != wbuf.size()) failed = true;
     wbuf.clear();
     return !failed;
@@ -70,6 +78,9 @@ struct file_unit {
   bool start_reading() {
     if (dir == direction::reading) return true;
     if (dir == direction::writing) return false;
+    // Only a regular file is read: a FIFO would block the open, a device never end.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(name, ec)) return false;
     fp = std::fopen(name.c_str(), "rb");
     if (fp == nullptr) return false;
     dir = direction::reading;
@@ -97,33 +108,51 @@ struct file_unit {
       return false;
     }
     dir = direction::writing;
+    // The unit gathers its own blocks: unbuffered, the stream hands each block to the system
+    // at once, so the count fwrite returns is what reached the file.
+    std::setvbuf(fp, nullptr, _IONBF, 0);
     wbuf.reserve(write_block + 4096);
     return true;
   }
 
-  // One record without its line end; false at end of file.
+  // Appends to a record being read, unless it has grown too long: then it is dropped and the
+  // rest of it is only skipped.
+  void take(std::string& line, const char* p, std::size_t k) {
+    if (overlong) return;
+    if (line.size() + k > max_record) {
+      overlong = true;
+      line.clear();
+      line.shrink_to_fit();
+      return;
+    }
+    line.append(p, k);
+  }
+
+  // One record without its line end; false at end of file. A record longer than max_record
+  // is consumed whole and reported through overlong.
   bool next_line(std::string& line) {
     line.clear();
+    overlong = false;
     for (;;) {
       if (rpos >= rbuf.size()) {
-        if (at_eof) return !line.empty();
+        if (at_eof) return !line.empty() || overlong;
         rbuf.resize(read_block);
         const std::size_t n = std::fread(rbuf.data(), 1, read_block, fp);
         rbuf.resize(n);
         rpos = 0;
         if (n < read_block) at_eof = true;
-        if (n == 0) return !line.empty();
+        if (n == 0) return !line.empty() || overlong;
       }
       const char* start = rbuf.data() + rpos;
       const std::size_t avail = rbuf.size() - rpos;
       const void* nl = std::memchr(start, '\n', avail);
       if (nl == nullptr) {
-        line.append(start, avail);
+        take(line, start, avail);
         rpos = rbuf.size();
         continue;
       }
       const std::size_t len = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
-      line.append(start, len);
+      take(line, start, len);
       rpos += len + 1;
       return true;
     }
@@ -145,7 +174,18 @@ void strip_cr(std::string& line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
-void flush_console() { con_out->flush(); }
+// The console went away (the program reading it exited, a full disk under a redirection):
+// the run cannot report anything more, so it ends as a forced stop; main flushes and closes
+// every open file on the way out.
+[[noreturn]] void console_lost() {
+  std::fputs("tavrin: the console output could not be written\n", stderr);
+  throw run_stop{1};
+}
+
+void flush_console() {
+  con_out->flush();
+  if (!*con_out) console_lost();
+}
 
 // The keyboard ran dry while a question waits for its answer: the run cannot go on.
 [[noreturn]] void end_of_keyboard() {
@@ -213,7 +253,9 @@ int unit_open(int32_t unit, std::string_view name, open_status status) {
   if (exists && std::filesystem::is_directory(st)) return 1;
   switch (status) {
     case open_status::old_file:
-      if (!exists) return 1;
+      // A file to read must be a regular file: a FIFO would block, a device such as /dev/zero
+      // never end. (Output may still go to a device such as /dev/null.)
+      if (!exists || !std::filesystem::is_regular_file(st)) return 1;
       break;
     case open_status::new_file:
       if (exists) return 1;
@@ -221,7 +263,10 @@ int unit_open(int32_t unit, std::string_view name, open_status status) {
     case open_status::unknown:
       break;
   }
-  if (exists) {
+  if (exists && !std::filesystem::is_regular_file(st)) {
+    // A device or FIFO to be written (/dev/null): never opened to probe it, which could block.
+    if (::access(path.c_str(), W_OK) != 0) return 1;
+  } else if (exists) {
     // An existing file must at least be readable; it is written only when first written to.
     std::FILE* probe = std::fopen(path.c_str(), "rb");
     if (probe == nullptr) return 1;
@@ -286,6 +331,11 @@ void unit_rewind(int32_t unit) {
   u->drop_stream();
 }
 
+unit_output_count unit_output(int32_t unit) {
+  const file_unit* u = is_console(unit) ? nullptr : find_unit(unit);
+  return u == nullptr ? unit_output_count{} : u->out;
+}
+
 void unit_close_all() {
   std::vector<int32_t> open;
   for (const auto& [unit, u] : units()) open.push_back(unit);
@@ -297,6 +347,7 @@ void wline(int32_t unit, std::string_view text) {
   if (is_console(unit)) {
     con_out->write(text.data(), static_cast<std::streamsize>(text.size()));
     con_out->put('\n');
+    if (!*con_out) console_lost();
     return;
   }
   file_unit* u = find_unit(unit);
@@ -307,6 +358,7 @@ void wline(int32_t unit, std::string_view text) {
   }
   u->wbuf.append(text);
   u->wbuf.push_back('\n');
+  u->out.given += static_cast<int64_t>(text.size()) + 1;
   if (u->wbuf.size() >= write_block) u->drain();
 }
 
@@ -316,6 +368,7 @@ int rline(int32_t unit, std::string& line, read_kind kind) {
   file_unit* u = find_unit(unit);
   if (u == nullptr || !u->start_reading()) return read_error;
   if (u->next_line(line) && std::ferror(u->fp) == 0) {
+    if (u->overlong) return read_error;
     strip_cr(line);
     return read_ok;
   }

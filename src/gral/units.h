@@ -49,6 +49,16 @@ int unit_flush(int32_t unit);         // 0 ok, nonzero when a write or the flush
 // unit_close); lets a writer stop at the record whose block the system refused.
 bool unit_write_failed(int32_t unit);
 void unit_rewind(int32_t unit);
+
+// The output of a file unit in bytes since it was opened: `given` the bytes handed to it (each
+// line with its line end), `reached` those the system took into the file. Output goes out in
+// large blocks, so a failure shows late; a writer that knows where each of its records starts
+// in its output can still name the first record whose bytes did not all reach the file.
+struct unit_output_count {
+  int64_t given = 0;
+  int64_t reached = 0;
+};
+unit_output_count unit_output(int32_t unit);  // zero for a closed unit and for the console
 void unit_close_all();  // end of a run: flush and close every file unit
 
 // Writes one record (the text and '\n'). Units 5/6 are the console output.

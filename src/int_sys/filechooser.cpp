@@ -6,6 +6,7 @@
 
 #include "gral/inlogic.h"
 #include "gral/sio.h"
+#include "gral/textlib.h"
 
 namespace tavrin {
 namespace {
@@ -14,15 +15,18 @@ namespace {
 // written is replaced only when the user says so; declining is a cancelled choice.
 std::string console_chooser(open_status status) {
   std::string line;
-  int st;
+  std::size_t first = std::string::npos;
   // The chooser is used only while answers come from the keyboard, so no command file can end
-  // under it; should one, the keyboard answers.
-  while ((st = rline(iocom.isiu, line, read_kind::answer)) == read_reask) {
+  // under it; should one, the keyboard answers. An empty answer names no file: it is not a
+  // choice (nor a cancelled one), the chooser waits for a name. The end of the keyboard ends
+  // the run, as for every question.
+  while (first == std::string::npos) {
+    const int st = rline(iocom.isiu, line, read_kind::answer);
+    if (st == read_reask) continue;
+    if (st != read_ok) return {};
+    first = line.find_first_not_of(" \t");
   }
-  if (st != read_ok) return {};
-  const auto first = line.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const std::string path = line.substr(first, line.find_last_not_of(' ') - first + 1);
+  const std::string path = line.substr(first, line.find_last_not_of(" \t") - first + 1);
   std::error_code ec;
   if (status != open_status::old_file && std::filesystem::exists(path, ec)) {
     bool replace = false;

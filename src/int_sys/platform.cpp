@@ -1,10 +1,8 @@
 #include "int_sys/platform.h"
 
-#include <pwd.h>
 #include <sys/utsname.h>
-#include <unistd.h>
 
-#include <charconv>
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <string_view>
@@ -14,7 +12,7 @@ namespace tavrin {
 namespace {
 
 platform_queries defaults() {
-  return {system_now, system_kernel_name, system_machine_name, system_clock_hz, system_login_name};
+  return {system_now, system_version_word, system_processor_type, system_clock_hz};
 }
 
 // A decimal count written with an optional fraction, times 10^scale, in 64 bits: "2400.000"
@@ -57,29 +55,56 @@ local_time system_now() {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-std::optional<std::string> system_kernel_name() {
-  utsname u{};
-  if (uname(&u) != 0) return std::nullopt;
-  // The release's first two numbers: "6.1.0-18-amd64" gives "6.1".
-  std::string_view rel(u.release);
-  std::size_t end = 0;
-  int dots = 0;
-  while (end < rel.size()) {
-    const char ch = rel[end];
-    if (ch == '.') {
-      if (++dots == 2) break;
-    } else if (ch < '0' || ch > '9') {
+std::optional<int32_t> version_word_of(std::string_view release) {
+  // Up to three numbers separated by points; what follows them ("-18-amd64") is not read.
+  int32_t part[3] = {0, 0, 0};
+  std::size_t i = 0;
+  for (int k = 0; k < 3; ++k) {
+    if (k > 0) {
+      if (i >= release.size() || release[i] != '.') break;
+      ++i;
+    }
+    const std::size_t start = i;
+    int64_t v = 0;
+    for (; i < release.size() && release[i] >= '0' && release[i] <= '9'; ++i) {
+      v = std::min<int64_t>(v * 10 + (release[i] - '0'), 1000);
+    }
+    if (i == start) {
+      if (k == 0) return std::nullopt;
       break;
     }
-    ++end;
+    part[k] = static_cast<int32_t>(v);
   }
-  return std::string(u.sysname) + std::string(rel.substr(0, end));
+  const int32_t major = std::min(part[0], 99);
+  const int32_t minor = std::min(part[1], 9);
+  const int32_t patch = std::min(part[2], 9);
+  return ((major / 10) << 12) | ((major % 10) << 8) | (minor << 4) | patch;
 }
 
-std::optional<std::string> system_machine_name() {
+int32_t processor_code_of(std::string_view machine) {
+  static constexpr std::string_view x86[] = {"x86_64", "amd64", "x86", "i386",
+                                             "i486",   "i586",  "i686"};
+  for (std::string_view m : x86) {
+    if (machine == m) return cput_i586;
+  }
+  uint32_t code = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const unsigned char ch = k < machine.size() ? static_cast<unsigned char>(machine[k]) : ' ';
+    code = (code << 8) | ch;
+  }
+  return static_cast<int32_t>(code);
+}
+
+std::optional<int32_t> system_version_word() {
+  utsname u{};
+  if (uname(&u) != 0) return std::nullopt;
+  return version_word_of(u.release);
+}
+
+std::optional<int32_t> system_processor_type() {
   utsname u{};
   if (uname(&u) != 0 || u.machine[0] == '\0') return std::nullopt;
-  return std::string(u.machine);
+  return processor_code_of(u.machine);
 }
 
 std::optional<int64_t> system_clock_hz() {
@@ -100,20 +125,6 @@ std::optional<int64_t> system_clock_hz() {
     const std::size_t colon = l.find(':');
     if (colon == std::string_view::npos) continue;
     if (auto hz = scaled_decimal(l.substr(colon + 1), 6); hz && *hz > 0) return hz;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> system_login_name() {
-  char buf[256];
-  if (getlogin_r(buf, sizeof buf) == 0 && buf[0] != '\0') return std::string(buf);
-  // No controlling terminal (a pipe, a batch job): the account the process runs as.
-  passwd pw{};
-  passwd* res = nullptr;
-  char pbuf[4096];
-  if (getpwuid_r(getuid(), &pw, pbuf, sizeof pbuf, &res) == 0 && res != nullptr &&
-      res->pw_name != nullptr && res->pw_name[0] != '\0') {
-    return std::string(res->pw_name);
   }
   return std::nullopt;
 }

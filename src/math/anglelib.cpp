@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "gral/fmtio.h"
 #include "gral/headtail.h"
 #include "gral/sio.h"
 #include "gral/units.h"
@@ -59,8 +60,9 @@ bool polar_angle(float x, float y, float& t) {
 }  // namespace
 
 void trigoset() {
-  submenuhead("trigoset   ", " 7.1", "15-12-2008");
-  wline(iocom.isou, " Initializing /trig/ block");
+  constexpr routine_id id_trigoset{"trigoset   ", " 7.1", "15-12-2008"};
+  submenuhead(id_trigoset);
+  wrfmt(iocom.isou, "(1x,a)", {"Initializing /trig/ block"});
   trig.pio2 = 1.5707964f;
   trig.pi = 2.0f * trig.pio2;
   trig.pio4 = 0.5f * trig.pio2;
@@ -68,7 +70,7 @@ void trigoset() {
   trig.pio2m = trig.pio2 + -angle_tol;
   trig.pio2p = trig.pio2 + angle_tol;
 
-  wline(iocom.isou, " Initializing /anglerad/ block");
+  wrfmt(iocom.isou, "(1x,a)", {"Initializing /anglerad/ block"});
   const float p = trig.pi;
   anglerad.pi = p;
   anglerad.pio2 = 0.5f * p;

@@ -1,12 +1,15 @@
 #include "math/coordchge.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "gral/dialog.h"
-#include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/headtail.h"
+#include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "math/anglelib.h"
@@ -17,11 +20,11 @@ a2b_rec a2b;
 
 namespace {
 
-constexpr std::string_view smatab33_name = "smatab33   ";
-constexpr std::string_view smatab33_version = " 1.0";
-constexpr std::string_view smatab33_date = "30-08-2002";
+constexpr routine_id id_smatab33{"smatab33   ", " 1.0", "30-08-2002"};
+constexpr routine_id id_cc2lln{"cc2lln     ", " 3.3", "22-04-2009"};
 
-const std::string hyphens(43, '-');
+// A 3 x 3 matrix by value, column after column as the record holds it.
+using matrix33 = std::array<float, 9>;
 
 // Longitude of (x, y): the polar-angle rules, except that x = y = 0 (a pole) gives 0. False when
 // no rule applies (a NaN), and the caller then leaves its element as it was.
@@ -44,60 +47,37 @@ bool longitude(float x, float y, float& lon) {
   return true;
 }
 
-void put_label_f84(std::string& line, const char* label, float v) {
-  put_x(line);
-  put_a(line, label);
-  put_x(line);
-  put_f(line, v, 8, 4);
-}
-
 void report_not_unitary(int32_t n, int32_t i, float vx, float vy, float vz, float r) {
-  warninghead("cc2lln     ", " 3.3", "22-04-2009");
-  wline(iocom.isou, " Expecting unitary V = (Vx,Vy,Vz)");
-  std::string line = " Loop final   index = ";
-  put_i(line, n, 6);
-  wline(iocom.isou, line);
-  line = " Loop current index = ";
-  put_i(line, i, 6);
-  wline(iocom.isou, line);
-  line.clear();
-  put_label_f84(line, "Vx =", vx);
-  put_label_f84(line, "Vy =", vy);
-  put_label_f84(line, "Vz =", vz);
-  wline(iocom.isou, line);
-  line.clear();
-  put_label_f84(line, "||V|| =", r);
-  wline(iocom.isou, line);
-  wline(iocom.isou, " V is not unitary");
-  wline(iocom.isou, " ==> Normalizing it to 1");
+  warninghead(id_cc2lln);
+  wrfmt(iocom.isou, "(3(1x,a))", {"Expecting unitary V = (Vx,Vy,Vz)"});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Loop final   index =", n});
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Loop current index =", i});
+  wrfmt(iocom.isou, "(3(1x,a,1x,f8.4))", {"Vx =", vx, "Vy =", vy, "Vz =", vz});
+  wrfmt(iocom.isou, "(3(1x,a,1x,f8.4))", {"||V|| =", r});
+  wrfmt(iocom.isou, "(3(1x,a))", {"V is not unitary"});
+  wrfmt(iocom.isou, "(3(1x,a))", {"==> Normalizing it to 1"});
   warningtail00();
 }
 
-void show_smatab33_menu(const float* aba) {
-  submenuhead(smatab33_name, smatab33_version, smatab33_date);
-  wline(iocom.isou, " " + hyphens);
-  wline(iocom.isou, " Ab MATRIX SET UP");
-  wline(iocom.isou, " " + hyphens);
-  for (int i = 1; i <= 3; ++i) {
-    for (int j = 1; j <= 3; ++j) {
-      const int item = (i - 1) * 3 + j;
-      std::string line = " Ab(";
-      line += static_cast<char>('0' + i);
-      line += ',';
-      line += static_cast<char>('0' + j);
-      line += ").....";
-      line += static_cast<char>('0' + item);
-      put_x(line);
-      put_f(line, aba[(j - 1) * 3 + (i - 1)], 8, 3);
-      wline(iocom.isou, line);
+void show_smatab33_menu(const matrix33& aba) {
+  submenuhead(id_smatab33);
+  wrfmt(iocom.isou, "(5(x,a))", {hyphen_line});
+  wrfmt(iocom.isou, "(5(x,a))", {"Ab MATRIX SET UP"});
+  wrfmt(iocom.isou, "(5(x,a))", {hyphen_line});
+  for (int32_t i = 1; i <= 3; ++i) {
+    for (int32_t j = 1; j <= 3; ++j) {
+      const int32_t item = (i - 1) * 3 + j;
+      const std::string label = sfmt("('Ab(',i1,',',i1,').....',i1)", {i, j, item});
+      wrfmt(iocom.isou, "(x,a,3(x,f8.3))",
+            {label, aba[static_cast<std::size_t>((j - 1) * 3 + (i - 1))]});
     }
   }
-  wline(iocom.isou, " " + hyphens);
-  wline(iocom.isou, " UPDATE & EXIT ........99");
+  wrfmt(iocom.isou, "(5(x,a))", {hyphen_line});
+  wrfmt(iocom.isou, "(5(x,a))", {"UPDATE & EXIT ........99"});
   menutail();
 }
 
-void smatab33_dialogue(float* aba) {
+void smatab33_dialogue(matrix33& aba) {
   for (;;) {
     show_smatab33_menu(aba);
     int32_t ichoice = 99;
@@ -105,19 +85,15 @@ void smatab33_dialogue(float* aba) {
     inintegdef(ichoice, "your choice", 99, ierr);
     if (ichoice == 99) return;
     if (ichoice >= 1 && ichoice <= 9) {
-      const int i = (ichoice - 1) / 3 + 1;
-      const int j = (ichoice - 1) % 3 + 1;
-      std::string question = "aba(";
-      question += static_cast<char>('0' + i);
-      question += ',';
-      question += static_cast<char>('0' + j);
-      question += ')';
-      float& element = aba[(j - 1) * 3 + (i - 1)];
+      const int32_t i = (ichoice - 1) / 3 + 1;
+      const int32_t j = (ichoice - 1) % 3 + 1;
+      const std::string question = sfmt("('aba(',i1,',',i1,')')", {i, j});
+      float& element = aba[static_cast<std::size_t>((j - 1) * 3 + (i - 1))];
       inrealdef(element, question, element, ierr);
     } else {
-      warninghead(smatab33_name, smatab33_version, smatab33_date);
-      wline(iocom.isou, " UNKNOWN ANSWER !");
-      wline(iocom.isou, " ==> BACK TO MENU WITHOUT ACTION");
+      warninghead(id_smatab33);
+      wrfmt(iocom.isou, "(5(x,a))", {"UNKNOWN ANSWER !"});
+      wrfmt(iocom.isou, "(5(x,a))", {"==> BACK TO MENU WITHOUT ACTION"});
       warningtail00();
     }
   }
@@ -175,15 +151,22 @@ void lla2llb(float* lonb, float* latb, const float* lona, const float* lata, int
 }
 
 void smatab33(float* aba, int32_t inter) {
-  if (inter == 2 || inter == 3) {
-    for (int e = 0; e < 9; ++e) aba[e] = a2b.ab.data()[e];
-  } else if (inter == 4 || inter == 5) {
-    for (int e = 0; e < 9; ++e) aba[e] = (e % 4 == 0) ? 1.0f : 0.0f;
-    submenuhead(smatab33_name, smatab33_version, smatab33_date);
-    wline(iocom.isou, " INITIALIZING Ab matrix: Ab = Identity");
-  }
-  if (inter % 2 == 0) smatab33_dialogue(aba);
-  for (int e = 0; e < 9; ++e) a2b.ab.data()[e] = aba[e];
+  setup_steps<matrix33> s;
+  s.id = id_smatab33;
+  std::copy_n(a2b.ab.data(), 9, s.stored.begin());
+  s.deflt = {1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+  s.announce = [](const matrix33&) {
+    setup_announce(id_smatab33, {"INITIALIZING Ab matrix: Ab = Identity"});
+  };
+  s.dialogue = [](matrix33& m) { smatab33_dialogue(m); };
+  s.store = [aba](matrix33& m, int32_t) {
+    std::copy(m.begin(), m.end(), aba);
+    std::copy(m.begin(), m.end(), a2b.ab.data());
+    return true;
+  };
+  matrix33 m;
+  std::copy_n(aba, 9, m.begin());
+  run_setup(m, inter, s, announce_4_5_rule);
 }
 
 }  // namespace tavrin

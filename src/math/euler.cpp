@@ -1,10 +1,9 @@
 #include "math/euler.h"
 
 #include <cmath>
-#include <string>
 
-#include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "math/anglelib.h"
@@ -13,9 +12,7 @@ namespace tavrin {
 
 namespace {
 
-constexpr std::string_view se_name = "se1232eu   ";
-constexpr std::string_view se_version = " 2.0";
-constexpr std::string_view se_date = "29-09-2003";
+constexpr routine_id id_se1232eu{"se1232eu   ", " 2.0", "29-09-2003"};
 
 // 1 + 2^-20 (bits 3F800008): how far se(3,3) may stray past +-1 before the reset is an error.
 constexpr float unit_eps_bound = 0x1.00001p0f;
@@ -27,28 +24,22 @@ constexpr int32_t sat(int r, int c, int32_t i) { return (i - 1) * 9 + (c - 1) * 
 void report_vertical(int32_t i, float v, float reset) {
   const bool warn = v > 1.0f ? v <= unit_eps_bound : v >= -unit_eps_bound;
   if (warn) {
-    warninghead(se_name, se_version, se_date);
+    warninghead(id_se1232eu);
   } else {
-    errorhead(se_name, se_version, se_date);
+    errorhead(id_se1232eu);
   }
-  std::string line = " data number = ";
-  put_i(line, i, 6);
-  wline(iocom.isou, line);
-  wline(iocom.isou, " Vertical s3");
-  line.clear();
+  wrfmt(iocom.isou, "(5(x,a,x,i6))", {"data number =", i});
+  wrfmt(iocom.isou, "(5(x,a))", {"Vertical s3"});
   if (v > 1.0f) {
-    line = " 1 < se(3,3) = ";
-    put_f(line, v, 8, 5);
-    if (warn) line += " < 1+eps";
+    if (warn) {
+      wrfmt(iocom.isou, "(5(x,a,x,f8.5))", {"1 < se(3,3) =", v, "< 1+eps"});
+    } else {
+      wrfmt(iocom.isou, "(5(x,a,x,f8.5))", {"1 < se(3,3) =", v});
+    }
   } else {
-    line = warn ? " -1-eps < se(3,3) = " : " se(3,3) = ";
-    put_f(line, v, 8, 5);
-    line += " < -1";
+    wrfmt(iocom.isou, "(5(x,a,x,f8.5))", {warn ? "-1-eps < se(3,3) =" : "se(3,3) =", v, "< -1"});
   }
-  wline(iocom.isou, line);
-  line = " ===> reset se(3,3) = ";
-  put_f(line, reset, 8, 5);
-  wline(iocom.isou, line);
+  wrfmt(iocom.isou, "(5(x,a,x,f8.5))", {"===> reset se(3,3) =", reset});
   if (warn) {
     warningtail00();
   } else {

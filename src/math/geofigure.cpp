@@ -15,17 +15,20 @@ constexpr float f3o14 = 3.0f / 14.0f;
 constexpr float f1o14 = 1.0f / 14.0f;
 constexpr float f15o14 = 1.5f / 14.0f;
 
-// Checks the capacity and stores the first min(np, n) points of the outline.
+// Checks the capacity and stores the first min(count, n) points of the outline. np ends as
+// the number of points stored: a caller that goes on past the stop decision must never be
+// told of points beyond the end of its arrays.
 void store_outline(float* x1, float* y1, int32_t& np, int32_t n, const float* x, const float* y,
                    int32_t count, std::string_view name) {
   np = count;
   int32_t ierr = 0;
   cinmax(np, n, name, "plot array dimension", ierr);
-  const int32_t m = std::min(np, n);
+  const int32_t m = std::max(0, std::min(count, n));
   for (int32_t i = 0; i < m; ++i) {
     x1[i] = x[i];
     y1[i] = y[i];
   }
+  np = m;
 }
 
 }  // namespace

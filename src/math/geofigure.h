@@ -1,7 +1,7 @@
 #pragma once
 // Outlines of the unit figures that become stress symbols once scaled, turned and moved.
 // np is set to the point count; a capacity n below it is reported (the stop decision of the
-// dimension check) and, if the run goes on, only the first n points are stored.
+// dimension check) and, if the run goes on, only the first n points are stored and np is n.
 
 #include <cstdint>
 

@@ -1,10 +1,9 @@
 #include "math/matrix.h"
 
 #include <cmath>
-#include <string>
 
-#include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/fmtio.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 
@@ -29,14 +28,6 @@ void product(float* a, const float* b, const float* c) {
   for (int e = 0; e < R * M; ++e) a[e] = aa[e];
 }
 
-// The singular-matrix report: a label and a value in a 15-column G field with 3 digits.
-void put_label_g(std::string& line, const char* label, float v) {
-  put_x(line);
-  put_a(line, label);
-  put_x(line);
-  put_g(line, v, 15, 3);
-}
-
 }  // namespace
 
 void m33x33(float* a, const float* b, const float* c) { product<3, 3, 3>(a, b, c); }
@@ -55,19 +46,14 @@ void mtrans(float* a, const float* b) {
 void minv2d(float* a, const float* b) {
   const float det = b[at(2, 2, 2)] * b[at(1, 1, 2)] - b[at(1, 2, 2)] * b[at(2, 1, 2)];
   if (det == 0.0f) {
-    errorhead("minv2d     ", " 1.2", "05-12-2005");
-    std::string line;
-    put_label_g(line, "det(B) =", det);
-    wline(iocom.isou, line);
-    line.clear();
-    put_label_g(line, "b(1,1) =", b[at(1, 1, 2)]);
-    put_label_g(line, "b(1,2) =", b[at(1, 2, 2)]);
-    wline(iocom.isou, line);
-    line.clear();
-    put_label_g(line, "b(2,1) =", b[at(2, 1, 2)]);
-    put_label_g(line, "b(2,2) =", b[at(2, 2, 2)]);
-    wline(iocom.isou, line);
-    wline(iocom.isou, " => Cannot Invert B");
+    constexpr routine_id id_minv2d{"minv2d     ", " 1.2", "05-12-2005"};
+    errorhead(id_minv2d);
+    wrfmt(iocom.isou, "(5(1x,a,1x,g15.3))", {"det(B) =", det});
+    wrfmt(iocom.isou, "(5(1x,a,1x,g15.3))",
+          {"b(1,1) =", b[at(1, 1, 2)], "b(1,2) =", b[at(1, 2, 2)]});
+    wrfmt(iocom.isou, "(5(1x,a,1x,g15.3))",
+          {"b(2,1) =", b[at(2, 1, 2)], "b(2,2) =", b[at(2, 2, 2)]});
+    wrfmt(iocom.isou, "(5(1x,a))", {"=> Cannot Invert B"});
     // A singular user-to-centimetre map leaves nothing sound to draw: stopping is advised.
     errorstop(1);
   }

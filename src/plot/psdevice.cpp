@@ -1,6 +1,8 @@
 #include "plot/psdevice.h"
 
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "gral/conversion.h"
@@ -52,6 +54,8 @@ enum class clamp_result { kept, clamped, dropped };
 
 // The clamp of one coordinate (axis 'x' or 'y'), in the caller's storage.
 clamp_result clamp(const routine_id& id, float& v, char axis) {
+  // Every coordinate passes here: the usual one leaves at once.
+  if (std::isfinite(v) && v <= ps_coord_max && v >= -ps_coord_max) return clamp_result::kept;
   const std::string_view label = axis == 'x' ? "x in meters =" : "y in meters =";
   const float metres = v * points_to_metres;
   if (std::isnan(v)) {
@@ -86,8 +90,78 @@ bool clamp_point(const routine_id& id, float& x, float& y) {
   return xok && yok;
 }
 
+// The text of ps_number into out (16 characters at least); returns its length. Page
+// coordinates below 1e5 points take an integer path that gives the very characters of
+// real2charf1 with 2 decimals and at most 10 columns: the F field of the width real2charf1 picks
+// from the magnitude, holding the exact value cut after 8 significant digits and rounded half up
+// at the second decimal. Below 1e5 the 8 digits reach past the third decimal, so the rounding
+// sees the exact third decimal: floor(1000 |v|) (exact in double) + 5, divided by 10. The
+// plot file's hot path: no allocation, no stream, no locale.
+int ps_number_chars(float v, char* out) {
+  const float a = std::fabs(v);
+  if (!(a < 1e5f)) {
+    std::span<char> text(out, 10);
+    int32_t n = 0;
+    real2charf1(text, n, 2, 10, v);
+    return n;
+  }
+  // The width, by real2charf1's own rule for 2 decimals.
+  const float h = 1.0f / 100.0f;
+  const float eps = h + 1e-7f;
+  const float lo = v - eps;
+  const float hi = v + eps;
+  auto lg = [](float t) { return static_cast<int>(0.4342945f * std::log(t)); };
+  int w = 0;
+  if (hi <= -1.0f) {
+    w = 1 + lg(std::fabs(lo)) + 2 + 2;
+  } else if (v < 0.0f) {
+    w = 5;
+  } else if (lo < 1.0f) {
+    w = 4;
+  } else {
+    w = 1 + lg(hi) + 2 + 1;
+  }
+  const auto q = static_cast<int64_t>(std::floor(static_cast<double>(a) * 1000.0));
+  const int64_t r = (q + 5) / 10;
+  int64_t ip = r / 100;
+  const int fp = static_cast<int>(r % 100);
+  char body[16];
+  int n = 0;
+  if (v < 0.0f) body[n++] = '-';
+  if (ip != 0 || n + 2 + 2 <= w) {
+    char rev[8];
+    int k = 0;
+    do {
+      rev[k++] = static_cast<char>('0' + ip % 10);
+      ip /= 10;
+    } while (ip != 0);
+    while (k > 0) body[n++] = rev[--k];
+  }
+  body[n++] = '.';
+  body[n++] = static_cast<char>('0' + fp / 10);
+  body[n++] = static_cast<char>('0' + fp % 10);
+  if (n > w || w > 10) {
+    // Not the field real2charf1 would fill: let it decide.
+    std::span<char> text(out, 10);
+    int32_t m = 0;
+    real2charf1(text, m, 2, 10, v);
+    return m;
+  }
+  const int pad = w - n;
+  for (int i = 0; i < pad; ++i) out[i] = ' ';
+  for (int i = 0; i < n; ++i) out[pad + i] = body[i];
+  return w;
+}
+
 void point_line(float x, float y, ps_op op) {
-  ps_line(ps_number(x) + " " + ps_number(y) + " " + std::string(ps_word(op)));
+  char buf[48];
+  int n = ps_number_chars(x, buf);
+  buf[n++] = ' ';
+  n += ps_number_chars(y, buf + n);
+  buf[n++] = ' ';
+  const std::string_view word = ps_word(op);
+  for (char c : word) buf[n++] = c;
+  ps_line(std::string_view(buf, static_cast<std::size_t>(n)));
 }
 
 void start_path(float x, float y) {
@@ -122,11 +196,8 @@ std::string_view ps_word(ps_op op) { return words[dialect() - 1][static_cast<int
 void ps_line(std::string_view text) { wline(psparams.ipsunit, text); }
 
 std::string ps_number(float v) {
-  char buf[10];
-  std::span<char> text(buf, sizeof buf);
-  int32_t n = 0;
-  real2charf1(text, n, 2, 10, v);
-  return std::string(buf, static_cast<std::size_t>(n));
+  char buf[16];
+  return std::string(buf, static_cast<std::size_t>(ps_number_chars(v, buf)));
 }
 
 std::string ps_field_f(float v, int w, int d) {

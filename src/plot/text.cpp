@@ -37,12 +37,6 @@ std::string matrix_coordinate(float v) {
   return s;
 }
 
-std::string trimmed_right(std::string_view t) {
-  std::size_t e = t.size();
-  while (e > 0 && t[e - 1] == ' ') --e;
-  return std::string(t.substr(0, e));
-}
-
 std::string int_text(int32_t v) {
   ftext<12> t;
   int32_t n = 0;
@@ -98,7 +92,7 @@ void detext2(float x, float y, std::string_view text) {
   if (isize < 1) isize = 1;
   const std::string s = int_text(isize);
   const int32_t ifont = psparams.ipsfont >= 1 && psparams.ipsfont <= 16 ? psparams.ipsfont : 1;
-  const std::string f = trimmed_right(psparams.fonts(ifont).view());
+  const std::string f(trimmed(psparams.fonts(ifont).view()));
 
   float angle = plt2blk.textangle;
   if (!std::isfinite(angle)) {

@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,8 +109,8 @@ TEST(sish_table, ShmaxColumnAndNarrowFields) {
 
 // ---- the map run ---------------------------------------------------------------------------
 
-std::span<const float, fps_ndim> plane(const farray2<float, fps_ndim, 2>& a, int32_t p) {
-  return std::span<const float, fps_ndim>(a.column(p), fps_ndim);
+fspan<const float> plane(const farray2<float, fps_ndim, 2>& a, int32_t p) {
+  return {a.column(p), fps_ndim};
 }
 
 class map_run_test : public ::testing::Test {

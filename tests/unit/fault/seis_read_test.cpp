@@ -207,6 +207,17 @@ TEST_F(reader_fixture, read_error_closes_by_default) {
   EXPECT_EQ(unread, "");
 }
 
+// A catalogue whose second record never ends within 1 MiB (a file of one endless line): the
+// reader's read-error frame for that record, not an unbounded read.
+TEST_F(reader_fixture, record_beyond_one_mebibyte_is_a_read_error) {
+  write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n" +
+                            std::string((std::size_t{1} << 20) + 10, ' ') + "\n");
+  const auto lines = run("1000\n\n\n99\n");
+  EXPECT_TRUE(has(lines, "   WHILE READING      2 th DATA"));
+  EXPECT_FALSE(fiocom.iopin(1));
+  EXPECT_EQ(unread, "");
+}
+
 TEST_F(reader_fixture, read_error_rewind_reads_again_from_the_start) {
   write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\nxx\n");
   const auto lines = run("1000\n\n1\n1000\n\n2\n99\n");

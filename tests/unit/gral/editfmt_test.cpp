@@ -45,6 +45,12 @@ TEST(put_f, Table) {
       {-0x1.4p+1f, 3, 0, "-3."},  // -2.5: half away from zero
       {0.375f, 4, 2, "0.38"},
       {0.4f, 2, 0, "0."},  // no decimals: the 0 is the only digit
+      {0.4f, 1, 0, "."},   // ... and left out when the field has no column for it
+      {0.3f, 1, 0, "."},
+      {-0.3f, 2, 0, "-."},
+      {-0.3f, 3, 0, "-0."},
+      {0.0f, 1, 0, "."},
+      {0.6f, 1, 0, "*"},  // rounds to 1: "1." does not fit
       {123.4f, 4, 2, "****"},
       {1e10f, 12, 1, "************"},
       {0.0f, 9, 6, " 0.000000"},
@@ -97,11 +103,23 @@ TEST(put_e, Table) {
 // 0.000000" in the 12-column general form); E(w,d) otherwise.
 TEST(put_g, Table) {
   const real_case cases[] = {
-      {123.456f, 12, 6, " 123.456    "},  {0.5f, 12, 6, "0.500000    "},
-      {0.0f, 12, 6, "0.000000    "},      {1234567.0f, 12, 6, "0.123457E+07"},
+      {123.456f, 12, 6, " 123.456    "},
+      {0.5f, 12, 6, "0.500000    "},
+      {0.0f, 12, 6, "0.000000    "},
+      {1234567.0f, 12, 6, "0.123457E+07"},
       {999999.5f, 12, 6, "0.100000E+07"},  // rounds up to 10^6: E form
       {0.01f, 12, 6, "0.100000E-01"},      // below 0.1 even after rounding: E form
       {-2.0f, 12, 6, "-2.00000    "},
+      // Zero in a field too narrow for F(w-4).d: the E form (asterisks when even that does
+      // not fit), never an impossible F field.
+      {0.0f, 6, 2, "******"},   // E6.2: ".00E+00" needs 7
+      {0.0f, 6, 1, ".0    "},   // F2.1: no column for the 0
+      {0.0f, 7, 2, ".00    "},  // F3.2 has room for d but not for the 0
+      {0.0f, 8, 3, ".000    "},
+      {0.0f, 9, 3, "0.000    "},
+      {0.0f, 7, 1, "0.0    "},
+      {0.0f, 1, 0, "*"},
+      {0.0f, 5, 0, ".E+00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("G") + std::to_string(c.w) + "." + std::to_string(c.d) + " of " +
@@ -127,6 +145,22 @@ TEST(put_i, Table) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.v);
     EXPECT_EQ(fmt_i(c.v, c.w), c.text);
+  }
+}
+
+// Z editing of a 32-bit word: hexadecimal digits of its bits, no leading zeros.
+TEST(put_z, Table) {
+  struct {
+    int32_t v;
+    int w;
+    const char* text;
+  } const cases[] = {
+      {0x1058, 4, "1058"},  {0x610, 4, " 610"}, {0, 4, "   0"},      {0xABCD, 4, "ABCD"},
+      {0x10000, 4, "****"}, {-1, 4, "****"},    {-1, 8, "FFFFFFFF"}, {0x7FFFFFFF, 9, " 7FFFFFFF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.v);
+    EXPECT_EQ(fmt_z(c.v, c.w), c.text);
   }
 }
 
@@ -285,6 +319,32 @@ TEST(read_free, ReadsAcrossLinesAndReportsEndOfFile) {
   EXPECT_EQ(read_free(30, more), read_eof);  // "4", then the file ends
   EXPECT_EQ(w.i, 4);
   unit_close(30);
+}
+
+// The comma already seen at the end of a line is remembered on the next one: "1," then ",3"
+// leaves item 2 as it was; "1" then ",3" makes the comma the 1's separator.
+TEST(read_free, CommaStateCarriesToTheNextLine) {
+  struct {
+    const char* text;
+    int32_t a, b, c;
+  } const cases[] = {
+      {"1,\n,3\n", 1, -7, 3},   {"1\n,3\n4\n", 1, 3, 4}, {"1 ,\n  , 3\n", 1, -7, 3},
+      {"1,\n\n,3\n", 1, -7, 3},  // an empty line between keeps the state
+      {",\n,\n3\n", -7, -7, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    test_dir dir;
+    write_file("vals.txt", c.text);
+    ASSERT_EQ(unit_open(30, "vals.txt", open_status::old_file), 0);
+    int32_t a = -7, b = -7, d = -7;
+    const free_item items[] = {fitem(a), fitem(b), fitem(d)};
+    EXPECT_EQ(read_free(30, items), read_ok);
+    EXPECT_EQ(a, c.a);
+    EXPECT_EQ(b, c.b);
+    EXPECT_EQ(d, c.c);
+    unit_close(30);
+  }
 }
 
 TEST(read_free, UnreadableValueIsReadError) {

@@ -18,7 +18,7 @@ const std::string pause_line = " ===> HIT RETURN TO CONTINUE";
 
 TEST(frames, ErrorHeadNamesTheRoutineInItsField) {
   console_capture con;
-  errorhead("inlogicdef ", " 1.2", "02-05-99  ");
+  errorhead(routine_id{"inlogicdef ", " 1.2", "02-05-99  "});
   EXPECT_EQ(take(con), star + "\n" + star + "\n" + err_blank + "\n" +
                            " ***        subroutine inlogicdef        ***\n" + err_blank + "\n" +
                            " ***" + std::string(16, ' ') + "ERROR" + std::string(16, ' ') +
@@ -27,7 +27,7 @@ TEST(frames, ErrorHeadNamesTheRoutineInItsField) {
 
 TEST(frames, WarningHeadHasFourLines) {
   console_capture con;
-  warninghead("locate2dbox", " 1.0", "12-04-2007");
+  warninghead(routine_id{"locate2dbox", " 1.0", "12-04-2007"});
   EXPECT_EQ(take(con), slash + "\n" + " ///        subroutine locate2dbox       ///\n" + " ///" +
                            std::string(15, ' ') + "WARNING" + std::string(15, ' ') + "///\n" +
                            slash + "\n");
@@ -35,15 +35,15 @@ TEST(frames, WarningHeadHasFourLines) {
 
 TEST(frames, EveryHeadLineIs44Characters) {
   console_capture con;
-  errorhead("cinvin     ", " 3.1", "11-03-2000");
-  warninghead("x", "", "");
+  errorhead(routine_id{"cinvin     ", " 3.1", "11-03-2000"});
+  warninghead(routine_id{"x", "", ""});
   for (const std::string& l : con.lines()) EXPECT_EQ(l.size(), 44u) << l;
 }
 
 TEST(frames, LongNameIsCutAtTheField) {
   console_capture con;
   // 18 characters of "       subroutine " leave 17 for the name in the 35 columns.
-  errorhead("abcdefghijklmnopqrstuvwxyz", "", "");
+  errorhead(routine_id{"abcdefghijklmnopqrstuvwxyz", "", ""});
   const std::string s = take(con);
   EXPECT_NE(s.find(" ***        subroutine abcdefghijklmnopq ***\n"), std::string::npos) << s;
 }

@@ -32,6 +32,7 @@ TEST(wrfmt, EditsLayoutsAsWritten) {
       {"Aw cut and right-justified", "ab   abc;", sfmt("(a2,a6,';')", {"abcdef", "abc"})},
       {"G of an integer is I", "    42", sfmt("(g6.2)", {42})},
       {"E", "  0.125E+01", sfmt("(e11.3)", {1.25f})},
+      {"Z", " 1058", sfmt("(z5)", {0x1058})},
       {"repeat count on a descriptor", "  1  2  3", sfmt("(3i3)", {1, 2, 3})},
       // Items run out: editing stops at the first data descriptor without an item.
       {"stop at the next data descriptor", " a = 1 b =",

@@ -13,7 +13,7 @@ const std::string rule = " @" + std::string(42, '=');
 
 TEST(headtail, SubMenuHeadKeepsTheNameWhole) {
   console_capture con;
-  submenuhead("initsio    ", " 3.0", "08-03-2000");
+  submenuhead(routine_id{"initsio    ", " 3.0", "08-03-2000"});
   menutail();
   EXPECT_EQ(con.output(), full + "\n @ subroutine initsio    \n" + rule + "\n" + full + "\n");
   const auto l = con.lines();
@@ -26,7 +26,7 @@ TEST(headtail, SubMenuHeadKeepsTheNameWhole) {
 TEST(headtail, MainMenuHead) {
   console_capture con;
   iocom.lwito(2) = false;  // printed at every level
-  mainmenuhead("tavrin     ", " 2.0", "01-06-2010");
+  mainmenuhead(routine_id{"tavrin     ", " 2.0", "01-06-2010"});
   const auto l = con.lines();
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(l[0], full);
@@ -37,12 +37,12 @@ TEST(headtail, MainMenuHead) {
 
 TEST(headtail, InnerHeadAndTailOnlyAtLevelThree) {
   console_capture con;
-  subhead("initfio    ", " 3.0", "08-03-2000");
-  subtail("initfio    ", " 3.0", "08-03-2000");
+  subhead(routine_id{"initfio    ", " 3.0", "08-03-2000"});
+  subtail(routine_id{"initfio    ", " 3.0", "08-03-2000"});
   EXPECT_EQ(con.output(), "");
   iocom.lwito(3) = true;
-  subhead("initfio    ", " 3.0", "08-03-2000");
-  subtail("initfio    ", " 3.0", "08-03-2000");
+  subhead(routine_id{"initfio    ", " 3.0", "08-03-2000"});
+  subtail(routine_id{"initfio    ", " 3.0", "08-03-2000"});
   EXPECT_EQ(con.output(), full + "\n @ subroutine  initfio    \n @ version  3.0 on 08-03-2000\n" +
                               full + "\n" + full + "\n @ exiting initfio    \n" + full + "\n");
   const auto l = con.lines();

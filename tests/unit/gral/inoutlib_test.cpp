@@ -86,19 +86,33 @@ TEST_F(files, OpenerFromKeyboardOpensTheTypedPath) {
   EXPECT_EQ(line, "first record");
 }
 
-TEST_F(files, OpenerFromKeyboardRetriesAfterCancelAndMissingFile) {
+TEST_F(files, OpenerFromKeyboardRetriesAfterAMissingFile) {
   write_file("cat.txt", "x\n");
-  // cancelled (empty), pause, a missing file, pause, then an existing one
-  con.add_input("\n\nmissing.txt\n\ncat.txt\n");
+  // two empty answers (no name: asked again, no frame), a missing file, pause, an existing one
+  con.add_input("\n  \nmissing.txt\n\ncat.txt\n");
   ftext<12> name("previous");
   opef2(name, "FPFIT input", 11, "old", 0);
-  // The warning names what the variable held before: the chooser's answer never reached it.
-  const std::string retry = warning_head("opef2      ") + " COULD NOT OPEN FILE previous    \n" +
+  // The warning names the file that was tried, in the field of the name variable.
+  const std::string retry = warning_head("opef2      ") + " COULD NOT OPEN FILE missing.txt \n" +
                             " ===> RETRYING\n" + warning_tail;
   const std::string ask = opening("FPFIT input") + " Choose FPFIT input file name\n";
-  EXPECT_EQ(con.output(), ask + retry + ask + retry + ask);
+  EXPECT_EQ(con.output(), ask + retry + ask);
   EXPECT_EQ(name.view(), pad("cat.txt", 12));
   EXPECT_TRUE(unit_is_open(11));
+  EXPECT_EQ(con.unread_input(), "");
+}
+
+// A name longer than the variable is shown whole; a cancelled choice (the replacement
+// declined) tried no name and shows what the variable held.
+TEST_F(files, OpenerFrameNamesTheNameTried) {
+  write_file("out.txt", "keep\n");
+  con.add_input("no_such_dir/a_rather_long_name.txt\n\nout.txt\n\n\nok.txt\n");
+  ftext<12> name("previous");
+  opef2(name, "data output", 21, "new", 0);
+  EXPECT_TRUE(has_line(con, " COULD NOT OPEN FILE no_such_dir/a_rather_long_name.txt"));
+  EXPECT_TRUE(has_line(con, " COULD NOT OPEN FILE previous    "));
+  EXPECT_EQ(name.view(), pad("ok.txt", 12));
+  EXPECT_EQ(con.unread_input(), "");
 }
 
 TEST_F(files, OpenerAsksBeforeReplacingAndReturnLeavesTheFile) {

@@ -18,10 +18,10 @@ class runinfo : public ::testing::Test {
   void SetUp() override {
     runinfocom.clear();
     set_time({2026, 3, 7, 9, 5, 1});
-    platform().system_name = [] { return std::optional<std::string>("Linux6.1"); };
-    platform().processor_name = [] { return std::optional<std::string>("x86_64"); };
+    // The documented example: version word 0x1058, processor 'i586', 2 GHz.
+    platform().system_version = [] { return std::optional<int32_t>(0x1058); };
+    platform().processor_type = [] { return std::optional<int32_t>(cput_i586); };
     platform().clock_hz = [] { return std::optional<int64_t>(2000000000); };
-    platform().login_name = [] { return std::optional<std::string>("alice"); };
   }
   void TearDown() override {
     reset_platform();
@@ -54,18 +54,39 @@ TEST_F(runinfo, ClockPiece) {
 }
 
 TEST_F(runinfo, SystemDescriptionComposition) {
-  EXPECT_EQ(system_description(std::nullopt, std::nullopt, std::nullopt), "OS?-CPU?-?MHz");
-  EXPECT_EQ(system_description("Linux6.1", "x86_64", 2000000000), "Linux6.1-x86_64-2.0GHz");
-  EXPECT_EQ(system_description("Linux6.123", "aarch64", 450000000), "Linux6.12-aarch64-450MHz");
-  EXPECT_EQ(system_description(" Darwin ", "verylongcpu", std::nullopt), "Darwin-verylong-?MHz");
+  EXPECT_EQ(system_description(0x1058, cput_i586, 2000000000), "MacOS1058-i86-2.0GHz");
+  EXPECT_EQ(system_description(std::nullopt, std::nullopt, std::nullopt), "MacOS?-CPU?-?MHz");
+  EXPECT_EQ(system_description(0x0610, 264, 450000000), "MacOS610-PPC750-450MHz");
+  EXPECT_EQ(system_description(0x9, 1, std::nullopt), "MacOS9-CPU\?\?\?\?-?MHz");
+  EXPECT_EQ(system_description(0x12345, 0, -1), "MacOS****-M68000-?MHz");  // beyond Z4
+  EXPECT_EQ(system_description(-1, 273, 999900000), "MacOS****-PPC7455-999MHz");
+  EXPECT_EQ(system_description(0xABCD, 262, 1830000000), "MacOSABCD-PPC603e-1.8GHz");
   ftext<25> host;
   hostname(host);
-  EXPECT_EQ(host, "Linux6.1-x86_64-2.0GHz   ");
-  platform().system_name = [] { return std::optional<std::string>(); };
-  platform().processor_name = [] { return std::optional<std::string>(); };
+  EXPECT_EQ(host, "MacOS1058-i86-2.0GHz     ");
+  platform().system_version = [] { return std::optional<int32_t>(); };
+  platform().processor_type = [] { return std::optional<int32_t>(); };
   platform().clock_hz = [] { return std::optional<int64_t>(); };
   hostname(host);
-  EXPECT_EQ(host, "OS?-CPU?-?MHz            ");
+  EXPECT_EQ(host, "MacOS?-CPU?-?MHz         ");
+}
+
+// The processor names of the 'cput' codes, as the table of the run record lists them.
+TEST_F(runinfo, ProcessorNames) {
+  struct {
+    int32_t code;
+    const char* name;
+  } const cases[] = {
+      {0, "M68000"},     {2, "M68020"},    {3, "M68030"},           {4, "M68040"},
+      {257, "PPC601"},   {259, "PPC603"},  {260, "PPC604"},         {262, "PPC603e"},
+      {263, "PPC603ev"}, {264, "PPC750"},  {265, "PPC604e"},        {266, "PPC604ev"},
+      {268, "PPC7400"},  {272, "PPC7450"}, {273, "PPC7455"},        {0x69353836, "i86"},
+      {1, "CPU????"},    {258, "CPU????"}, {0x61617263, "CPU????"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(processor_piece(c.code), c.name);
+  }
 }
 
 TEST_F(runinfo, DateTimeAndUser) {
@@ -77,27 +98,24 @@ TEST_F(runinfo, DateTimeAndUser) {
   username(u);
   EXPECT_EQ(d, "2026-03-07");
   EXPECT_EQ(t, "09:05:01");
-  EXPECT_EQ(u, "alice     ");
-  platform().login_name = [] { return std::optional<std::string>(); };
-  username(u);
-  EXPECT_EQ(u, "user      ");
-  platform().login_name = [] { return std::optional<std::string>("averyverylongname"); };
-  username(u);
-  EXPECT_EQ(u, "averyveryl");
+  EXPECT_EQ(u, "Mac user  ");  // a fixed text: no system query
+  ftext<5> short_user;
+  username(short_user);
+  EXPECT_EQ(short_user, "Mac u");
 }
 
 TEST_F(runinfo, RecordFilledByMainAndModules) {
-  smaininfo("tavrin     ", " 2.0", "01-06-2010", 0);
+  smaininfo(routine_id{"tavrin     ", " 2.0", "01-06-2010"}, 0);
   EXPECT_EQ(runinfocom.cmainnam, "tavrin     ");
   EXPECT_EQ(runinfocom.cmainver, " 2.0");
   EXPECT_EQ(runinfocom.cmaindat, "01-06-2010");
   EXPECT_EQ(runinfocom.crundat, "2026-03-07");
   EXPECT_EQ(runinfocom.cruntim, "09:05:01");
-  EXPECT_EQ(runinfocom.cusernam, "alice     ");
-  EXPECT_EQ(runinfocom.chostnam, "Linux6.1-x86_64-2.0GHz   ");
+  EXPECT_EQ(runinfocom.cusernam, "Mac user  ");
+  EXPECT_EQ(runinfocom.chostnam, "MacOS1058-i86-2.0GHz     ");
   EXPECT_EQ(runinfocom.csubnam, "           ");  // no module yet
-  ssubinfo("fpsseis3", " 1.0", "01-01-2009", 1, 0);
-  ssubinfo("mapseis4", " 4.1", "02-02-2010", 1, 0);  // the second replaces the first
+  ssubinfo(routine_id{"fpsseis3", " 1.0", "01-01-2009"}, 1, 0);
+  ssubinfo(routine_id{"mapseis4", " 4.1", "02-02-2010"}, 1, 0);  // the second replaces the first
   EXPECT_EQ(runinfocom.csubnam, "mapseis4   ");
   EXPECT_EQ(runinfocom.csubver, " 4.1");
   EXPECT_EQ(runinfocom.csubdat, "02-02-2010");
@@ -107,7 +125,7 @@ TEST_F(runinfo, RecordFilledByMainAndModules) {
 
 TEST_F(runinfo, BannerLinesAndOneRecordRead) {
   console_capture con("\nnext\n");
-  progheadbc("tavrin     ", " 2.0", "01-06-2010");
+  progheadbc(routine_id{"tavrin     ", " 2.0", "01-06-2010"});
   const auto l = con.lines();
   ASSERT_EQ(l.size(), 22u);
   const std::string full = " " + std::string(43, '@');
@@ -120,7 +138,7 @@ TEST_F(runinfo, BannerLinesAndOneRecordRead) {
   EXPECT_EQ(l[5], " @");
   EXPECT_EQ(l[6], dash);
   EXPECT_EQ(l[7], " @ Running on: 2026-03-07 at: 09:05:01");
-  EXPECT_EQ(l[8], " @ On system: Linux6.1-x86_64-2.0GHz");
+  EXPECT_EQ(l[8], " @ On system: MacOS1058-i86-2.0GHz");
   EXPECT_EQ(l[9], dash);
   for (int i = 10; i <= 18; ++i) {
     EXPECT_EQ(l[i].substr(0, 2), " @") << i;
@@ -136,7 +154,7 @@ TEST_F(runinfo, BannerLinesAndOneRecordRead) {
 TEST_F(runinfo, BannerAtEndOfKeyboardStopsTheRun) {
   console_capture con("");
   try {
-    progheadbc("tavrin     ", " 2.0", "01-06-2010");
+    progheadbc(routine_id{"tavrin     ", " 2.0", "01-06-2010"});
     ADD_FAILURE() << "the run should stop";
   } catch (const run_stop& s) {
     EXPECT_EQ(s.status, 1);
@@ -159,7 +177,7 @@ TEST_F(runinfo, EndFrameFigureByLastDigit) {
     set_time({2026, 3, 7, 23, 59, 40 + digit});
     const auto fig = figure_lines(by_digit[digit]);
     console_capture con;
-    maintail("tavrin     ", " 2.0", "01-06-2010");
+    maintail(routine_id{"tavrin     ", " 2.0", "01-06-2010"});
     const auto l = con.lines();
     ASSERT_EQ(l.size(), 6 + fig.size());
     EXPECT_EQ(l[0], " " + std::string(43, '@'));

@@ -1,6 +1,7 @@
 #include "gral/units.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -149,6 +150,53 @@ TEST(file_units, LongRecordIsReadWhole) {
   EXPECT_EQ(line, "end");
   EXPECT_EQ(rline(11, line), read_eof);
   unit_close(11);
+}
+
+// A record beyond 1 MiB is a read error of its file: it is skipped whole and the next record
+// reads as usual; a record of exactly 1 MiB is still a record.
+TEST(file_units, RecordBeyondOneMebibyteIsReadError) {
+  test_dir dir;
+  const std::size_t mib = std::size_t{1} << 20;
+  write_file("huge.txt", "first\n" + std::string(mib + 1, 'z') + "\nafter\n" +
+                             std::string(mib, 'y') + "\n" + std::string(3 * mib, '\0'));
+  ASSERT_EQ(unit_open(11, "huge.txt", open_status::old_file), 0);
+  std::string line;
+  EXPECT_EQ(rline(11, line), read_ok);
+  EXPECT_EQ(line, "first");
+  EXPECT_EQ(rline(11, line), read_error);
+  EXPECT_EQ(rline(11, line), read_ok);
+  EXPECT_EQ(line, "after");
+  EXPECT_EQ(rline(11, line), read_ok);
+  EXPECT_EQ(line.size(), mib);
+  EXPECT_EQ(rline(11, line), read_error);  // the unterminated last record, all NUL bytes
+  EXPECT_EQ(rline(11, line), read_eof);
+  unit_close(11);
+  // Read as answers (a command file): the same read error, then the next answer.
+  ASSERT_EQ(unit_open(15, "huge.txt", open_status::old_file), 0);
+  EXPECT_EQ(rline(15, line, read_kind::answer), read_ok);
+  EXPECT_EQ(rline(15, line, read_kind::answer), read_error);
+  EXPECT_EQ(rline(15, line, read_kind::answer), read_ok);
+  EXPECT_EQ(line, "after");
+  unit_close(15);
+}
+
+// Only a regular file is opened for reading: a directory, a FIFO or a device (which would block
+// or never end) is a file that could not be opened; output may still go to /dev/null.
+TEST(file_units, ReadingNeedsARegularFile) {
+  test_dir dir;
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  EXPECT_NE(unit_open(11, "pipe", open_status::old_file), 0);
+  EXPECT_NE(unit_open(11, "/dev/zero", open_status::old_file), 0);
+  EXPECT_NE(unit_open(11, ".", open_status::old_file), 0);
+  EXPECT_FALSE(unit_is_open(11));
+  // Opened for either direction, a FIFO is still not read.
+  ASSERT_EQ(unit_open(21, "pipe", open_status::unknown), 0);
+  std::string line;
+  EXPECT_EQ(rline(21, line), read_error);
+  unit_close(21);
+  ASSERT_EQ(unit_open(21, "/dev/null", open_status::unknown), 0);
+  wline(21, "gone");
+  EXPECT_EQ(unit_close(21), 0);
 }
 
 TEST(file_units, ReadOnClosedUnitIsReadError) {

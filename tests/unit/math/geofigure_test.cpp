@@ -45,13 +45,13 @@ TEST(geofigure, BarOutline) {
 }
 
 // A capacity below the point count: the dimension check's frame and STOP question; after "no"
-// only the first n points are stored and np still tells the outline's size.
+// only the first n points are stored and np tells how many: never more than the arrays hold.
 TEST(geofigure, SmallCapacityStoresTheFirstPoints) {
   console_capture con("n\n\n");
   float x[7] = {9, 9, 9, 9, 9, 9, 9}, y[7] = {9, 9, 9, 9, 9, 9, 9};
   int32_t np = 0;
   arrow2d(x, y, np, 5);
-  EXPECT_EQ(np, 7);
+  EXPECT_EQ(np, 5);
   EXPECT_EQ(bits(x[4]), one);
   EXPECT_EQ(bits(y[4]), m15);
   EXPECT_EQ(x[5], 9.0f);
@@ -60,6 +60,27 @@ TEST(geofigure, SmallCapacityStoresTheFirstPoints) {
             std::string::npos);
   EXPECT_NE(con.output().find(" subroutine: arrow2d"), std::string::npos);
   EXPECT_EQ(con.unread_input(), "");
+}
+
+TEST(geofigure, SmallCapacityCountsOnlyStoredPoints) {
+  struct {
+    bool arrow;
+    int32_t n, np;
+  } const cases[] = {{true, 1, 1},  {true, 6, 6},  {true, 0, 0},
+                     {true, -3, 0}, {false, 3, 3}, {false, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    console_capture con("n\n\n");
+    float x[7] = {9, 9, 9, 9, 9, 9, 9}, y[7] = {9, 9, 9, 9, 9, 9, 9};
+    int32_t np = -1;
+    if (c.arrow) {
+      arrow2d(x, y, np, c.n);
+    } else {
+      rectangle1(x, y, np, c.n);
+    }
+    EXPECT_EQ(np, c.np);
+    for (int i = std::max(c.np, 0); i < 7; ++i) EXPECT_EQ(x[i], 9.0f) << i;
+  }
 }
 
 TEST(geofigure, SmallCapacityStopsTheRunByDefault) {

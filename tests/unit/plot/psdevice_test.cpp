@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "gral/conversion.h"
 #include "gral/sio.h"
 #include "plot/colour.h"
 #include "plot/plt.h"
@@ -265,6 +268,38 @@ TEST_F(psdevice, ghostscript_accepts_the_primitives) {
   const auto l = ps.lines();
   EXPECT_GE(find_run(l, {" 0.000  0.500  0.000 setrgbcolor", "stroke"}), 0);
   EXPECT_EQ(gs_errors("t.ps"), "");
+}
+
+}  // namespace
+}  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+// The plot file's number text takes an integer path for page coordinates: it must give the very
+// characters of the general conversion (real2charf1, 2 decimals, 10 columns) for every value,
+// around the roundings and the widths' changes above all.
+TEST(ps_number, SameTextAsTheGeneralConversion) {
+  std::vector<float> v = {0.0f,     -0.0f,    0.004999f, 0.005f, 0.995f,     0.9949999f,
+                          0.99999f, 1.0f,     9.99f,     9.995f, 9.9949999f, 99.995f,
+                          999.995f, 9999.99f, 99999.99f, 1e5f,   123456.7f,  1e-30f,
+                          1e-45f,   28.35f,   297.675f,  793.8f, 155.925f,   0.125f};
+  const std::size_t base = v.size();
+  for (std::size_t i = 0; i < base; ++i) v.push_back(-v[i]);
+  std::uint32_t s = 12345u;
+  for (int k = 0; k < 200000; ++k) {
+    s = s * 1664525u + 1013904223u;
+    const float u = static_cast<float>(s >> 8) / 16777216.0f;  // [0, 1)
+    const float scale = (k % 4 == 0) ? 2.0f : (k % 4 == 1) ? 50.0f : (k % 4 == 2) ? 1200.0f : 2e5f;
+    v.push_back((u - 0.5f) * scale);
+    v.push_back(std::nextafter(std::round(v.back() * 200.0f) / 200.0f, 0.0f));  // halves
+  }
+  for (float x : v) {
+    char buf[10];
+    int32_t n = 0;
+    real2charf1(std::span<char>(buf, 10), n, 2, 10, x);
+    ASSERT_EQ(ps_number(x), std::string(buf, static_cast<std::size_t>(n))) << x;
+  }
 }
 
 }  // namespace

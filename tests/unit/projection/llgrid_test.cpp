@@ -189,7 +189,7 @@ class llgrid_test : public ::testing::Test {
 
 std::string drawllgrid_heading() {
   console_capture con;
-  submenuhead("drawllgrid ", " 2.5", "31-05-2010");
+  submenuhead(routine_id{"drawllgrid ", " 2.5", "31-05-2010"});
   return con.output();
 }
 std::string tail_line() {
@@ -555,7 +555,7 @@ const std::string d43 = " " + std::string(43, '-') + "\n";
 
 std::string sllgrid3_heading() {
   console_capture con;
-  submenuhead("sllgrid3   ", " 3.0", "31-05-2010");
+  submenuhead(routine_id{"sllgrid3   ", " 3.0", "31-05-2010"});
   return con.output();
 }
 

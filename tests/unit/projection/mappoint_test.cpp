@@ -65,7 +65,7 @@ TEST_F(mappoint_test, SetUpCall) {
   std::string expected;
   {
     console_capture head;
-    submenuhead("mappoint   ", " 2.3", "16-04-2010");
+    submenuhead(routine_id{"mappoint   ", " 2.3", "16-04-2010"});
     expected = head.output();
   }
   EXPECT_EQ(con.output(), expected + " INITIALIZING PARAMETERS\n");

@@ -252,7 +252,7 @@ void expect_stored(const values& v) {
 // (a capture gives the process's console back when it ends).
 std::string smapsh2_heading() {
   console_capture con;
-  submenuhead("smapsh2    ", " 1.0", "17-04-2006");
+  submenuhead(routine_id{"smapsh2    ", " 1.0", "17-04-2006"});
   return con.output();
 }
 
