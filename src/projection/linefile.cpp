@@ -89,10 +89,17 @@ void pen_to(float lonr, float latr, int32_t ipen) {
 
 // The box rule: a segment with at least one end inside the box is drawn whole; the pen is
 // lifted over runs of segments wholly outside. The test is made in degrees, bounds included.
+//
+// With longitudes reduced into a window (shoreline polygons), a polygon that crosses the
+// window's edge has consecutive points reduced to the two far sides of the map; drawn whole,
+// that segment would be a line across the whole map. No real coastline segment spans half the
+// globe, so a segment whose reduced longitudes lie more than 180 degrees apart lifts the pen.
 struct box_rule {
   float xmin, xmax, ymin, ymax;
+  bool wraps = false;  // longitudes reduced into a window
   bool started = false;
   bool q_inside = false;
+  float q_deg = 0.0f;                // longitude of Q, degrees
   float q_lon = 0.0f, q_lat = 0.0f;  // radians
 
   bool inside(float lon, float lat) const {
@@ -103,6 +110,7 @@ struct box_rule {
   void first(float lon, float lat) {
     started = true;
     q_inside = inside(lon, lat);
+    q_deg = lon;
     q_lon = rad(lon);
     q_lat = rad(lat);
     if (q_inside) pen_to(q_lon, q_lat, 0);
@@ -115,9 +123,14 @@ struct box_rule {
     const bool p_inside = inside(lon, lat);
     const float p_lon = rad(lon);
     const float p_lat = rad(lat);
-    if (p_inside && !q_inside) pen_to(q_lon, q_lat, 0);
-    if (p_inside || q_inside) pen_to(p_lon, p_lat, 1);
+    if (wraps && std::fabs(lon - q_deg) > 180.0f) {
+      if (p_inside) pen_to(p_lon, p_lat, 0);
+    } else {
+      if (p_inside && !q_inside) pen_to(q_lon, q_lat, 0);
+      if (p_inside || q_inside) pen_to(p_lon, p_lat, 1);
+    }
     q_inside = p_inside;
+    q_deg = lon;
     q_lon = p_lon;
     q_lat = p_lat;
   }
@@ -396,7 +409,7 @@ void read_shore(line_file& f) {
         shore_row(f.counter, h);
         wrfmt(iocom.isou, trace_row_reduced, {wr, er});
       }
-      box_rule box{f.win.west, f.win.east, f.s, f.n};
+      box_rule box{f.win.west, f.win.east, f.s, f.n, true};
       for (int32_t j = 1; j <= h.np; ++j) {
         if (read_free(line_unit, point) != read_ok) return close_read_error(f);
         const float lr = reduce(lon, f.win.origin);

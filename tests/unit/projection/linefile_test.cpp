@@ -325,6 +325,17 @@ TEST(contours1, ShorePolygonsAgainstTheLongitudeWindow) {
             r.out.end());
 }
 
+TEST(contours1, ShorePolygonAcrossTheWindowEdgeIsNotDrawnAcrossTheMap) {
+  // Whole-globe window -180..180: a polygon crossing the 180 degree meridian has points at 179
+  // and -179. Drawn whole, that segment would run across the map; it lifts the pen instead.
+  const std::string file = shore_header(9, 4, -180.0f, 180.0f, 0.0f, 2.0f) +
+                           "178 0\n179 1\n-179 1\n-178 2\n";
+  line_run r;
+  r.run(5, file, -180.0f, 180.0f, -90.0f, 90.0f);
+  EXPECT_TRUE(same_points(points_of(r.drawing), {pt(178.0f, 0.0f, 'M'), pt(179.0f, 1.0f, 'L'),
+                                                 pt(-179.0f, 1.0f, 'M'), pt(-178.0f, 2.0f, 'L')}));
+}
+
 TEST(contours1, ShorePolygonsUnclippedInBlocksOfAThousandPoints) {
   struct case_ {
     int np;
