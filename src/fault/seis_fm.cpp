@@ -192,20 +192,11 @@ void fpsseis3(fspan<const float> azd1, fspan<const float> dipd1, fspan<const flo
       default:
         break;
     }
-    // The plot file, first match wins.
-    if (choice == 20) {
-      plend();
-    } else if (choice == 1000 && iocom.lplotf) {
-      newpage();
-    } else if (choice == 10 && iocom.lplotf) {
-      plinit(plotnam, 2);
-    } else if (choice == 10 || choice == 1000) {
-      plinit(plotnam, 2);
+    if (module_plot_step(choice, plotnam) == plot_step::opened) {
       int32_t style = 1;
       sfillstyle(style, 5);
-    } else if (choice == 99) {
-      return;
     }
+    if (choice == 99) return;
     if (choice == 1000) fpsseis3_run(arrays, label0, ndata, isub);
   }
 }

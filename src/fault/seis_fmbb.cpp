@@ -167,16 +167,8 @@ void fpsbchbll(fspan<const float> azd1, fspan<const float> dipd1, fspan<const fl
       default:
         break;
     }
-    if (choice == 20) {
-      plend();
-    } else if (choice == 1000 && iocom.lplotf) {
-      newpage();
-    } else if (choice == 10 && iocom.lplotf) {
-      plinit(plotnam, 2);
-    } else if (choice == 10 || choice == 1000) {
-      plinit(plotnam, 2);
-      save(entry);
-    } else if (choice == 99) {
+    if (module_plot_step(choice, plotnam) == plot_step::opened) save(entry);
+    if (choice == 99) {
       if (iocom.lplotf) restore(entry);
       return;
     }

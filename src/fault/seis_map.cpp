@@ -414,19 +414,13 @@ void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
     }
 
     // The plot-file step, after every choice.
-    if (choice == 20) {
-      plend();
-    } else if (iocom.lplotf && choice == 1000) {
-      newpage();
-    } else if (iocom.lplotf && choice == 10) {
-      plinit(settings.plotnam.span(), 2);
-    } else if (!iocom.lplotf && (choice == 10 || choice == 1000)) {
-      plinit(settings.plotnam.span(), 2);
+    if (module_plot_step(choice, settings.plotnam.span()) == plot_step::opened) {
       int32_t istyle = 1;
       sfillstyle(istyle, 5);
       ssymbolsize(kept_size, 3);
       ssymboltype(kept_type, 3);
-    } else if (choice == 99) {
+    }
+    if (choice == 99) {
       if (iocom.lplotf) {
         ssymbolsize(kept_size, 1);
         ssymboltype(kept_type, 1);

@@ -405,4 +405,24 @@ void newpage() {
   }
 }
 
+plot_step module_plot_step(int32_t choice, std::span<char> name) {
+  if (choice == 20) {
+    plend();
+    return plot_step::closed;
+  }
+  if (choice == 1000 && iocom.lplotf) {
+    newpage();
+    return plot_step::new_page;
+  }
+  if (choice == 10 && iocom.lplotf) {
+    plinit(name, 2);
+    return plot_step::none;
+  }
+  if (choice == 10 || choice == 1000) {
+    plinit(name, 2);
+    return plot_step::opened;
+  }
+  return plot_step::none;
+}
+
 }  // namespace tavrin

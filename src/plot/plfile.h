@@ -16,6 +16,13 @@ void plinit(std::span<char> name, int32_t inter);
 void plend();
 void newpage();  // only while the plot file is open
 
+// The plot-file step of a drawing module's menu, after every answer: 20 closes the file; 1000
+// with the file open starts a new page (newpage); 10 with it open only warns (plinit's own
+// warning); 10 or 1000 with none open opens it under name. Says what it did: after an opening
+// the module sets what an opening resets.
+enum class plot_step { none, closed, new_page, opened };
+plot_step module_plot_step(int32_t choice, std::span<char> name);
+
 // Device side.
 void intplinit(std::span<char> name, int32_t inter);
 void intplend();
