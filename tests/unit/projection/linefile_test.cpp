@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gral/fmtio.h"
 #include "gral/sio.h"
 #include "math/anglelib.h"
 #include "projection/projlln.h"
@@ -398,6 +399,87 @@ TEST(contours1, DegenerateGreatCircleSideIsReportedAndSkipped) {
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " Vertex # longitud latitude"), r.out.end());
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " ==> SKIPPING THIS SIDE"), r.out.end());
   EXPECT_EQ(paths(r.drawing).size(), 1u);
+}
+
+TEST(contours1, LongGreatCircleSideIsCutToTheBufferWithTheSamplingWarning) {
+  // A side of 120 degrees at 10 points per degree asks for 1200 points: 1000 are drawn, from
+  // one vertex to the other, after the running point's warning.
+  line_run r;
+  r.run(6, "2 1 0 10.0\n0 0\n120 0\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
+  const auto p = paths(r.drawing);
+  std::size_t points = 0;
+  for (const auto& q : p) points += q.size();
+  // 1000 points in paths of at most 501 sharing their ends: 501 + 500.
+  EXPECT_EQ(points, 1001u);
+  EXPECT_TRUE(same_points({p.front().front(), p.back().back()},
+                          {pt(0.0f, 0.0f, 'M'), pt(120.0f, 0.0f, 'L')}));
+  const std::string o = r.con.output();
+  EXPECT_NE(o.find("===> WILL NOT PLOT ALL THE DATA"), std::string::npos);
+}
+
+TEST(contours1, AfterAPolygonHeaderTheMenuShowsItsPointsPerDegree) {
+  line_run r;
+  r.run(6, "2 3 0 2.5\n0 0\n1 1\n", -180.0f, 180.0f, -90.0f, 90.0f, "", true);
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " Nb of points for 1 deg .....11     2.500"),
+            r.out.end());
+}
+
+// Early ends and counts of nothing, one hand-made file each: the closing each one gets.
+TEST(contours1, EarlyEndsAndEmptyCounts) {
+  struct case_ {
+    const char* what;
+    int type;
+    std::string file;
+    bool read_error;
+    int curves;  // for the normal closing
+    const char* returns = "";  // the RETURNs of the error frames
+  };
+  const case_ cases[] = {
+      {"empty UTIG file", 1, "", false, 0},
+      {"empty IGN file", 2, "", false, 0},
+      {"GEBCO count 0, then a curve", 3, "7 0\n8 1\n40 10\n", false, 2},
+      {"USGS file ending inside a curve", 4, "  40.00000       10.00000\n", false, 1},
+      {"shoreline count 0 is skipped", 5,
+       shore_header(1, 0, 0.0f, 1.0f, 0.0f, 1.0f) + shore_header(2, 1, 0.0f, 1.0f, 0.0f, 1.0f) +
+           "0.5 0.5\n",
+       false, 1},
+      {"shoreline ending inside a polygon", 5,
+       shore_header(1, 3, 0.0f, 1.0f, 0.0f, 1.0f) + "0.5 0.5\n", true, 0, "\n"},
+      // The selection polygon's own report, then the read-error closing: two frames.
+      {"polygon file without its header", 6, "", true, 0, "\n\n"},
+      {"polygon file ending inside its vertices", 6, "3 3 0 10.0\n0 0\n", true, 0, "\n\n"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    line_run r;
+    r.run(c.type, c.file, -180.0f, 180.0f, -90.0f, 90.0f, "", false, c.returns);
+    if (c.read_error) {
+      EXPECT_NE(std::find(r.out.begin(), r.out.end(), read_error_line), r.out.end());
+    } else {
+      EXPECT_NE(std::find(r.out.begin(), r.out.end(),
+                          sfmt("(1x,a,1x,i6)", {"total nb of plotted curves = ", c.curves})),
+                r.out.end());
+    }
+  }
+  // The selection polygon's own reports come before the read-error closing.
+  line_run h;
+  h.run(6, "", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n\n");
+  EXPECT_NE(std::find(h.out.begin(), h.out.end(),
+                      " WHILE READING 1st LINE OF FILE lines.txt" + std::string(21, ' ')),
+            h.out.end());
+  line_run v;
+  v.run(6, "3 3 0 10.0\n0 0\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n\n");
+  EXPECT_NE(std::find(v.out.begin(), v.out.end(), " WHILE READING DATA LINE #      2"),
+            v.out.end());
+}
+
+TEST(contours1, ShorePolygonWithWestBeyondEastIsWarnedAndKept) {
+  const std::string file = shore_header(4, 2, 10.0f, 5.0f, 0.0f, 1.0f) + "6 0\n7 1\n";
+  line_run r;
+  r.run(5, file, 0.0f, 20.0f, -10.0f, 10.0f, "", false, "\n");
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " PROBLEM IN INPUT FILE ?"), r.out.end());
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " longitude mini > maxi"), r.out.end());
+  EXPECT_TRUE(same_points(points_of(r.drawing), {pt(6.0f, 0.0f, 'M'), pt(7.0f, 1.0f, 'L')}));
 }
 
 TEST(side_point_count, TruncatedAtLeastTwoAndBeyondTheBufferByOne) {
