@@ -291,7 +291,7 @@ TEST_F(sprojll2_test, ProjllnRecoversFromAnInvalidCode) {
   EXPECT_EQ(projtype.iproj, 22);
   EXPECT_EQ(con.unread_input(), "");
   const std::vector<std::string> l = con.lines();
-  const int k = find_from(l, " iproj =    0");
+  const int k = find_from(l, " iproj =     0");
   ASSERT_GE(k, 0);
   EXPECT_EQ(l[static_cast<std::size_t>(k + 1)], " NO SUCH PROJECTION AVALAIBLE");
   EXPECT_EQ(l[static_cast<std::size_t>(k + 2)], " ==> RESET PROJECTION");
