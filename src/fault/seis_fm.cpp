@@ -134,7 +134,7 @@ void fps_symbols_dialogue(fps_axis_symbols& symb, const std::string_view vexpl[3
   const std::string colons(43, ':');
   for (int32_t i = 1; i <= 3; ++i) {
     wrfmt(iocom.isou, "(1x,a)", {colons});
-    wrfmt(iocom.isou, "(1x,a)", {vexpl[i - 1]});
+    wrfmt(iocom.isou, "(1x,a)", {ftext<35>(vexpl[i - 1])});  // the prompt's 35 characters
     wrfmt(iocom.isou, "(1x,a)", {colons});
     sdspaxsymb(symb(1, i), symb(2, i), 200);
   }

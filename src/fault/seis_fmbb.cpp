@@ -11,7 +11,6 @@
 #include "gral/runinfolib.h"
 #include "gral/setup.h"
 #include "gral/sio.h"
-#include "gral/textlib.h"
 #include "math/anglelib.h"
 #include "plot/coord.h"
 #include "plot/plfile.h"
@@ -94,10 +93,11 @@ void fpsbchbll_run(const fspan<const float>* a, fspan<const ftext<16>> label0, i
     just = -1;
     stextalign(just, 1);
     const ftext<35> page("Page " + digits(p) + "/" + digits(npages));
-    wrfmt(iocom.isou, "(1x,a,1x,a)", {"PLOTTING", trimmed(page.view())});
+    // Both headers stand in their 35-character texts on the console, trailing blanks included.
+    wrfmt(iocom.isou, "(1x,a,1x,a)", {"PLOTTING", page});
     cmplotcharinfo0(page.view(), 1, 2.0f, 28.0f, 0);
     const ftext<35> data("Data " + digits(f) + " -> " + digits(e));
-    wrfmt(iocom.isou, "(1x,a)", {trimmed(data.view())});
+    wrfmt(iocom.isou, "(1x,a)", {data});
     cmplotcharinfo0(data.view(), 2, 2.0f, 28.0f, 0);
     just = -6;
     stextalign(just, 1);

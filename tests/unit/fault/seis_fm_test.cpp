@@ -110,10 +110,14 @@ TEST_F(sheet_test, TwentyOneEventsMakeTwoPagesWithTheirHeaders) {
   con.add_input("1000\n\nbb.ps\n\n99\n");
   paged(store, 21);
   const auto plotting = console_lines_with(con, "PLOTTING Page");
-  const std::vector<std::string> want = {" PLOTTING Page 1/2", " PLOTTING Page 2/2"};
+  // The headers stand in texts of 35 characters, trailing blanks included.
+  auto text35 = [](const std::string& t) { return t + std::string(35 - t.size(), ' '); };
+  const std::vector<std::string> want = {" PLOTTING " + text35("Page 1/2"),
+                                         " PLOTTING " + text35("Page 2/2")};
   EXPECT_EQ(plotting, want);
   const auto data = console_lines_with(con, " Data ");
-  const std::vector<std::string> want_data = {" Data 1 -> 20", " Data 21 -> 21"};
+  const std::vector<std::string> want_data = {" " + text35("Data 1 -> 20"),
+                                              " " + text35("Data 21 -> 21")};
   EXPECT_EQ(data, want_data);
   con.add_input("\n");
   plend();
@@ -375,8 +379,8 @@ TEST_F(sheet_test, MenuLinesAndSymbolDialogues) {
   const std::string out = con.output();
   for (const char* l : {" maximum nb of data =      1\n", " current nb of data =      1\n",
                         " angles in radians  : F\n", " plot file name: fps_bb.ps           \n",
-                        " RUN = PLOT FPS .............1000\n", " choose symbols for P\n",
-                        " choose symbols for T\n", " INITIALIZING STEREO FRAME\n"}) {
+                        " RUN = PLOT FPS .............1000\n", " choose symbols for P               \n",
+                        " choose symbols for T               \n", " INITIALIZING STEREO FRAME\n"}) {
     EXPECT_NE(out.find(l), std::string::npos) << l;
   }
   con.clear_output();
