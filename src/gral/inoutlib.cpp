@@ -67,7 +67,7 @@ std::string command_name;
 // ---- file opener ---------------------------------------------------------------------------
 
 void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::string_view status,
-           int32_t imode) {
+           int32_t imode, std::string* opened_name) {
   const open_status st = status_of(status);
   const std::string_view ex = trimmed(expl);
   const ftext<40> question(std::string(ex).append(" file name"));
@@ -85,17 +85,23 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
       wrfmt(iocom.isou, "(3(1x,a))", {"Choose", trimmed(question)});
       const std::string picked = filechooser_pick(st);
       opened = open_chosen(iunit, picked, st);
-      if (opened) text_assign(fname, unit_name(iunit));
+      if (opened) {
+        const std::string name = unit_name(iunit);
+        text_assign(fname, name);
+        if (opened_name) *opened_name = name;
+      }
       if (!picked.empty()) tried = picked;
     } else if (ask) {
       // The whole answer is opened; fname keeps what its length holds.
       std::string whole;
       ask_text_default_whole(fname, question, std::string_view(fname.data(), fname.size()), whole);
       opened = !blank(whole) && unit_open(iunit, whole, st) == 0;
+      if (opened && opened_name) *opened_name = whole;
       tried = whole;
     } else {
       const std::string_view name = trimmed(std::string_view(fname.data(), fname.size()));
       opened = !blank(name) && unit_open(iunit, name, st) == 0;
+      if (opened && opened_name) *opened_name = name;
     }
     if (opened) return;
 

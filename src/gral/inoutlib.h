@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "gral/farray.h"
@@ -16,9 +17,9 @@ namespace tavrin {
 // (the file chooser from the keyboard, the next answer of a command file) and asks again after
 // a failure; imode 1 opens fname and stops the run when that fails; any other imode opens
 // fname and falls back to asking when that fails. fname receives the name opened (cut to its
-// length: the whole name is the one opened).
+// length: the whole name is the one opened); opened, when given, receives the whole name.
 void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::string_view status,
-           int32_t imode);
+           int32_t imode, std::string* opened = nullptr);
 
 // ---- file table ----------------------------------------------------------------------------
 struct fiocom_rec {

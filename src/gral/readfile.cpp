@@ -57,8 +57,7 @@ void readreal6(int32_t& ierr, std::span<char> title, std::span<char> fname, std:
   for (;;) {
     std::string buf = whole;
     buf.resize(std::max(buf.size(), fname.size()), ' ');
-    opef2(std::span<char>(buf), fexpl, iunit, "old", imode);
-    whole = unit_name(iunit);
+    opef2(std::span<char>(buf), fexpl, iunit, "old", imode, &whole);
     text_assign(fname, whole);
     const std::string_view name = whole;
 

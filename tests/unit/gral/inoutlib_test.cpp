@@ -154,6 +154,43 @@ TEST_F(files, OpenerOpensTheWholeNameAndKeepsWhatFits) {
   EXPECT_FALSE(std::filesystem::exists("a_long_fi"));
 }
 
+// A caller whose field is too short for the name gets the whole name handed back, whichever
+// way the name came: the keyboard, a command file, or the field itself (mode 1).
+TEST_F(files, OpenerHandsBackTheWholeNameOpened) {
+  const std::string longname = "a_long_file_name.txt";
+  write_file(longname, "x\n");
+  {
+    con.add_input(longname + "\n");
+    ftext<9> name;
+    std::string whole = "stale";
+    opef2(name, "data", 11, "old", 0, &whole);
+    EXPECT_EQ(name.view(), "a_long_fi");
+    EXPECT_EQ(whole, longname);
+    unit_close(11);
+  }
+  {
+    write_file("cmd.txt", longname + "\n");
+    ASSERT_EQ(unit_open(15, "cmd.txt", open_status::old_file), 0);
+    const int32_t console_in = iocom.isiu;
+    iocom.isiu = 15;
+    iocom.lwito(2) = false;
+    ftext<9> name;
+    std::string whole;
+    opef2(name, "data", 11, "old", 0, &whole);
+    EXPECT_EQ(whole, longname);
+    unit_close(11);
+    unit_close(15);
+    iocom.isiu = console_in;
+  }
+  {
+    std::string field = "  " + longname + "   ";
+    std::string whole;
+    opef2(std::span<char>(field), "data", 11, "old", 1, &whole);
+    EXPECT_EQ(whole, longname);
+    unit_close(11);
+  }
+}
+
 TEST_F(files, OpenerLongExplanationCutsTheQuestion) {
   write_file("c.txt", "");
   con.add_input("c.txt\n");
