@@ -385,11 +385,11 @@ void read_shore(line_file& f) {
       bool outside_lon = false;
       if (h.west > h.east) {
         warninghead(id_contours1);
+        wrfmt(iocom.isou, "(1x,a)", {"PROBLEM IN INPUT FILE ?"});
         trace_rule_line();
         trace_heading(5);
         shore_row(f.counter, h);
         trace_rule_line();
-        wrfmt(iocom.isou, "(1x,a)", {"PROBLEM IN INPUT FILE ?"});
         wrfmt(iocom.isou, "(1x,a)", {"longitude mini > maxi"});
         wrfmt(iocom.isou, "(1x,a)", {"=> No global longitude clipping for this polygon"});
         warningtail00();

@@ -477,8 +477,20 @@ TEST(contours1, ShorePolygonWithWestBeyondEastIsWarnedAndKept) {
   const std::string file = shore_header(4, 2, 10.0f, 5.0f, 0.0f, 1.0f) + "6 0\n7 1\n";
   line_run r;
   r.run(5, file, 0.0f, 20.0f, -10.0f, 10.0f, "", false, "\n");
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " PROBLEM IN INPUT FILE ?"), r.out.end());
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " longitude mini > maxi"), r.out.end());
+  // The report: its first line, then the header as a trace table (counter not yet increased),
+  // then the two lines of explanation.
+  const std::string rule = " " + std::string(65, '-');
+  const lines_t want = {
+      " PROBLEM IN INPUT FILE ?",
+      rule,
+      " | line #|   code|# point|   type|   west|   east|  south|  north|",
+      " |     0 |     4 |      2|     1 |   10.0|    5.0|    0.0|    1.0|",
+      rule,
+      " longitude mini > maxi",
+      " => No global longitude clipping for this polygon"};
+  auto at = std::find(r.out.begin(), r.out.end(), want.front());
+  ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
+  EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
   EXPECT_TRUE(same_points(points_of(r.drawing), {pt(6.0f, 0.0f, 'M'), pt(7.0f, 1.0f, 'L')}));
 }
 
