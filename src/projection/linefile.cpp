@@ -464,7 +464,7 @@ void polygon_sides_great_circles(int32_t np, float k) {
     if (!(len > 0.0f)) {
       errorhead(id_contours1);
       wrfmt(iocom.isou, "(1x,a)", {"INCONSISTENT POLYGON CONTOUR:"});
-      wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Side # ", f});
+      wrfmt(iocom.isou, "(1x,a,i6)", {"Side # ", f});
       wrfmt(iocom.isou, "(3(1x,a8))", {"Vertex #", "longitude", "latitude"});
       for (int32_t v = f; v <= f + 1; ++v) {
         wrfmt(iocom.isou, "(1x,i8,2(1x,f8.3))",
@@ -564,7 +564,7 @@ void read_polygon(line_file& f) {
     const free_item vertex[] = {fitem(lon[j - 1]), fitem(lat[j - 1])};
     if (read_free(line_unit, vertex) != read_ok) {
       errorhead(id_contours1);
-      wrfmt(iocom.isou, "(1x,a,1x,i6)", {"WHILE READING DATA LINE #", j});
+      wrfmt(iocom.isou, "(1x,a,i6)", {"WHILE READING DATA LINE #", j});
       wrfmt(iocom.isou, "(2(1x,a))", {"IN FILE", f.name});
       errortail00();
       return close_read_error(f);

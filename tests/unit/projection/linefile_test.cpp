@@ -396,7 +396,12 @@ TEST(contours1, DegenerateGreatCircleSideIsReportedAndSkipped) {
   r.run(6, "3 1 0 10.0\n5 5\n5 5\n6 5\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " INCONSISTENT POLYGON CONTOUR:"),
             r.out.end());
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " Vertex # longitud latitude"), r.out.end());
+  // The side's number in 6 columns right after its text; the two vertices in degrees.
+  const lines_t want = {" Side #      1", " Vertex # longitud latitude", "        1    5.000    5.000",
+                        "        2    5.000    5.000", " ||(OV1 x OV2) x OV1|| = 0", " V2 = V1 ?"};
+  auto at = std::find(r.out.begin(), r.out.end(), want.front());
+  ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
+  EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " ==> SKIPPING THIS SIDE"), r.out.end());
   EXPECT_EQ(paths(r.drawing).size(), 1u);
 }
@@ -469,7 +474,7 @@ TEST(contours1, EarlyEndsAndEmptyCounts) {
             h.out.end());
   line_run v;
   v.run(6, "3 3 0 10.0\n0 0\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n\n");
-  EXPECT_NE(std::find(v.out.begin(), v.out.end(), " WHILE READING DATA LINE #      2"),
+  EXPECT_NE(std::find(v.out.begin(), v.out.end(), " WHILE READING DATA LINE #     2"),
             v.out.end());
 }
 
