@@ -173,8 +173,9 @@ void trace_heading(int32_t type) {
   }
 }
 
+// A selection polygon has no heading line; its side lines follow the last rule.
 void trace_open(const line_file& f) {
-  if (!level2() || f.type == 6) return;
+  if (!level2()) return;
   trace_rule_line();
   wrfmt(iocom.isou, "(1x,a)", {f.title});
   if (f.type != 1) trace_rule_line();

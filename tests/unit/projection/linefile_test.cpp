@@ -377,7 +377,13 @@ TEST(contours1, SelectionPolygonWithGreatCircleSides) {
   EXPECT_EQ(p[0].size(), 10u);
   EXPECT_TRUE(same_points({p[0].front(), p[0].back(), p[3].back()},
                           {pt(0.0f, 0.0f, 'M'), pt(1.05f, 0.0f, 'L'), pt(0.0f, 0.0f, 'L')}));
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " Boundaries = great circles"), r.out.end());
+  // The trace: rule, title, rule, no heading line, rule, then the side lines.
+  const std::string rule = " " + std::string(65, '-');
+  const lines_t want = {rule, " Selection polygons (no clipping)   ", rule, rule,
+                        " Boundaries = great circles", " Side #    1 Angle =     1.0500"};
+  auto at = std::find(r.out.begin(), r.out.end(), rule);
+  ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
+  EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       1"),
             r.out.end());
 }
