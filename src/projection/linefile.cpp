@@ -173,8 +173,9 @@ void trace_heading(int32_t type) {
   }
 }
 
+// A selection polygon has no heading line; its side lines follow the last rule.
 void trace_open(const line_file& f) {
-  if (!level2() || f.type == 6) return;
+  if (!level2()) return;
   trace_rule_line();
   wrfmt(iocom.isou, "(1x,a)", {f.title});
   if (f.type != 1) trace_rule_line();
@@ -385,11 +386,11 @@ void read_shore(line_file& f) {
       bool outside_lon = false;
       if (h.west > h.east) {
         warninghead(id_contours1);
+        wrfmt(iocom.isou, "(1x,a)", {"PROBLEM IN INPUT FILE ?"});
         trace_rule_line();
         trace_heading(5);
         shore_row(f.counter, h);
         trace_rule_line();
-        wrfmt(iocom.isou, "(1x,a)", {"PROBLEM IN INPUT FILE ?"});
         wrfmt(iocom.isou, "(1x,a)", {"longitude mini > maxi"});
         wrfmt(iocom.isou, "(1x,a)", {"=> No global longitude clipping for this polygon"});
         warningtail00();
@@ -464,7 +465,7 @@ void polygon_sides_great_circles(int32_t np, float k) {
     if (!(len > 0.0f)) {
       errorhead(id_contours1);
       wrfmt(iocom.isou, "(1x,a)", {"INCONSISTENT POLYGON CONTOUR:"});
-      wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Side # ", f});
+      wrfmt(iocom.isou, "(1x,a,i6)", {"Side # ", f});
       wrfmt(iocom.isou, "(3(1x,a8))", {"Vertex #", "longitude", "latitude"});
       for (int32_t v = f; v <= f + 1; ++v) {
         wrfmt(iocom.isou, "(1x,i8,2(1x,f8.3))",
@@ -564,7 +565,7 @@ void read_polygon(line_file& f) {
     const free_item vertex[] = {fitem(lon[j - 1]), fitem(lat[j - 1])};
     if (read_free(line_unit, vertex) != read_ok) {
       errorhead(id_contours1);
-      wrfmt(iocom.isou, "(1x,a,1x,i6)", {"WHILE READING DATA LINE #", j});
+      wrfmt(iocom.isou, "(1x,a,i6)", {"WHILE READING DATA LINE #", j});
       wrfmt(iocom.isou, "(2(1x,a))", {"IN FILE", f.name});
       errortail00();
       return close_read_error(f);

@@ -377,7 +377,13 @@ TEST(contours1, SelectionPolygonWithGreatCircleSides) {
   EXPECT_EQ(p[0].size(), 10u);
   EXPECT_TRUE(same_points({p[0].front(), p[0].back(), p[3].back()},
                           {pt(0.0f, 0.0f, 'M'), pt(1.05f, 0.0f, 'L'), pt(0.0f, 0.0f, 'L')}));
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " Boundaries = great circles"), r.out.end());
+  // The trace: rule, title, rule, no heading line, rule, then the side lines.
+  const std::string rule = " " + std::string(65, '-');
+  const lines_t want = {rule, " Selection polygons (no clipping)   ", rule, rule,
+                        " Boundaries = great circles", " Side #    1 Angle =     1.0500"};
+  auto at = std::find(r.out.begin(), r.out.end(), rule);
+  ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
+  EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       1"),
             r.out.end());
 }
@@ -396,7 +402,12 @@ TEST(contours1, DegenerateGreatCircleSideIsReportedAndSkipped) {
   r.run(6, "3 1 0 10.0\n5 5\n5 5\n6 5\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " INCONSISTENT POLYGON CONTOUR:"),
             r.out.end());
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " Vertex # longitud latitude"), r.out.end());
+  // The side's number in 6 columns right after its text; the two vertices in degrees.
+  const lines_t want = {" Side #      1", " Vertex # longitud latitude", "        1    5.000    5.000",
+                        "        2    5.000    5.000", " ||(OV1 x OV2) x OV1|| = 0", " V2 = V1 ?"};
+  auto at = std::find(r.out.begin(), r.out.end(), want.front());
+  ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
+  EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " ==> SKIPPING THIS SIDE"), r.out.end());
   EXPECT_EQ(paths(r.drawing).size(), 1u);
 }
@@ -469,7 +480,7 @@ TEST(contours1, EarlyEndsAndEmptyCounts) {
             h.out.end());
   line_run v;
   v.run(6, "3 3 0 10.0\n0 0\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n\n");
-  EXPECT_NE(std::find(v.out.begin(), v.out.end(), " WHILE READING DATA LINE #      2"),
+  EXPECT_NE(std::find(v.out.begin(), v.out.end(), " WHILE READING DATA LINE #     2"),
             v.out.end());
 }
 
@@ -477,8 +488,20 @@ TEST(contours1, ShorePolygonWithWestBeyondEastIsWarnedAndKept) {
   const std::string file = shore_header(4, 2, 10.0f, 5.0f, 0.0f, 1.0f) + "6 0\n7 1\n";
   line_run r;
   r.run(5, file, 0.0f, 20.0f, -10.0f, 10.0f, "", false, "\n");
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " PROBLEM IN INPUT FILE ?"), r.out.end());
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " longitude mini > maxi"), r.out.end());
+  // The report: its first line, then the header as a trace table (counter not yet increased),
+  // then the two lines of explanation.
+  const std::string rule = " " + std::string(65, '-');
+  const lines_t want = {
+      " PROBLEM IN INPUT FILE ?",
+      rule,
+      " | line #|   code|# point|   type|   west|   east|  south|  north|",
+      " |     0 |     4 |      2|     1 |   10.0|    5.0|    0.0|    1.0|",
+      rule,
+      " longitude mini > maxi",
+      " => No global longitude clipping for this polygon"};
+  auto at = std::find(r.out.begin(), r.out.end(), want.front());
+  ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
+  EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
   EXPECT_TRUE(same_points(points_of(r.drawing), {pt(6.0f, 0.0f, 'M'), pt(7.0f, 1.0f, 'L')}));
 }
 
