@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "gral/conversion.h"
 #include "gral/dialog.h"
@@ -229,7 +230,14 @@ struct projector {
     ftext<9> text;
     int32_t nchar = 0;
     real2charf1(text, nchar, ndec, 9, value);
-    ustext2(x, y, text.view().substr(0, static_cast<std::size_t>(std::max(nchar, 0))));
+    std::string_view shown = text.view().substr(0, static_cast<std::size_t>(std::max(nchar, 0)));
+    // A line at 0 computed as bound - range * i / m can land a rounding error below zero; its
+    // label is 0 all the same, never "-0.0".
+    if (shown.size() > 1 && shown[0] == '-' &&
+        shown.find_first_not_of("0.", 1) == std::string_view::npos) {
+      shown.remove_prefix(1);
+    }
+    ustext2(x, y, shown);
   }
 };
 

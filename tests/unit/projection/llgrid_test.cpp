@@ -244,6 +244,27 @@ TEST_F(llgrid_test, RegularGridInItsDrawingOrder) {
   EXPECT_NEAR(got[8].pts[0].x, mercator(0, 0).x, tol_pt);
 }
 
+// Longitudes -10 to 5 by 5: the meridian at 0 is 5 deg - 15 deg * 2 / 3 in single precision,
+// a rounding error below zero; it is labelled 0.0 on both edges like any other 0.
+TEST_F(llgrid_test, ZeroMeridianLabelHasNoSign) {
+  test_dir dir;
+  console_capture con("\n");
+  open(con, "zero.ps");
+  store({-10, 5, -10, 5, 5, 5});
+  drawllgrid();
+  const auto got = close(con, "zero.ps");
+  std::vector<std::string> labels;
+  for (const element& e : got) {
+    if (e.text) labels.push_back(e.s);
+  }
+  const std::vector<std::string> want = {
+      "5.0",   "0.0",  "-5.0", "-10.0",  // south edge, east to west
+      "5.0",   "0.0",  "-5.0", "-10.0",  // north edge
+      "-10.0", "-5.0", "0.0",  "5.0",    // east edge, south to north
+      "-10.0", "-5.0", "0.0",  "5.0"};   // west edge
+  EXPECT_EQ(labels, want);
+}
+
 // Types 2 and 3: only the four bounding lines, but ticks and labels at every position; type 3
 // turns the ticks inward and keeps the labels outside.
 TEST_F(llgrid_test, FrameTypesTickEveryPosition) {
