@@ -33,13 +33,6 @@ const std::string dash32(32, '-');
 ftext<50> plotnam{"seis.fm.ps"};
 fps_axis_symbols ipbtsymb;
 
-int32_t ask_choice() {
-  int32_t choice = 99;
-  int32_t ierr = 0;
-  inintegdef(choice, "your choice", choice, ierr);
-  return choice;
-}
-
 void fpsseis3_run(const fspan<const float>* a, fspan<const ftext<16>> label0, int32_t ndata,
                   int32_t isub) {
   ssubplot(isub, 1);
@@ -169,7 +162,7 @@ void fpsseis3(fspan<const float> azd1, fspan<const float> dipd1, fspan<const flo
   for (;;) {
     submenuhead(id_fpsseis);
     fps_menu_lines(ndim, ndata, nullptr, plotnam.view());
-    const int32_t choice = ask_choice();
+    const int32_t choice = menu_choice();
     switch (choice) {
       case 11: {
         ssubplot(isub, 1);

@@ -144,9 +144,7 @@ void fpsbchbll(fspan<const float> azd1, fspan<const float> dipd1, fspan<const fl
   for (;;) {
     submenuhead(id_fpsbchbll);
     fps_menu_lines(ndim, ndata, &radians, plotnam.view());
-    int32_t choice = 99;
-    int32_t ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int32_t choice = menu_choice();
     switch (choice) {
       case 11:
         ssubplot(isub, 1);

@@ -352,8 +352,7 @@ void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
   int32_t ierr = 0;
   for (;;) {
     show_menu(n, nmax);
-    int32_t choice = 99;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int32_t choice = menu_choice();
     switch (choice) {
       case 11: {
         int32_t sub = isub;

@@ -294,9 +294,8 @@ void fpsreadex1(int32_t islot, int32_t mode) {
       show_menu(islot);
       menutail();
     }
-    int32_t choice = 99;
     int32_t ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int32_t choice = menu_choice();
 
     if (choice == 900) show_help();
     if (choice == 4) inlogicdef(list_all, "write data sorting to screen", list_all, ierr);

@@ -241,9 +241,7 @@ void run_menu() {
       show_menu();
       menutail();
     }
-    int32_t choice = 99;
-    int32_t ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int32_t choice = menu_choice();
     if (!handle_choice(choice)) return;
   }
 }

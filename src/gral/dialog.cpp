@@ -311,4 +311,11 @@ void inrealvindef(float& x, std::string_view question, const float& xdef, float 
   ask_number<float>(id_inrealvindef, x, question, &xdef, &b, real_default_layout(m2));
 }
 
+int32_t menu_choice() {
+  int32_t choice = 99;
+  int32_t ierr = 0;
+  inintegdef(choice, "your choice", choice, ierr);
+  return choice;
+}
+
 }  // namespace tavrin

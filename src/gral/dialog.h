@@ -26,6 +26,8 @@ void inchar1(std::span<char> answer, std::string_view question, int32_t& ierr);
 // Text with default: an 80-character answer field, then cut or padded to the answer's length.
 void inchardef(std::span<char> answer, std::string_view question, std::string_view cdef,
                int32_t& ierr);
+// The answer to a menu: "your choice", with 99 (the menus' exit) as its default.
+int32_t menu_choice();
 // Integer with default in the older layout: every line at every level, no echo.
 void inintegdefnp(int32_t& ival, std::string_view question, const int32_t& idef, int32_t& ierr);
 

@@ -132,9 +132,8 @@ void menu(grid_args& g) {
       listing(g);
       menutail();
     }
-    int32_t choice = 99;
     int32_t ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int32_t choice = menu_choice();
     const float latinc0 = g.latinc, loninc0 = g.loninc;
     const int32_t npgrid0 = g.npgrid, nptick0 = g.nptick;
     switch (choice) {

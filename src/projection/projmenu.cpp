@@ -83,9 +83,7 @@ void show_menu(int32_t pending) {
 void projection_menu(int32_t& iproj) {
   for (;;) {
     show_menu(iproj);
-    int32_t choice = 99;
-    int32_t ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int32_t choice = menu_choice();
     if (choice == 99) return;
     if (choice >= 1 && choice <= 25) {
       iproj = choice;

@@ -78,13 +78,6 @@ const one_value par_sangle1{id_sangle1,
                             "central angle .........1",
                             "central angle in degrees"};
 
-int32_t ask_choice() {
-  int32_t choice = 99;
-  int32_t ierr = 0;
-  inintegdef(choice, "your choice", choice, ierr);
-  return choice;
-}
-
 void ask_real(float& v, std::string_view question) {
   int32_t ierr = 0;
   inrealdef(v, question, v, ierr);
@@ -117,7 +110,7 @@ void one_value_setup(const one_value& p, float& v, int32_t inter) {
       wrfmt(iocom.isou, "(1x,a)", {dashes});
       wrfmt(iocom.isou, "(1x,a)", {"UPDATE & EXIT ........99"});
       menutail();
-      const int32_t choice = ask_choice();
+      const int32_t choice = menu_choice();
       if (choice == 99) {
         if (p.word == 8 && view_angle_refused(x)) continue;
         return;
@@ -211,7 +204,7 @@ void sllorig(float& lon, float& lat, int32_t inter) {
   if (inter_asks(inter)) {
     for (;;) {
       origin_menu(lon, lat, x, y);
-      const int32_t choice = ask_choice();
+      const int32_t choice = menu_choice();
       if (choice == 99) {
         if (!singular(x, y)) break;
         report_singular(lon, lat, x, y, "==> GIVE ANOTHER ORIGIN");
@@ -269,7 +262,7 @@ void oblique_menu(float& lon, float& lat) {
     wrfmt(iocom.isou, "(1x,a)", {dashes});
     wrfmt(iocom.isou, "(1x,a)", {"UPDATE & EXIT ........99"});
     menutail();
-    const int32_t choice = ask_choice();
+    const int32_t choice = menu_choice();
     if (choice == 99) return;
     if (choice == 1) ask_real(lon, "central longitude in degrees");
     if (choice == 2) ask_real(lat, "central latitude in degrees");

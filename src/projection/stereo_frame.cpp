@@ -31,13 +31,6 @@ constexpr routine_id id_srepstereon{"srepstereon", "1.00", "14-04-99  "};
 constexpr std::string_view labelname[6] = {"X axis     ", "Y axis     ", "Upper Right",
                                            "Lower Right", "Lower Left ", "Upper Left "};
 
-int32_t ask_choice() {
-  int32_t choice = 99;
-  int32_t ierr = 0;
-  inintegdef(choice, "your choice", choice, ierr);
-  return choice;
-}
-
 // Label 1 or 2 beyond the projected point of its horizontal direction.
 void axis_label(int32_t i, float az) {
   float pl = 0.0f;
@@ -140,7 +133,7 @@ void srepstereo0(int32_t inter) {
     wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a)", {"EXIT ..........................99"});
     menutail();
-    int32_t choice = ask_choice();
+    int32_t choice = menu_choice();
     int32_t ierr = 0;
     if (choice >= 1 && choice <= 6) {
       ftext<35> text;
@@ -199,7 +192,7 @@ void srepstereolabel1(std::span<char> text, int32_t& idraw, int32_t& index, int3
     wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a)", {"EXIT ................99"});
     menutail();
-    const int32_t choice = ask_choice();
+    const int32_t choice = menu_choice();
     int32_t ierr = 0;
     if (choice == 1) {
       inintegvindef(index, "label index", index, 1, 6, ierr);
@@ -230,7 +223,7 @@ void srepstereonp(int32_t& np, int32_t inter) {
     wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
     wrfmt(iocom.isou, "(1x,a)", {"EXIT ..........................99"});
     menutail();
-    const int32_t choice = ask_choice();
+    const int32_t choice = menu_choice();
     if (choice == 10) {
       int32_t ierr = 0;
       inintegvindef(np, "nb of pts per curve", np, 1, 1000, ierr);

@@ -79,9 +79,8 @@ void sdspaxsymb_menu(int32_t& istd, int32_t& ialt, int32_t inter) {
                           : "STORE AND EXIT ............... 99"});
       menutail();
     }
-    int32_t choice = 99;
     int32_t ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int32_t choice = menu_choice();
     if (choice == 10) {
       inintegvindef(istd, "standard symbol type", istd, symb_min, symb_max, ierr);
     } else if (choice == 20) {

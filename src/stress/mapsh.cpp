@@ -73,9 +73,8 @@ void menu(float& sizmaxa, float& sizmina, int32_t& iepi, int32_t& isha) {
     wline_items(iocom.isou, {dash30});
     wline_items(iocom.isou, {"EXIT ..........................99"});
     menutail();
-    int32_t choice = 99;
     int32_t ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int32_t choice = menu_choice();
     switch (choice) {
       case 10:
         ask_size("Major size", sizmaxa);
