@@ -450,6 +450,22 @@ void read_shore(line_file& f) {
 
 // ---- type 6: selection polygons --------------------------------------------------------------
 
+// The running point of side f, which spans the angle a (radians) between its vertices: its
+// point count from the points per radian k, its parameter running from 0 to t_end; the trace
+// line at level 2. Returns the number of points.
+int32_t sample_side(int32_t f, float a, float k, float t_end) {
+  int32_t n = side_point_count(k, a);
+  scptnp(n, 1);
+  float t0 = 0.0f;
+  scptif(t0, t_end, 1);
+  scptend(1, 1);
+  if (level2()) {
+    wrfmt(iocom.isou, "(1x,a,1x,i3,1x,a,1x,f10.4)", {"Side # ", f, "Angle =", a * anglerad.rtod});
+    wrfmt(iocom.isou, "(1x,a)", {ptblock.ptinfo});
+  }
+  return ptblock.np;
+}
+
 void polygon_sides_great_circles(int32_t np, float k) {
   const float* lon = cc2dbuff.xp_data();
   const float* lat = cc2dbuff.yp_data();
@@ -480,23 +496,14 @@ void polygon_sides_great_circles(int32_t np, float k) {
     for (float& c : w03) c = c / len;
     scalprodn(&dot, ov1, ov2, 3, 1);
     const float a = std::acos(std::clamp(dot, -1.0f, 1.0f));
-    int32_t n = side_point_count(k, a);
-    scptnp(n, 1);
-    float t0 = 0.0f, t1 = a;
-    scptif(t0, t1, 1);
-    scptend(1, 1);
-    if (level2()) {
-      wrfmt(iocom.isou, "(1x,a,1x,i3,1x,a,1x,f10.4)", {"Side # ", f, "Angle =", a * anglerad.rtod});
-      wrfmt(iocom.isou, "(1x,a)", {ptblock.ptinfo});
-    }
-    for (int32_t i = 1; i <= ptblock.np; ++i) {
+    const int32_t m = sample_side(f, a, k, a);
+    for (int32_t i = 1; i <= m; ++i) {
       const float t = ptblock.pti + ptblock.ptd * static_cast<float>(i - 1);
       const float c = std::cos(t), s = std::sin(t);
       cc3dbuff.xe(i) = c * ov1[0] + s * w03[0];
       cc3dbuff.ye(i) = c * ov1[1] + s * w03[1];
       cc3dbuff.ze(i) = c * ov1[2] + s * w03[2];
     }
-    const int32_t m = ptblock.np;
     cc2lln(&cc3dbuff.xe(1), &cc3dbuff.ye(1), &cc3dbuff.xe(1), &cc3dbuff.ye(1), &cc3dbuff.ze(1), m);
     projlln(&cc3dbuff.xe(1), &cc3dbuff.ye(1), &cc3dbuff.xe(1), &cc3dbuff.ye(1), m);
     usline(&cc3dbuff.xe(1), &cc3dbuff.ye(1), m);
@@ -515,16 +522,7 @@ void polygon_sides_lonlat(int32_t np, float k) {
     ll2ccn(&ov2[0], &ov2[1], &ov2[2], &lon[f], &lat[f], 1);
     scalprodn(&dot, ov1, ov2, 3, 1);
     const float a = std::acos(std::clamp(dot, -1.0f, 1.0f));
-    int32_t n = side_point_count(k, a);
-    scptnp(n, 1);
-    float t0 = 0.0f, t1 = 1.0f;
-    scptif(t0, t1, 1);
-    scptend(1, 1);
-    if (level2()) {
-      wrfmt(iocom.isou, "(1x,a,1x,i3,1x,a,1x,f10.4)", {"Side # ", f, "Angle =", a * anglerad.rtod});
-      wrfmt(iocom.isou, "(1x,a)", {ptblock.ptinfo});
-    }
-    const int32_t m = ptblock.np;
+    const int32_t m = sample_side(f, a, k, 1.0f);
     for (int32_t i = 1; i <= m; ++i) {
       const float t = ptblock.pti + ptblock.ptd * static_cast<float>(i - 1);
       cc3dbuff.xe(i) = (1.0f - t) * lon[f - 1] + t * lon[f];
