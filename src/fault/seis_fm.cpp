@@ -123,6 +123,25 @@ void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::strin
   menutail();
 }
 
+void fps_shared_choice(int32_t choice, fps_axis_symbols& ipbtsymb,
+                       const std::string_view vexpl[3]) {
+  switch (choice) {
+    case 12:
+      splotparam2(0);
+      break;
+    case 300: {
+      int32_t iproj = 1;
+      sspro(iproj, 2);
+      break;
+    }
+    case 310:
+      fps_symbols_dialogue(ipbtsymb, vexpl);
+      break;
+    default:
+      break;
+  }
+}
+
 void fps_symbols_dialogue(fps_axis_symbols& symb, const std::string_view vexpl[3]) {
   const std::string colons(43, ':');
   for (int32_t i = 1; i <= 3; ++i) {
@@ -171,18 +190,8 @@ void fpsseis3(fspan<const float> azd1, fspan<const float> dipd1, fspan<const flo
         sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 2);
         break;
       }
-      case 12:
-        splotparam2(0);
-        break;
-      case 300: {
-        int32_t iproj = 1;
-        sspro(iproj, 2);
-        break;
-      }
-      case 310:
-        fps_symbols_dialogue(ipbtsymb, vexpl);
-        break;
       default:
+        fps_shared_choice(choice, ipbtsymb, vexpl);
         break;
     }
     if (module_plot_step(choice, plotnam) == plot_step::opened) {

@@ -48,6 +48,11 @@ void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::strin
 // Choice 310: the three axis-symbol dialogues, with the sheet's prompts.
 void fps_symbols_dialogue(fps_axis_symbols& ipbtsymb, const std::string_view vexpl[3]);
 
+// The choices both sheet menus share: 12 plot parameters, 300 the stereonet projection, 310
+// the axis symbols. Any other choice does nothing here.
+void fps_shared_choice(int32_t choice, fps_axis_symbols& ipbtsymb,
+                       const std::string_view vexpl[3]);
+
 // The title lines of the scaling dialogue (choice 11).
 void fps_scaling_title();
 

@@ -151,18 +151,8 @@ void fpsbchbll(fspan<const float> azd1, fspan<const float> dipd1, fspan<const fl
         fps_scaling_title();
         sus2cm1(scaling[0], scaling[1], scaling[2], scaling[3], scaling[4], scaling[5], 0);
         break;
-      case 12:
-        splotparam2(0);
-        break;
-      case 300: {
-        int32_t iproj = 1;
-        sspro(iproj, 2);
-        break;
-      }
-      case 310:
-        fps_symbols_dialogue(ipbtsymb, vexpl);
-        break;
       default:
+        fps_shared_choice(choice, ipbtsymb, vexpl);
         break;
     }
     if (module_plot_step(choice, plotnam) == plot_step::opened) save(entry);
