@@ -2,17 +2,14 @@
 // shown after the choice, the order of the set-ups that follow it, and one point projected under
 // the state the dialogues left, against PROJ.
 
-#include "projection/projmenu.h"
-
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "gral/sio.h"
 #include "math/anglelib.h"
 #include "projection/projlln.h"
+#include "projection/projmenu.h"
 #include "projection/projstate.h"
 #include "support/console.h"
 #include "unit/math/angles_fixture.h"
@@ -35,7 +32,8 @@ struct code_case {
   float tol;
 };
 
-const std::string true_scale = std::string("  1 true scale meridien (+2") + '\xA1' + "E of central)";
+const std::string true_scale =
+    std::string("  1 true scale meridien (+2") + '\xA1' + "E of central)";
 
 // Expected coordinates. The origin stays at its start-up place, 0 E 45 N, so every value is
 // PROJ's point (echo 12 52 | proj -f %.7f ...) minus PROJ's origin (echo 0 45 | proj ...), then
@@ -90,8 +88,8 @@ const code_case cases[] = {
     // proj +proj=laea +R=1 +lat_0=90: ((0.1353789, -0.6369074) - (0, -0.7653669)) / 2
     {5,
      "5\n99\n99\n99\n",
-     {"AZIMUTHAL EQUAL AREA SPHERICAL EARTH", "LAMBERT (1772)", "POLAR", "1 parameter:",
-      "  1 maximum angle from center"},
+     {"AZIMUTHAL EQUAL AREA SPHERICAL EARTH", "LAMBERT (1772)", "POLAR",
+      "1 parameter:", "  1 maximum angle from center"},
      {"sprojll2", "sangle1", "sllorig"},
      0.0676894f,
      0.0642297f,
@@ -184,15 +182,30 @@ const code_case cases[] = {
      0.1320300f,
      2e-6f},
     // proj +proj=merc +R=1: (0.2094395, 1.0661617) - (0, 0.8813736)
-    {15, "15\n99\n99\n", {"MERCATOR SPHERICAL EARTH"}, {"sprojll2", "sllorig"}, 0.2094395f,
-     0.1847881f, 2e-6f},
+    {15,
+     "15\n99\n99\n",
+     {"MERCATOR SPHERICAL EARTH"},
+     {"sprojll2", "sllorig"},
+     0.2094395f,
+     0.1847881f,
+     2e-6f},
     // proj +proj=merc +a=6378137 +b=6356752.5:
     // ((1335833.8895193, 6766432.7832288) - (0, 5591296.1809556)) / 6378137
-    {16, "16\n99\n99\n99\n", {"MERCATOR ELLIPSOIDAL EARTH"},
-     {"sprojll2", "sellipsoid", "sprojll2", "sllorig"}, 0.2094395f, 0.1842445f, 2e-6f},
+    {16,
+     "16\n99\n99\n99\n",
+     {"MERCATOR ELLIPSOIDAL EARTH"},
+     {"sprojll2", "sellipsoid", "sprojll2", "sllorig"},
+     0.2094395f,
+     0.1842445f,
+     2e-6f},
     // proj +proj=gnom +R=1 +lat_0=90: (0.1624384, -0.7642127) - (0, -1)
-    {17, "17\n99\n99\n", {"GNOMOMIC SPHERICAL EARTH", "POLAR"}, {"sprojll2", "sllorig"},
-     0.1624384f, 0.2357873f, 2e-6f},
+    {17,
+     "17\n99\n99\n",
+     {"GNOMOMIC SPHERICAL EARTH", "POLAR"},
+     {"sprojll2", "sllorig"},
+     0.1624384f,
+     0.2357873f,
+     2e-6f},
     // Centre typed: 20 E 50 N. proj +proj=gnom +R=1 +lat_0=50 +lon_0=20:
     // (-0.0860674, 0.0396662) - (-0.2496375, -0.0562445)
     {18,
@@ -220,17 +233,32 @@ const code_case cases[] = {
      0.1287473f,
      0.1283351f,
      2e-6f},
-    // Werner is Bonne with its parallel at the pole (Snyder 1987, p. 138).
+    // Werner is Bonne with its parallel at the pole: cot 90 = 0 turns Bonne's
+    // rho = cot phi1 + phi1 - phi into pi/2 - phi.
     // proj +proj=bonne +R=1 +lat_1=90: (0.1281330, -0.6507300) - (0, -0.7853982)
-    {21, "21\n99\n99\n", {"WERNER SPHERICAL EARTH"}, {"sprojll2", "sllorig"}, 0.1281330f,
-     0.1346682f, 2e-6f},
+    {21,
+     "21\n99\n99\n",
+     {"WERNER SPHERICAL EARTH"},
+     {"sprojll2", "sllorig"},
+     0.1281330f,
+     0.1346682f,
+     2e-6f},
     // proj +proj=sinu +R=1: (0.1289438, 0.9075712) - (0, 0.7853982)
-    {22, "22\n99\n99\n", {"SANSON-FLAMSTEED SPHERICAL EARTH"}, {"sprojll2", "sllorig"},
-     0.1289438f, 0.1221730f, 2e-6f},
+    {22,
+     "22\n99\n99\n",
+     {"SANSON-FLAMSTEED SPHERICAL EARTH"},
+     {"sprojll2", "sllorig"},
+     0.1289438f,
+     0.1221730f,
+     2e-6f},
     // proj +proj=cea +R=1: (0.2094395, 0.7880108) - (0, 0.7071068)
-    {23, "23\n99\n99\n",
+    {23,
+     "23\n99\n99\n",
      {"LAMBERT CYLINDRICAL NORMAL EQUIVALENT", "SPHERICAL EARTH    -   LAMBERT (1772)"},
-     {"sprojll2", "sllorig"}, 0.2094395f, 0.0809040f, 2e-6f},
+     {"sprojll2", "sllorig"},
+     0.2094395f,
+     0.0809040f,
+     2e-6f},
     // proj +proj=moll +R=1: ((0.1392628, 0.9534569) - (0, 0.8372735)) / sqrt 2. The auxiliary
     // angle comes from a table in tenths of a degree: up to 0.05 degree off the root, so up to
     // 0.0009 in y at each of the two latitudes.
