@@ -7,6 +7,7 @@
 #include "fault/seis_main.h"
 #include "gral/sio.h"
 #include "gral/units.h"
+#include "plot/plfile.h"
 
 int main() {
   // A console that goes away (the reading end of a pipe closed) is a failed write, reported
@@ -19,6 +20,9 @@ int main() {
     status = tavrin::seis_main_run();
   } catch (const tavrin::run_stop& stop) {
     status = stop.status;
+    // A stopped run still leaves a plot file that shows what was drawn: its page and trailer
+    // are written before every unit is closed.
+    tavrin::close_plot_file_at_stop();
   } catch (const std::exception& e) {
     tavrin::unit_close_all();
     std::fprintf(stderr, "tavrin: internal error: %s\n", e.what());

@@ -81,8 +81,7 @@ void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32
           lval = ldef;
           break;
         }
-        wline(iocom.isou, " END OF STANDARD INPUT ==> STOPPING EXECUTION");
-        throw run_stop{1};
+        end_of_keyboard();
       }
       continue;
     }

@@ -187,13 +187,6 @@ void flush_console() {
   if (!*con_out) console_lost();
 }
 
-// The keyboard ran dry while a question waits for its answer: the run cannot go on.
-[[noreturn]] void end_of_keyboard() {
-  wline(iocom.isou, " END OF STANDARD INPUT ==> STOPPING EXECUTION");
-  flush_console();
-  throw run_stop{1};
-}
-
 // Closes a command file that ran out, as its end command does, silently.
 void default_command_file_end(int32_t unit) {
   unit_close(unit);
@@ -227,6 +220,13 @@ int read_console(std::string& line, read_kind kind) {
 }  // namespace
 
 bool console_input_ended() { return con_ended; }
+
+// The keyboard ran dry while a question waits for its answer: the run cannot go on.
+void end_of_keyboard() {
+  wline(iocom.isou, " END OF STANDARD INPUT ==> STOPPING EXECUTION");
+  flush_console();
+  throw run_stop{1};
+}
 
 void bind_console(std::istream* in, std::ostream* out) {
   con_ended = false;

@@ -72,6 +72,12 @@ int rline(int32_t unit, std::string& line, read_kind kind = read_kind::file);
 // user's choice, and the run's exit status says so.
 bool console_input_ended();
 
+// The one end of a run whose keyboard has ended under a question of the dialogue: the line
+// " END OF STANDARD INPUT ==> STOPPING EXECUTION" on iocom.isou, the console flushed, and
+// run_stop with status 1. The record reader calls it for an answer read from the keyboard;
+// a prompt whose retries can no longer pause on the keyboard calls it too.
+[[noreturn]] void end_of_keyboard();
+
 // Called when a command file being read for answers ends: closes it as its end command does.
 // The command-file module installs its own; the default (and an empty hook) closes the unit
 // and restores the keyboard silently: isiu 5, lcomf false, lwito(2) true.

@@ -405,6 +405,19 @@ void newpage() {
   }
 }
 
+void close_plot_file_at_stop() {
+  if (!iocom.lplotf) return;
+  iocom.lplotf = false;
+  // A stop met inside psend's own report finds the file already closed.
+  if (!unit_is_open(psparams.ipsunit)) return;
+  try {
+    psend();
+  } catch (const run_stop&) {
+    // The console went away while a failed close was being reported: the run is stopping
+    // already, with the status it was given, and the file is closed.
+  }
+}
+
 plot_step module_plot_step(int32_t choice, std::span<char> name) {
   if (choice == 20) {
     plend();

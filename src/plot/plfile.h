@@ -23,6 +23,13 @@ void newpage();  // only while the plot file is open
 enum class plot_step { none, closed, new_page, opened };
 plot_step module_plot_step(int32_t choice, std::span<char> name);
 
+// A run that stops (run_stop) with the plot file open: the open path is stroked, the page
+// finished and the dialect's trailer written, as the close at the quit writes them, but without
+// its pause (the input may have ended, the console may be gone); then the file is closed and
+// the plot marked closed. Without it the file would end inside its last page, which a viewer
+// never shows. Nothing happens when no plot file is open.
+void close_plot_file_at_stop();
+
 // Device side.
 void intplinit(std::span<char> name, int32_t inter);
 void intplend();

@@ -9,7 +9,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
+
+#include "support/console.h"
+#include "support/ghostscript.h"
 
 namespace {
 
@@ -62,7 +67,7 @@ bool read_until(int fd, const std::string& after, const std::string& marker) {
 
 // The program reading tavrin's console exits while a plot file is open: tavrin is not killed
 // by the broken pipe; the failed write ends the run with status 1, and the plot file holds
-// what was written to it (flushed and closed on the way out).
+// what was written to it, its page finished and its trailer written on the way out.
 TEST(main_run, ConsoleThatGoesAwayIsAForcedStopWithFilesFlushed) {
   char dir[] = "/tmp/tavrin_pipe_XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
@@ -102,12 +107,53 @@ TEST(main_run, ConsoleThatGoesAwayIsAForcedStopWithFilesFlushed) {
   char head[256] = {};
   const std::size_t n = std::fread(head, 1, sizeof head, f);
   std::fclose(f);
-  const std::string text(head, n);  // the opening of the file, about 170 bytes
+  const std::string text(head, n);  // the whole file, about 230 bytes
   EXPECT_EQ(text.substr(0, 2), "%!");
   EXPECT_NE(text.find("%%BoundingBox: 0 0 595 842"), std::string::npos)
       << "the plot file's opening was not flushed";
+  const std::string trailer = "showpage\n%%End Page\n%%Trailer\n%%Pages:   1\n%%EOF\n";
+  ASSERT_GE(text.size(), trailer.size());
+  EXPECT_EQ(text.substr(text.size() - trailer.size()), trailer);
   std::remove(ps.c_str());
   rmdir(dir);
+}
+
+// The keyboard input ends at the new-page question before the second page of the paged sheet
+// (21 events, 20 nets to a page): the run stops with status 1, and the page of 20 nets already
+// drawn is one that Ghostscript shows (a file left without its showpage shows none).
+// Where the nets lie, by hand: the sheet's scaling puts net (column c = 0..3, row r = 0..4) at
+// (4.0 + 3.0 * 1.5 c, 4.0 + 3.0 * 1.5 r) cm with a radius of 1.5 cm, and the frame's ticks reach
+// 1.08 radii, 1.62 cm (ticks every 9 degrees, so straight down, up, left and right too). The
+// drawing thus spans at least x from 4.0 - 1.62 = 2.38 cm to 17.5 + 1.62 = 19.12 cm and y from
+// 2.38 cm to 22.0 + 1.62 = 23.62 cm; at 72/2.54 points a cm: 67.46, 541.98 and 669.54 points.
+// Half a point of slack for the rounding of the written coordinates.
+TEST(main_run, StopAtTheNewPageQuestionKeepsThePageDrawn) {
+  tavrin::test_dir dir;
+  std::filesystem::copy_file(std::string(TAVRIN_FIXTURES) + "/hash_21.txt", "in.hash");
+  tavrin::write_file("answers.txt", "\n1000\n1001\nin.hash\n99\n3001\n1000\n\nbb.ps\n");
+  const int rc = std::system(
+      ("LC_ALL=C '" + std::string(TAVRIN_BINARY) + "' < answers.txt > console.txt 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  EXPECT_EQ(WEXITSTATUS(rc), 1);
+  if (!tavrin::gs_available()) GTEST_SKIP() << "gs not installed";
+  EXPECT_EQ(tavrin::gs_errors("bb.ps"), "");
+  int status = 0;
+  const std::string out = tavrin::gs_run("-sDEVICE=bbox", "bb.ps", {}, status);
+  ASSERT_EQ(status, 0) << out;
+  std::istringstream in(out);
+  std::string word;
+  int pages = 0;
+  float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
+  while (in >> word) {
+    if (word != "%%HiResBoundingBox:") continue;
+    ++pages;
+    in >> x1 >> y1 >> x2 >> y2;
+  }
+  ASSERT_EQ(pages, 1) << out;
+  EXPECT_LE(x1, 67.46f + 0.5f);
+  EXPECT_LE(y1, 67.46f + 0.5f);
+  EXPECT_GE(x2, 541.98f - 0.5f);
+  EXPECT_GE(y2, 669.54f - 0.5f);
 }
 
 }  // namespace

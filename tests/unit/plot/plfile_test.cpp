@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "gral/ftext.h"
 #include "gral/sio.h"
+#include "gral/units.h"
 #include "plot/colour.h"
 #include "plot/plotparam.h"
 #include "plot/plt.h"
@@ -377,6 +379,77 @@ TEST(plot_file, ClosePauseAtEndOfInputStillWritesTheTrailer) {
     EXPECT_EQ(file_lines("e.ps").back(), "%%EOF");
     EXPECT_EQ(gs_errors("e.ps"), "");
   }
+}
+
+// A run stopped with the plot file open (here the keyboard ends at the new-page question of a
+// second page, with a path still open) keeps its pages: the path is stroked and the dialect's
+// trailer written, as the close at the quit writes them, without its pause or its lines on the
+// console. The trailers are those of the plain close (IllustratorPrologueAndTrailer,
+// PageBreaks).
+TEST(plot_file, StoppedRunFinishesThePageAndWritesTheTrailer) {
+  struct case_ {
+    const char* settings;
+    const char* stroke;
+    std::vector<std::string> trailer;
+  } cases[] = {
+      {"  F   1 P    1", "sk", {"showpage", "%%End Page", "%%Trailer", "%%Pages:   2", "%%EOF"}},
+      {"  F   1 P    2",
+       "stroke",
+       {"showpage", "%%End Page", "%%Trailer", "%%Pages:   2", "%%EOF"}},
+      {"  F   1 P    3",
+       "S",
+       {"%%PageTrailer", "%%Trailer", "Adobe_Illustrator881 /terminate get exec",
+        "Adobe_customcolor /terminate get exec", "Adobe_cshow /terminate get exec",
+        "Adobe_packedarray /terminate get exec", "%%EOF"}},
+  };
+  test_dir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    console_capture con("\n");
+    plot_startup();
+    open_test_plot("s.ps", c.settings);
+    const bool illustrator = psparams.ipstype == 3;
+    con.add_input("0\n");
+    newpage();
+    float x = 100.0f;
+    float y = 100.0f;
+    psmoveto(x, y, 1);
+    float xs[1] = {300.0f};
+    float ys[1] = {400.0f};
+    pslineto(xs, ys, 1);
+    con.clear_output();
+    EXPECT_THROW(newpage(), run_stop);  // nothing left to answer the question with
+    con.clear_output();
+    close_plot_file_at_stop();
+    EXPECT_FALSE(iocom.lplotf);
+    EXPECT_FALSE(unit_is_open(ps_plot_unit));
+    EXPECT_EQ(con.output(), "");
+    const auto l = file_lines("s.ps");
+    ASSERT_GT(l.size(), c.trailer.size() + 1);
+    const std::vector<std::string> tail(l.end() - static_cast<std::ptrdiff_t>(c.trailer.size()),
+                                        l.end());
+    EXPECT_EQ(tail, c.trailer);
+    EXPECT_EQ(l[l.size() - c.trailer.size() - 1], c.stroke);
+    if (illustrator) {
+      EXPECT_EQ(gs_errors("s.ps", {illustrator_prologue()}), "");
+    } else {
+      EXPECT_EQ(gs_errors("s.ps"), "");
+      EXPECT_EQ(gs_pages("s.ps"), 2);  // the page being drawn when the run stopped is shown
+    }
+    // Once closed, a second call (a stop met inside the close) finds nothing to do.
+    close_plot_file_at_stop();
+    EXPECT_EQ(file_lines("s.ps"), l);
+  }
+}
+
+// With no plot file open a stop has nothing to finish: no file, no line.
+TEST(plot_file, StoppedRunWithoutPlotFileWritesNothing) {
+  test_dir dir;
+  console_capture con;
+  close_plot_file_at_stop();
+  EXPECT_FALSE(iocom.lplotf);
+  EXPECT_EQ(con.output(), "");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 // At output level 2 the opening lists nine credit lines (a framed title, a column header, three
