@@ -162,10 +162,10 @@ void imwpoly2(float* x, float* y, const float* lon, const float* lat, int32_t n)
       const double s = phi >= 0.0f ? 1.0 : -1.0;
       float mf;
       lat2disel(&mf, &phi, 1);
-      const double m = mf;
+      const double m = static_cast<double>(mf);
       const double xt = static_cast<double>(c.xint) + static_cast<double>(c.xslope) * m;
       const double yt = static_cast<double>(c.yint) + static_cast<double>(c.yslope) * m;
-      const double p = phi;
+      const double p = static_cast<double>(phi);
       const double sp = std::sin(p);
       const double r = phi > pio2m ? 0.0 : std::cos(p) / sp / std::sqrt(1.0 - e2 * (sp * sp));
       const double r2 = r * r;
@@ -173,9 +173,9 @@ void imwpoly2(float* x, float* y, const float* lon, const float* lat, int32_t n)
       double u[2];
       double w[2];
       for (int j = 0; j < 2; ++j) {
-        const double pj = c.lat00[static_cast<std::size_t>(j)];
+        const double pj = static_cast<double>(c.lat00[static_cast<std::size_t>(j)]);
         const double a = static_cast<double>(d) * std::sin(pj);
-        const double rj = c.r00[static_cast<std::size_t>(j)];
+        const double rj = static_cast<double>(c.r00[static_cast<std::size_t>(j)]);
         const double h = std::sin(a / 2.0);
         u[j] = pj == 0.0 ? static_cast<double>(d) : rj * std::sin(a);
         w[j] = rj * (2.0 * (h * h));

@@ -22,11 +22,11 @@ namespace {
 // The parameters of one case in degrees; those not named keep their start-up values (the
 // central angle 180 degrees; the perspectives are given 60).
 struct params {
-  float lam0 = 0.0f;    // central longitude
-  float lam2 = 0.0f;    // second longitude, the true-scale meridian of code 14
-  float phi1 = 30.0f;   // first latitude
-  float phi2 = 60.0f;   // second latitude
-  float alpha = 180.0f; // central angle
+  float lam0 = 0.0f;     // central longitude
+  float lam2 = 0.0f;     // second longitude, the true-scale meridian of code 14
+  float phi1 = 30.0f;    // first latitude
+  float phi2 = 60.0f;    // second latitude
+  float alpha = 180.0f;  // central angle
 };
 
 // One point under one code: (lon, lat) in degrees and the map coordinates (x, y) before the
@@ -81,135 +81,176 @@ class projlln_test : public projection_state {
   }
 };
 
+// The sources, one PROJ command line each.
+constexpr const char* proj_tmerc = "proj +proj=tmerc +R=1";
+constexpr const char* proj_tmerc_ellipsoid = "proj +proj=tmerc +approx +a=1 +b=B";
+constexpr const char* proj_merc = "proj +proj=merc +R=1";
+constexpr const char* proj_merc_ellipsoid = "proj +proj=merc +a=1 +b=B";
+constexpr const char* proj_cea = "proj +proj=cea +R=1";
+constexpr const char* proj_lcc = "proj +proj=lcc +R=1 +lat_1=30 +lat_2=60";
+constexpr const char* proj_lcc_38 = "proj +proj=lcc +R=1 +lat_1=38 +lat_2=38";
+constexpr const char* proj_lcc_ellipsoid = "proj +proj=lcc +a=1 +b=B +lat_1=30 +lat_2=60";
+constexpr const char* proj_aea = "proj +proj=aea +R=1 +lat_1=30 +lat_2=30 +lat_0=30";
+constexpr const char* proj_aea_40 = "proj +proj=aea +R=1 +lat_1=40 +lat_2=40 +lat_0=40";
+constexpr const char* proj_laea_polar = "proj +proj=laea +lat_0=90 +R=0.5";
+constexpr const char* proj_laea_oblique = "proj +proj=laea +lat_0=45 +R=0.5";
+constexpr const char* proj_stere_polar = "proj +proj=stere +lat_0=90 +R=0.5";
+constexpr const char* proj_stere_oblique = "proj +proj=stere +lat_0=45 +R=0.5";
+constexpr const char* proj_ortho_polar = "proj +proj=ortho +lat_0=90 +R=1";
+constexpr const char* proj_ortho_oblique = "proj +proj=ortho +lat_0=45 +R=1";
+constexpr const char* proj_nsper_polar = "proj +proj=nsper +lat_0=90 +R=1.7320508 +h=1.7320508";
+constexpr const char* proj_nsper_oblique = "proj +proj=nsper +lat_0=45 +R=1.7320508 +h=1.7320508";
+constexpr const char* proj_gnom_polar = "proj +proj=gnom +lat_0=90 +R=1";
+constexpr const char* proj_gnom_oblique = "proj +proj=gnom +lat_0=45 +R=1";
+constexpr const char* proj_poly = "proj +proj=poly +R=1";
+constexpr const char* proj_imw_p_ellipsoid =
+    "proj +proj=imw_p +lat_1=30 +lat_2=60 +lon_1=2 +a=1 +b=B";
+constexpr const char* proj_imw_p_ellipsoid_sheet =
+    "proj +proj=imw_p +lat_1=4 +lat_2=8 +lon_0=-60 +lon_1=2 +a=1 +b=B";
+constexpr const char* proj_bonne = "proj +proj=bonne +lat_1=30 +R=1";
+constexpr const char* proj_bonne_90 = "proj +proj=bonne +lat_1=90 +R=1";
+constexpr const char* proj_sinu = "proj +proj=sinu +R=1";
+constexpr const char* proj_moll = "proj +proj=moll +R=0.70710678";
+constexpr const char* proj_vandg = "proj +proj=vandg +R=0.3183098861837907";
+
+// Parameter sets other than the start-up values.
+constexpr params sheet_4_8n{.lam0 = -60, .lam2 = -58, .phi1 = 4, .phi2 = 8};
+constexpr params equal_38{.phi1 = 38, .phi2 = 38};
+constexpr params parallel_40{.phi1 = 40};
+constexpr params view_60{.alpha = 60};
+constexpr params true_scale_2e{.lam2 = 2};
+
 const std::vector<row> cylindrical_rows = {
-    {1, {}, 0.0f, 45.0f, 0.0f, 0.785398163f, 1e-5f, "proj +proj=tmerc +R=1"},
-    {1, {}, 10.0f, 50.0f, 0.112085938f, 0.880192459f, 1e-5f, "proj +proj=tmerc +R=1"},
-    {1, {}, -20.0f, 30.0f, -0.305346934f, 0.550942918f, 1e-5f, "proj +proj=tmerc +R=1"},
-    {1, {}, 60.0f, -20.0f, 1.138172138f, -0.629232887f, 1e-5f, "proj +proj=tmerc +R=1"},
-    {2, {}, 0.0f, 45.0f, 0.0f, 0.7815675f, 1e-5f, "proj +proj=tmerc +approx +a=1 +b=B"},
-    {2, {}, 10.0f, 50.0f, 0.112307376f, 0.876267889f, 1e-5f, "proj +proj=tmerc +approx +a=1 +b=B"},
-    {2, {}, -20.0f, 30.0f, -0.30562567f, 0.547922702f, 1e-5f, "proj +proj=tmerc +approx +a=1 +b=B"},
-    {15, {}, 0.0f, 45.0f, 0.0f, 0.881373587f, 1e-5f, "proj +proj=merc +R=1"},
-    {15, {}, 0.0f, 0.0f, 0.0f, 0.0f, 1e-5f, "proj +proj=merc +R=1"},
-    {15, {}, 10.0f, 50.0f, 0.174532925f, 1.010683189f, 1e-5f, "proj +proj=merc +R=1"},
-    {15, {}, -20.0f, 30.0f, -0.34906585f, 0.549306144f, 1e-5f, "proj +proj=merc +R=1"},
-    {15, {}, 60.0f, -20.0f, 1.047197551f, -0.356378505f, 1e-5f, "proj +proj=merc +R=1"},
-    {16, {}, 0.0f, 45.0f, 0.0f, 0.876634695f, 1e-5f, "proj +proj=merc +a=1 +b=B"},
-    {16, {}, 0.0f, 0.0f, 0.0f, 0.0f, 1e-5f, "proj +proj=merc +a=1 +b=B"},
-    {16, {}, 10.0f, 50.0f, 0.174532925f, 1.00554831f, 1e-5f, "proj +proj=merc +a=1 +b=B"},
-    {16, {}, -20.0f, 30.0f, -0.34906585f, 0.545957114f, 1e-5f, "proj +proj=merc +a=1 +b=B"},
-    {16, {}, 60.0f, -20.0f, 1.047197551f, -0.354088314f, 1e-5f, "proj +proj=merc +a=1 +b=B"},
-    {23, {}, 0.0f, 45.0f, 0.0f, 0.707106781f, 1e-5f, "proj +proj=cea +R=1"},
-    {23, {}, 10.0f, 50.0f, 0.174532925f, 0.766044443f, 1e-5f, "proj +proj=cea +R=1"},
-    {23, {}, -20.0f, 30.0f, -0.34906585f, 0.5f, 1e-5f, "proj +proj=cea +R=1"},
-    {23, {}, 60.0f, -20.0f, 1.047197551f, -0.342020143f, 1e-5f, "proj +proj=cea +R=1"},
+    {1, {}, 0.0f, 45.0f, 0.0f, 0.785398163f, 1e-5f, proj_tmerc},
+    {1, {}, 10.0f, 50.0f, 0.112085938f, 0.880192459f, 1e-5f, proj_tmerc},
+    {1, {}, -20.0f, 30.0f, -0.305346934f, 0.550942918f, 1e-5f, proj_tmerc},
+    {1, {}, 60.0f, -20.0f, 1.138172138f, -0.629232887f, 1e-5f, proj_tmerc},
+    {2, {}, 0.0f, 45.0f, 0.0f, 0.7815675f, 1e-5f, proj_tmerc_ellipsoid},
+    {2, {}, 10.0f, 50.0f, 0.112307376f, 0.876267889f, 1e-5f, proj_tmerc_ellipsoid},
+    {2, {}, -20.0f, 30.0f, -0.30562567f, 0.547922702f, 1e-5f, proj_tmerc_ellipsoid},
+    {15, {}, 0.0f, 45.0f, 0.0f, 0.881373587f, 1e-5f, proj_merc},
+    {15, {}, 0.0f, 0.0f, 0.0f, 0.0f, 1e-5f, proj_merc},
+    {15, {}, 10.0f, 50.0f, 0.174532925f, 1.010683189f, 1e-5f, proj_merc},
+    {15, {}, -20.0f, 30.0f, -0.34906585f, 0.549306144f, 1e-5f, proj_merc},
+    {15, {}, 60.0f, -20.0f, 1.047197551f, -0.356378505f, 1e-5f, proj_merc},
+    {16, {}, 0.0f, 45.0f, 0.0f, 0.876634695f, 1e-5f, proj_merc_ellipsoid},
+    {16, {}, 0.0f, 0.0f, 0.0f, 0.0f, 1e-5f, proj_merc_ellipsoid},
+    {16, {}, 10.0f, 50.0f, 0.174532925f, 1.00554831f, 1e-5f, proj_merc_ellipsoid},
+    {16, {}, -20.0f, 30.0f, -0.34906585f, 0.545957114f, 1e-5f, proj_merc_ellipsoid},
+    {16, {}, 60.0f, -20.0f, 1.047197551f, -0.354088314f, 1e-5f, proj_merc_ellipsoid},
+    {23, {}, 0.0f, 45.0f, 0.0f, 0.707106781f, 1e-5f, proj_cea},
+    {23, {}, 10.0f, 50.0f, 0.174532925f, 0.766044443f, 1e-5f, proj_cea},
+    {23, {}, -20.0f, 30.0f, -0.34906585f, 0.5f, 1e-5f, proj_cea},
+    {23, {}, 60.0f, -20.0f, 1.047197551f, -0.342020143f, 1e-5f, proj_cea},
 };
 
 // The equal parallels 38/38 are the tangent cone (n = sin 38 degrees).
 const std::vector<row> conic_rows = {
-    {3, {}, 0.0f, 45.0f, 0.0f, 0.838725665f, 1e-5f, "proj +proj=lcc +R=1 +lat_1=30 +lat_2=60"},
-    {3, {}, 10.0f, 50.0f, 0.108367184f, 0.929840423f, 1e-5f, "proj +proj=lcc +R=1 +lat_1=30 +lat_2=60"},
-    {3, {}, -20.0f, 30.0f, -0.299166269f, 0.620319118f, 1e-5f, "proj +proj=lcc +R=1 +lat_1=30 +lat_2=60"},
-    {3, {}, 60.0f, -20.0f, 1.576098673f, 0.098959182f, 1e-5f, "proj +proj=lcc +R=1 +lat_1=30 +lat_2=60"},
-    {3, {.phi1 = 38, .phi2 = 38}, 0.0f, 45.0f, 0.0f, 0.83397238f, 1e-5f, "proj +proj=lcc +R=1 +lat_1=38 +lat_2=38"},
-    {3, {.phi1 = 38, .phi2 = 38}, 10.0f, 50.0f, 0.114633904f, 0.92871085f, 1e-5f, "proj +proj=lcc +R=1 +lat_1=38 +lat_2=38"},
-    {4, {}, 0.0f, 45.0f, 0.0f, 0.834195992f, 1e-5f, "proj +proj=lcc +a=1 +b=B +lat_1=30 +lat_2=60"},
-    {4, {}, 10.0f, 50.0f, 0.10859138f, 0.925229957f, 1e-5f, "proj +proj=lcc +a=1 +b=B +lat_1=30 +lat_2=60"},
-    {4, {}, -20.0f, 30.0f, -0.299416012f, 0.616566457f, 1e-5f, "proj +proj=lcc +a=1 +b=B +lat_1=30 +lat_2=60"},
-    {4, {}, 60.0f, -20.0f, 1.571169633f, 0.101674813f, 1e-5f, "proj +proj=lcc +a=1 +b=B +lat_1=30 +lat_2=60"},
-    {19, {}, 0.0f, 45.0f, 0.0f, 0.258425049f, 1e-5f, "proj +proj=aea +R=1 +lat_1=30 +lat_2=30 +lat_0=30"},
-    {19, {}, 10.0f, 50.0f, 0.121263122f, 0.346006983f, 1e-5f, "proj +proj=aea +R=1 +lat_1=30 +lat_2=30 +lat_0=30"},
-    {19, {}, -20.0f, 30.0f, -0.300767466f, 0.026313744f, 1e-5f, "proj +proj=aea +R=1 +lat_1=30 +lat_2=30 +lat_0=30"},
-    {19, {}, 60.0f, -20.0f, 1.261752806f, -0.453369159f, 1e-5f, "proj +proj=aea +R=1 +lat_1=30 +lat_2=30 +lat_0=30"},
-    {19, {.phi1 = 40}, 0.0f, 45.0f, 0.0f, 0.087149188f, 1e-5f, "proj +proj=aea +R=1 +lat_1=40 +lat_2=40 +lat_0=40"},
-    {19, {.phi1 = 40}, 10.0f, 50.0f, 0.113992051f, 0.179935796f, 1e-5f, "proj +proj=aea +R=1 +lat_1=40 +lat_2=40 +lat_0=40"},
-    {19, {.phi1 = 40}, -20.0f, 30.0f, -0.303816972f, -0.139504476f, 1e-5f, "proj +proj=aea +R=1 +lat_1=40 +lat_2=40 +lat_0=40"},
+    {3, {}, 0.0f, 45.0f, 0.0f, 0.838725665f, 1e-5f, proj_lcc},
+    {3, {}, 10.0f, 50.0f, 0.108367184f, 0.929840423f, 1e-5f, proj_lcc},
+    {3, {}, -20.0f, 30.0f, -0.299166269f, 0.620319118f, 1e-5f, proj_lcc},
+    {3, {}, 60.0f, -20.0f, 1.576098673f, 0.098959182f, 1e-5f, proj_lcc},
+    {3, equal_38, 0.0f, 45.0f, 0.0f, 0.83397238f, 1e-5f, proj_lcc_38},
+    {3, equal_38, 10.0f, 50.0f, 0.114633904f, 0.92871085f, 1e-5f, proj_lcc_38},
+    {4, {}, 0.0f, 45.0f, 0.0f, 0.834195992f, 1e-5f, proj_lcc_ellipsoid},
+    {4, {}, 10.0f, 50.0f, 0.10859138f, 0.925229957f, 1e-5f, proj_lcc_ellipsoid},
+    {4, {}, -20.0f, 30.0f, -0.299416012f, 0.616566457f, 1e-5f, proj_lcc_ellipsoid},
+    {4, {}, 60.0f, -20.0f, 1.571169633f, 0.101674813f, 1e-5f, proj_lcc_ellipsoid},
+    {19, {}, 0.0f, 45.0f, 0.0f, 0.258425049f, 1e-5f, proj_aea},
+    {19, {}, 10.0f, 50.0f, 0.121263122f, 0.346006983f, 1e-5f, proj_aea},
+    {19, {}, -20.0f, 30.0f, -0.300767466f, 0.026313744f, 1e-5f, proj_aea},
+    {19, {}, 60.0f, -20.0f, 1.261752806f, -0.453369159f, 1e-5f, proj_aea},
+    {19, parallel_40, 0.0f, 45.0f, 0.0f, 0.087149188f, 1e-5f, proj_aea_40},
+    {19, parallel_40, 10.0f, 50.0f, 0.113992051f, 0.179935796f, 1e-5f, proj_aea_40},
+    {19, parallel_40, -20.0f, 30.0f, -0.303816972f, -0.139504476f, 1e-5f, proj_aea_40},
 };
 
 const std::vector<row> azimuthal_rows = {
-    {5, {}, 0.0f, 45.0f, 0.0f, -0.382683432f, 1e-5f, "proj +proj=laea +lat_0=90 +R=0.5"},
-    {5, {}, 0.0f, 90.0f, 0.0f, 0.0f, 1e-5f, "proj +proj=laea +lat_0=90 +R=0.5"},
-    {5, {}, 90.0f, 0.0f, 0.707106781f, 0.0f, 1e-5f, "proj +proj=laea +lat_0=90 +R=0.5"},
-    {5, {}, 10.0f, 50.0f, 0.059391175f, -0.336824089f, 1e-5f, "proj +proj=laea +lat_0=90 +R=0.5"},
-    {5, {}, -20.0f, 30.0f, -0.171010072f, -0.46984631f, 1e-5f, "proj +proj=laea +lat_0=90 +R=0.5"},
-    {5, {}, 60.0f, -20.0f, 0.70940648f, -0.409576022f, 1e-5f, "proj +proj=laea +lat_0=90 +R=0.5"},
-    {6, {}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, "proj +proj=laea +lat_0=45 +R=0.5"},
-    {6, {}, 10.0f, 50.0f, 0.055959488f, 0.047156895f, 1e-5f, "proj +proj=laea +lat_0=45 +R=0.5"},
-    {6, {}, -20.0f, 30.0f, -0.150800138f, -0.112967666f, 1e-5f, "proj +proj=laea +lat_0=45 +R=0.5"},
-    {6, {}, 60.0f, -20.0f, 0.551075582f, -0.388744554f, 1e-5f, "proj +proj=laea +lat_0=45 +R=0.5"},
-    {7, {}, 0.0f, 45.0f, 0.0f, -0.414213562f, 1e-5f, "proj +proj=stere +lat_0=90 +R=0.5"},
-    {7, {}, 10.0f, 50.0f, 0.063202768f, -0.358440709f, 1e-5f, "proj +proj=stere +lat_0=90 +R=0.5"},
-    {7, {}, -20.0f, 30.0f, -0.197465422f, -0.542531788f, 1e-5f, "proj +proj=stere +lat_0=90 +R=0.5"},
-    {7, {}, 60.0f, -20.0f, 1.236812454f, -0.714074003f, 1e-5f, "proj +proj=stere +lat_0=90 +R=0.5"},
-    {8, {}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, "proj +proj=stere +lat_0=45 +R=0.5"},
-    {8, {}, 10.0f, 50.0f, 0.056109931f, 0.047283673f, 1e-5f, "proj +proj=stere +lat_0=45 +R=0.5"},
-    {8, {}, -20.0f, 30.0f, -0.153550473f, -0.115028001f, 1e-5f, "proj +proj=stere +lat_0=45 +R=0.5"},
-    {8, {}, 60.0f, -20.0f, 0.746338564f, -0.526488675f, 1e-5f, "proj +proj=stere +lat_0=45 +R=0.5"},
-    {9, {}, 0.0f, 45.0f, 0.0f, -0.707106781f, 1e-5f, "proj +proj=ortho +lat_0=90 +R=1"},
-    {9, {}, 10.0f, 50.0f, 0.111618897f, -0.633022222f, 1e-5f, "proj +proj=ortho +lat_0=90 +R=1"},
-    {9, {}, -20.0f, 30.0f, -0.296198133f, -0.813797681f, 1e-5f, "proj +proj=ortho +lat_0=90 +R=1"},
-    {10, {}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, "proj +proj=ortho +lat_0=45 +R=1"},
-    {10, {}, 10.0f, 50.0f, 0.111618897f, 0.094060915f, 1e-5f, "proj +proj=ortho +lat_0=45 +R=1"},
-    {10, {}, -20.0f, 30.0f, -0.296198133f, -0.221888468f, 1e-5f, "proj +proj=ortho +lat_0=45 +R=1"},
-    {10, {}, 60.0f, -20.0f, 0.813797681f, -0.574076275f, 1e-5f, "proj +proj=ortho +lat_0=45 +R=1"},
-    {11, {.alpha = 60}, 0.0f, 45.0f, 0.0f, -0.947290038f, 1e-5f, "proj +proj=nsper +lat_0=90 +R=1.7320508 +h=1.7320508"},
-    {11, {.alpha = 60}, 10.0f, 50.0f, 0.156674686f, -0.888546301f, 1e-5f, "proj +proj=nsper +lat_0=90 +R=1.7320508 +h=1.7320508"},
-    {12, {.alpha = 60}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, "proj +proj=nsper +lat_0=45 +R=1.7320508 +h=1.7320508"},
-    {12, {.alpha = 60}, 10.0f, 50.0f, 0.191280891f, 0.161191842f, 1e-5f, "proj +proj=nsper +lat_0=45 +R=1.7320508 +h=1.7320508"},
-    {12, {.alpha = 60}, -20.0f, 30.0f, -0.479017682f, -0.358842572f, 1e-5f, "proj +proj=nsper +lat_0=45 +R=1.7320508 +h=1.7320508"},
-    {17, {}, 0.0f, 45.0f, 0.0f, -1.0f, 1e-5f, "proj +proj=gnom +lat_0=90 +R=1"},
-    {17, {}, 10.0f, 50.0f, 0.145708122f, -0.826351822f, 1e-5f, "proj +proj=gnom +lat_0=90 +R=1"},
-    {17, {}, -20.0f, 30.0f, -0.592396265f, -1.627595363f, 1e-5f, "proj +proj=gnom +lat_0=90 +R=1"},
-    {18, {}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, "proj +proj=gnom +lat_0=45 +R=1"},
-    {18, {}, 10.0f, 50.0f, 0.112827331f, 0.095079259f, 1e-5f, "proj +proj=gnom +lat_0=45 +R=1"},
-    {18, {}, -20.0f, 30.0f, -0.31883708f, -0.238847797f, 1e-5f, "proj +proj=gnom +lat_0=45 +R=1"},
+    {5, {}, 0.0f, 45.0f, 0.0f, -0.382683432f, 1e-5f, proj_laea_polar},
+    {5, {}, 0.0f, 90.0f, 0.0f, 0.0f, 1e-5f, proj_laea_polar},
+    {5, {}, 90.0f, 0.0f, 0.707106781f, 0.0f, 1e-5f, proj_laea_polar},
+    {5, {}, 10.0f, 50.0f, 0.059391175f, -0.336824089f, 1e-5f, proj_laea_polar},
+    {5, {}, -20.0f, 30.0f, -0.171010072f, -0.46984631f, 1e-5f, proj_laea_polar},
+    {5, {}, 60.0f, -20.0f, 0.70940648f, -0.409576022f, 1e-5f, proj_laea_polar},
+    {6, {}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, proj_laea_oblique},
+    {6, {}, 10.0f, 50.0f, 0.055959488f, 0.047156895f, 1e-5f, proj_laea_oblique},
+    {6, {}, -20.0f, 30.0f, -0.150800138f, -0.112967666f, 1e-5f, proj_laea_oblique},
+    {6, {}, 60.0f, -20.0f, 0.551075582f, -0.388744554f, 1e-5f, proj_laea_oblique},
+    {7, {}, 0.0f, 45.0f, 0.0f, -0.414213562f, 1e-5f, proj_stere_polar},
+    {7, {}, 10.0f, 50.0f, 0.063202768f, -0.358440709f, 1e-5f, proj_stere_polar},
+    {7, {}, -20.0f, 30.0f, -0.197465422f, -0.542531788f, 1e-5f, proj_stere_polar},
+    {7, {}, 60.0f, -20.0f, 1.236812454f, -0.714074003f, 1e-5f, proj_stere_polar},
+    {8, {}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, proj_stere_oblique},
+    {8, {}, 10.0f, 50.0f, 0.056109931f, 0.047283673f, 1e-5f, proj_stere_oblique},
+    {8, {}, -20.0f, 30.0f, -0.153550473f, -0.115028001f, 1e-5f, proj_stere_oblique},
+    {8, {}, 60.0f, -20.0f, 0.746338564f, -0.526488675f, 1e-5f, proj_stere_oblique},
+    {9, {}, 0.0f, 45.0f, 0.0f, -0.707106781f, 1e-5f, proj_ortho_polar},
+    {9, {}, 10.0f, 50.0f, 0.111618897f, -0.633022222f, 1e-5f, proj_ortho_polar},
+    {9, {}, -20.0f, 30.0f, -0.296198133f, -0.813797681f, 1e-5f, proj_ortho_polar},
+    {10, {}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, proj_ortho_oblique},
+    {10, {}, 10.0f, 50.0f, 0.111618897f, 0.094060915f, 1e-5f, proj_ortho_oblique},
+    {10, {}, -20.0f, 30.0f, -0.296198133f, -0.221888468f, 1e-5f, proj_ortho_oblique},
+    {10, {}, 60.0f, -20.0f, 0.813797681f, -0.574076275f, 1e-5f, proj_ortho_oblique},
+    {11, view_60, 0.0f, 45.0f, 0.0f, -0.947290038f, 1e-5f, proj_nsper_polar},
+    {11, view_60, 10.0f, 50.0f, 0.156674686f, -0.888546301f, 1e-5f, proj_nsper_polar},
+    {12, view_60, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, proj_nsper_oblique},
+    {12, view_60, 10.0f, 50.0f, 0.191280891f, 0.161191842f, 1e-5f, proj_nsper_oblique},
+    {12, view_60, -20.0f, 30.0f, -0.479017682f, -0.358842572f, 1e-5f, proj_nsper_oblique},
+    {17, {}, 0.0f, 45.0f, 0.0f, -1.0f, 1e-5f, proj_gnom_polar},
+    {17, {}, 10.0f, 50.0f, 0.145708122f, -0.826351822f, 1e-5f, proj_gnom_polar},
+    {17, {}, -20.0f, 30.0f, -0.592396265f, -1.627595363f, 1e-5f, proj_gnom_polar},
+    {18, {}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, proj_gnom_oblique},
+    {18, {}, 10.0f, 50.0f, 0.112827331f, 0.095079259f, 1e-5f, proj_gnom_oblique},
+    {18, {}, -20.0f, 30.0f, -0.31883708f, -0.238847797f, 1e-5f, proj_gnom_oblique},
 };
 
 // Code 14 on the sheet 4 to 8 N, 60 W, true-scale meridian 2 degrees east of the central one:
 // points within a twentieth of a degree of the equator, where single precision cancelled.
 const std::vector<row> polyconic_rows = {
-    {13, {}, 0.0f, 45.0f, 0.0f, 0.785398163f, 1e-5f, "proj +proj=poly +R=1"},
-    {13, {}, 10.0f, 50.0f, 0.111853662f, 0.880153201f, 1e-5f, "proj +proj=poly +R=1"},
-    {13, {}, -20.0f, 30.0f, -0.300767466f, 0.549912519f, 1e-5f, "proj +proj=poly +R=1"},
-    {13, {}, 60.0f, -20.0f, 0.963139407f, -0.52341392f, 1e-5f, "proj +proj=poly +R=1"},
-    {13, {}, 89.99f, 0.01f, 1.57062175f, 0.000389806f, 1e-5f, "proj +proj=poly +R=1"},
-    {13, {}, 30.0f, 0.001f, 0.523598776f, 0.000019846f, 1e-5f, "proj +proj=poly +R=1"},
-    {14, {.lam2 = 2}, 0.0f, 45.0f, 0.0f, 0.260923022f, 1e-5f, "proj +proj=imw_p +lat_1=30 +lat_2=60 +lon_1=2 +a=1 +b=B"},
-    {14, {.lam2 = 2}, 10.0f, 50.0f, 0.108450538f, 0.355081801f, 1e-5f, "proj +proj=imw_p +lat_1=30 +lat_2=60 +lon_1=2 +a=1 +b=B"},
-    {14, {.lam2 = 2}, -20.0f, 30.0f, -0.301019462f, 0.02633579f, 1e-5f, "proj +proj=imw_p +lat_1=30 +lat_2=60 +lon_1=2 +a=1 +b=B"},
-    {14, {.lam0 = -60, .lam2 = -58, .phi1 = 4, .phi2 = 8}, -57.0f, 4.0f, 0.052233066f, 0.000095389f, 1e-6f, "proj +proj=imw_p +lat_1=4 +lat_2=8 +lon_0=-60 +lon_1=2 +a=1 +b=B"},
-    {14, {.lam0 = -60, .lam2 = -58, .phi1 = 4, .phi2 = 8}, -59.0f, 6.0f, 0.017347802f, 0.034670309f, 1e-6f, "proj +proj=imw_p +lat_1=4 +lat_2=8 +lon_0=-60 +lon_1=2 +a=1 +b=B"},
-    {14, {.lam0 = -60, .lam2 = -58, .phi1 = 4, .phi2 = 8}, -57.0f, 0.05f, 0.052608135f, -0.068436604f, 1e-6f, "proj +proj=imw_p +lat_1=4 +lat_2=8 +lon_0=-60 +lon_1=2 +a=1 +b=B"},
-    {14, {.lam0 = -60, .lam2 = -58, .phi1 = 4, .phi2 = 8}, -57.0f, 0.001f, 0.052612788f, -0.069286742f, 1e-6f, "proj +proj=imw_p +lat_1=4 +lat_2=8 +lon_0=-60 +lon_1=2 +a=1 +b=B"},
-    {14, {.lam0 = -60, .lam2 = -58, .phi1 = 4, .phi2 = 8}, -60.0f, 0.001f, 0.0f, -0.069286766f, 1e-6f, "proj +proj=imw_p +lat_1=4 +lat_2=8 +lon_0=-60 +lon_1=2 +a=1 +b=B"},
-    {14, {.lam0 = -60, .lam2 = -58, .phi1 = 4, .phi2 = 8}, -63.0f, -0.01f, -0.052613833f, -0.069477589f, 1e-6f, "proj +proj=imw_p +lat_1=4 +lat_2=8 +lon_0=-60 +lon_1=2 +a=1 +b=B"},
+    {13, {}, 0.0f, 45.0f, 0.0f, 0.785398163f, 1e-5f, proj_poly},
+    {13, {}, 10.0f, 50.0f, 0.111853662f, 0.880153201f, 1e-5f, proj_poly},
+    {13, {}, -20.0f, 30.0f, -0.300767466f, 0.549912519f, 1e-5f, proj_poly},
+    {13, {}, 60.0f, -20.0f, 0.963139407f, -0.52341392f, 1e-5f, proj_poly},
+    {13, {}, 89.99f, 0.01f, 1.57062175f, 0.000389806f, 1e-5f, proj_poly},
+    {13, {}, 30.0f, 0.001f, 0.523598776f, 0.000019846f, 1e-5f, proj_poly},
+    {14, true_scale_2e, 0.0f, 45.0f, 0.0f, 0.260923022f, 1e-5f, proj_imw_p_ellipsoid},
+    {14, true_scale_2e, 10.0f, 50.0f, 0.108450538f, 0.355081801f, 1e-5f, proj_imw_p_ellipsoid},
+    {14, true_scale_2e, -20.0f, 30.0f, -0.301019462f, 0.02633579f, 1e-5f, proj_imw_p_ellipsoid},
+    {14, sheet_4_8n, -57.0f, 4.0f, 0.052233066f, 0.000095389f, 1e-6f, proj_imw_p_ellipsoid_sheet},
+    {14, sheet_4_8n, -59.0f, 6.0f, 0.017347802f, 0.034670309f, 1e-6f, proj_imw_p_ellipsoid_sheet},
+    {14, sheet_4_8n, -57.0f, 0.05f, 0.052608135f, -0.068436604f, 1e-6f, proj_imw_p_ellipsoid_sheet},
+    {14, sheet_4_8n, -57.0f, 0.001f, 0.052612788f, -0.069286742f, 1e-6f,
+     proj_imw_p_ellipsoid_sheet},
+    {14, sheet_4_8n, -60.0f, 0.001f, 0.0f, -0.069286766f, 1e-6f, proj_imw_p_ellipsoid_sheet},
+    {14, sheet_4_8n, -63.0f, -0.01f, -0.052613833f, -0.069477589f, 1e-6f,
+     proj_imw_p_ellipsoid_sheet},
 };
 
 const std::vector<row> pseudoconic_rows = {
-    {20, {}, 0.0f, 45.0f, 0.0f, 0.261799388f, 1e-5f, "proj +proj=bonne +lat_1=30 +R=1"},
-    {20, {}, 10.0f, 50.0f, 0.112064602f, 0.353613679f, 1e-5f, "proj +proj=bonne +lat_1=30 +R=1"},
-    {20, {}, -20.0f, 30.0f, -0.300767466f, 0.026313744f, 1e-5f, "proj +proj=bonne +lat_1=30 +R=1"},
-    {20, {}, 60.0f, -20.0f, 0.960801909f, -0.68898248f, 1e-5f, "proj +proj=bonne +lat_1=30 +R=1"},
-    {21, {}, 0.0f, 45.0f, 0.0f, -0.785398163f, 1e-5f, "proj +proj=bonne +lat_1=90 +R=1"},
-    {21, {}, 40.0f, 90.0f, 0.0f, 0.0f, 1e-5f, "proj +proj=bonne +lat_1=90 +R=1"},
-    {21, {}, 10.0f, 50.0f, 0.111705379f, -0.689136982f, 1e-5f, "proj +proj=bonne +lat_1=90 +R=1"},
-    {21, {}, -20.0f, 30.0f, -0.298118744f, -1.003866488f, 1e-5f, "proj +proj=bonne +lat_1=90 +R=1"},
-    {21, {}, 60.0f, -20.0f, 0.941518712f, -1.673144732f, 1e-5f, "proj +proj=bonne +lat_1=90 +R=1"},
+    {20, {}, 0.0f, 45.0f, 0.0f, 0.261799388f, 1e-5f, proj_bonne},
+    {20, {}, 10.0f, 50.0f, 0.112064602f, 0.353613679f, 1e-5f, proj_bonne},
+    {20, {}, -20.0f, 30.0f, -0.300767466f, 0.026313744f, 1e-5f, proj_bonne},
+    {20, {}, 60.0f, -20.0f, 0.960801909f, -0.68898248f, 1e-5f, proj_bonne},
+    {21, {}, 0.0f, 45.0f, 0.0f, -0.785398163f, 1e-5f, proj_bonne_90},
+    {21, {}, 40.0f, 90.0f, 0.0f, 0.0f, 1e-5f, proj_bonne_90},
+    {21, {}, 10.0f, 50.0f, 0.111705379f, -0.689136982f, 1e-5f, proj_bonne_90},
+    {21, {}, -20.0f, 30.0f, -0.298118744f, -1.003866488f, 1e-5f, proj_bonne_90},
+    {21, {}, 60.0f, -20.0f, 0.941518712f, -1.673144732f, 1e-5f, proj_bonne_90},
 };
 
 // The hand rows read the Mollweide table: theta of latitude 44.5 lies halfway between the rows
 // 44 (35.5) and 45 (36.3), Y = sin 35.9 deg = 0.5863724; row 30 is 23.8, Y(-30) =
 // -sin 23.8 deg = -0.4035453; at the pole theta = 90 deg, X = 0 and Y = 1.
 const std::vector<row> pseudocylindrical_rows = {
-    {22, {}, 0.0f, 45.0f, 0.0f, 0.785398163f, 1e-5f, "proj +proj=sinu +R=1"},
-    {22, {}, 10.0f, 50.0f, 0.112187602f, 0.872664626f, 1e-5f, "proj +proj=sinu +R=1"},
-    {22, {}, -20.0f, 30.0f, -0.302299894f, 0.523598776f, 1e-5f, "proj +proj=sinu +R=1"},
-    {22, {}, 60.0f, -20.0f, 0.984043811f, -0.34906585f, 1e-5f, "proj +proj=sinu +R=1"},
-    {24, {}, 0.0f, 45.0f, 0.0f, 0.592041749f, 1e-3f, "proj +proj=moll +R=0.70710678"},
-    {24, {}, 10.0f, 50.0f, 0.084326957f, 0.651157515f, 1e-3f, "proj +proj=moll +R=0.70710678"},
-    {24, {}, -20.0f, 30.0f, -0.203282448f, 0.403972753f, 1e-3f, "proj +proj=moll +R=0.70710678"},
-    {24, {}, 60.0f, -20.0f, 0.641528724f, -0.27201473f, 1e-3f, "proj +proj=moll +R=0.70710678"},
-    {24, {}, 10.0f, 90.0f, 0.000000694f, 0.999999998f, 1e-3f, "proj +proj=moll +R=0.70710678"},
+    {22, {}, 0.0f, 45.0f, 0.0f, 0.785398163f, 1e-5f, proj_sinu},
+    {22, {}, 10.0f, 50.0f, 0.112187602f, 0.872664626f, 1e-5f, proj_sinu},
+    {22, {}, -20.0f, 30.0f, -0.302299894f, 0.523598776f, 1e-5f, proj_sinu},
+    {22, {}, 60.0f, -20.0f, 0.984043811f, -0.34906585f, 1e-5f, proj_sinu},
+    {24, {}, 0.0f, 45.0f, 0.0f, 0.592041749f, 1e-3f, proj_moll},
+    {24, {}, 10.0f, 50.0f, 0.084326957f, 0.651157515f, 1e-3f, proj_moll},
+    {24, {}, -20.0f, 30.0f, -0.203282448f, 0.403972753f, 1e-3f, proj_moll},
+    {24, {}, 60.0f, -20.0f, 0.641528724f, -0.27201473f, 1e-3f, proj_moll},
+    {24, {}, 10.0f, 90.0f, 0.000000694f, 0.999999998f, 1e-3f, proj_moll},
     {24, {}, 0.0f, 44.5f, 0.0f, 0.5863724f, 1e-6f, "hand: sin 35.9 deg"},
     {24, {}, 0.0f, -30.0f, 0.0f, -0.4035453f, 1e-6f, "hand: -sin 23.8 deg"},
     {24, {}, 10.0f, 90.0f, 0.0f, 1.0f, 1e-6f, "hand: theta = 90 deg"},
@@ -218,19 +259,19 @@ const std::vector<row> pseudocylindrical_rows = {
 // A point 0.4 degree off the central meridian is drawn on it (PROJ would not): Y = T =
 // (2a/pi) / (1 + sqrt(1 - 4a^2/pi^2)) with a = 10 deg, 0.1111111 / 1.9938080 = 0.0557281.
 const std::vector<row> vandergrinten_rows = {
-    {25, {}, 0.0f, 45.0f, 0.0f, 0.267949192f, 1e-5f, "proj +proj=vandg +R=0.3183098861837907"},
-    {25, {}, 10.0f, 50.0f, 0.050449889f, 0.303577967f, 1e-5f, "proj +proj=vandg +R=0.3183098861837907"},
-    {25, {}, -20.0f, 30.0f, -0.107866059f, 0.171917122f, 1e-5f, "proj +proj=vandg +R=0.3183098861837907"},
-    {25, {}, 60.0f, -20.0f, 0.329437241f, -0.113893794f, 1e-5f, "proj +proj=vandg +R=0.3183098861837907"},
-    {25, {}, 180.0f, 0.0f, 1.0f, 0.0f, 1e-5f, "proj +proj=vandg +R=0.3183098861837907"},
-    {25, {}, -180.0f, 0.0f, -1.0f, 0.0f, 1e-5f, "proj +proj=vandg +R=0.3183098861837907"},
-    {25, {}, 30.0f, 90.0f, 0.0f, 1.0f, 1e-5f, "proj +proj=vandg +R=0.3183098861837907"},
-    {25, {}, 30.0f, -90.0f, 0.0f, -1.0f, 1e-5f, "proj +proj=vandg +R=0.3183098861837907"},
-    {25, {}, 0.6f, 0.1f, 0.003333332f, 0.000555559f, 1e-6f, "proj +proj=vandg +R=0.3183098861837907"},
-    {25, {}, 5.0f, 0.5f, 0.027777564f, 0.002777805f, 1e-6f, "proj +proj=vandg +R=0.3183098861837907"},
-    {25, {}, 0.6f, 89.0f, 0.000862783f, 0.860910646f, 1e-6f, "proj +proj=vandg +R=0.3183098861837907"},
-    {25, {}, -0.6f, -0.1f, -0.003333332f, -0.000555559f, 1e-6f, "proj +proj=vandg +R=0.3183098861837907"},
-    {25, {}, 30.0f, 0.2f, 0.166666466f, 0.001111147f, 1e-6f, "proj +proj=vandg +R=0.3183098861837907"},
+    {25, {}, 0.0f, 45.0f, 0.0f, 0.267949192f, 1e-5f, proj_vandg},
+    {25, {}, 10.0f, 50.0f, 0.050449889f, 0.303577967f, 1e-5f, proj_vandg},
+    {25, {}, -20.0f, 30.0f, -0.107866059f, 0.171917122f, 1e-5f, proj_vandg},
+    {25, {}, 60.0f, -20.0f, 0.329437241f, -0.113893794f, 1e-5f, proj_vandg},
+    {25, {}, 180.0f, 0.0f, 1.0f, 0.0f, 1e-5f, proj_vandg},
+    {25, {}, -180.0f, 0.0f, -1.0f, 0.0f, 1e-5f, proj_vandg},
+    {25, {}, 30.0f, 90.0f, 0.0f, 1.0f, 1e-5f, proj_vandg},
+    {25, {}, 30.0f, -90.0f, 0.0f, -1.0f, 1e-5f, proj_vandg},
+    {25, {}, 0.6f, 0.1f, 0.003333332f, 0.000555559f, 1e-6f, proj_vandg},
+    {25, {}, 5.0f, 0.5f, 0.027777564f, 0.002777805f, 1e-6f, proj_vandg},
+    {25, {}, 0.6f, 89.0f, 0.000862783f, 0.860910646f, 1e-6f, proj_vandg},
+    {25, {}, -0.6f, -0.1f, -0.003333332f, -0.000555559f, 1e-6f, proj_vandg},
+    {25, {}, 30.0f, 0.2f, 0.166666466f, 0.001111147f, 1e-6f, proj_vandg},
     {25, {}, 0.4f, 10.0f, 0.0f, 0.0557281f, 1e-6f, "hand: d = 0 within half a degree, Y = T"},
 };
 
@@ -243,10 +284,10 @@ TEST_F(projlln_test, PseudocylindricalTable) { check_rows(pseudocylindrical_rows
 TEST_F(projlln_test, VanDerGrintenTable) { check_rows(vandergrinten_rows); }
 
 // The derived constants of the codes that have them, words 5 to 7 of llpparam, by hand:
-//   code 3 (Snyder 1987 p. 107, 15-3 and 15-2): n = ln(cos 30 / cos 60) / ln(tan 60 / tan 75)
+//   code 3 (Snyder 1987, equations 15-3 and 15-2): n = ln(cos 30 / cos 60) / ln(tan 75 / tan 60)
 //     = 0.5493061 / 0.7676532 = 0.7155668, F = cos 30 tan^n 60 / n = 1.7930256;
 //     parallels 38/38, the tangent cone: n = sin 38 = 0.6156615;
-//   code 4 (p. 108, 15-8, 15-10, 14-15, 15-9 with e^2 = 1 - B^2 = 0.006694322):
+//   code 4 (Snyder 1987, equations 15-8, 15-10, 14-15, 15-9, e^2 = 1 - B^2 = 0.006694322):
 //     n = (ln m1 - ln m2) / (ln t1 - ln t2) = 0.7156711, F = m1 / (n t1^n) = 1.7900736;
 //   codes 11 and 12, angle of view 60: sin 30 = 0.5, cos 30 = 0.8660254;
 //   code 19: sin 30 = 0.5, cos 30 = 0.8660254, 1 + sin^2 30 = 1.25;
@@ -258,13 +299,19 @@ TEST_F(projlln_test, DerivedConstants) {
     int word;
     float value, tol;
   } rows[] = {
-      {3, {}, 5, 0.7155668f, 1e-6f},  {3, {}, 6, 1.7930256f, 1e-5f},
+      {3, {}, 5, 0.7155668f, 1e-6f},
+      {3, {}, 6, 1.7930256f, 1e-5f},
       {3, {.phi1 = 38, .phi2 = 38}, 5, 0.6156615f, 1e-6f},
-      {4, {}, 5, 0.7156711f, 1e-6f},  {4, {}, 6, 1.7900736f, 1e-5f},
-      {11, {.alpha = 60}, 5, 0.5f, 1e-6f}, {11, {.alpha = 60}, 6, 0.8660254f, 1e-6f},
-      {12, {.alpha = 60}, 5, 0.5f, 1e-6f}, {12, {.alpha = 60}, 6, 0.8660254f, 1e-6f},
-      {19, {}, 5, 0.5f, 1e-6f},       {19, {}, 6, 0.8660254f, 1e-6f},
-      {19, {}, 7, 1.25f, 1e-6f},      {20, {}, 5, 1.7320508f, 1e-5f},
+      {4, {}, 5, 0.7156711f, 1e-6f},
+      {4, {}, 6, 1.7900736f, 1e-5f},
+      {11, {.alpha = 60}, 5, 0.5f, 1e-6f},
+      {11, {.alpha = 60}, 6, 0.8660254f, 1e-6f},
+      {12, {.alpha = 60}, 5, 0.5f, 1e-6f},
+      {12, {.alpha = 60}, 6, 0.8660254f, 1e-6f},
+      {19, {}, 5, 0.5f, 1e-6f},
+      {19, {}, 6, 0.8660254f, 1e-6f},
+      {19, {}, 7, 1.25f, 1e-6f},
+      {20, {}, 5, 1.7320508f, 1e-5f},
       {20, {}, 6, 2.2556496f, 1e-5f},
   };
   for (const auto& r : rows) {
@@ -307,11 +354,11 @@ TEST_F(projlln_test, OriginOffsetsEveryCode) {
   }
 }
 
-// Snyder, Map Projections: A Working Manual, numerical example of the ellipsoidal transverse
-// Mercator (Clarke 1866, lambda0 = 75 W, k0 = 0.9996): (73 30 W, 40 30 N) gives
-// x = 127106.5 m, y = 4484124.4 m. Here k0 = 1 and the unit is a (Snyder's a = 6378206.4 m
-// against 6378206.5 m stored: 2e-8 relative). 5e-6 (30 m on the ground): the sum of the series
-// in single precision.
+// Snyder, Map Projections: A Working Manual (1987), Appendix A, numerical example of the
+// ellipsoidal transverse Mercator (Clarke 1866, lambda0 = 75 W, k0 = 0.9996): (73 30 W,
+// 40 30 N) gives x = 127106.5 m, y = 4484124.4 m. Here k0 = 1 and the unit is a (Snyder's a =
+// 6378206.4 m against 6378206.5 m stored: 2e-8 relative). 5e-6 (30 m on the ground): the sum of the
+// series in single precision.
 TEST_F(projlln_test, EllipsoidalTransverseMercatorSnyderExample) {
   console_capture quiet;
   int32_t iel = 5;
@@ -549,7 +596,7 @@ TEST_F(projlln_test, RefusedParallelsFallBack) {
 }
 
 // Equal parallels on the cones are the tangent cone, not a refusal: n = sin phi1, and
-// F = cos phi1 tan^n(pi/4 + phi1/2) / n (Snyder 1987 p. 107, 15-2).
+// F = cos phi1 tan^n(pi/4 + phi1/2) / n (Snyder 1987, equation 15-2).
 TEST_F(projlln_test, TangentCone) {
   console_capture con("");
   llpparam.w(3) = rad(40.0f);
