@@ -37,17 +37,40 @@ float cone_radius(float f, float t, float n) {
   return rho;
 }
 
-// Conic constants that cannot serve (parallels symmetric about the equator give n = 0, a
-// parallel at a pole an infinite F) would put every point at NaN or infinity: they are refused,
-// and the constants in force stay.
-bool cone_constants_usable(const routine_id& id, float n, float f) {
-  if (std::isfinite(n) && std::isfinite(f) && std::fabs(n) >= 1e-6f) return true;
-  setup_warning(id, {"CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS",
-                     sfmt("(a,f8.3)", {"first latitude  =", deg(llpparam.w(3))}),
-                     sfmt("(a,f8.3)", {"second latitude =", deg(llpparam.w(4))}),
-                     sfmt("(a,g15.7)", {"cone constant n =", n}),
-                     sfmt("(a,g15.7)", {"constant F      =", f}), "==> PREVIOUS CONSTANTS KEPT"});
-  return false;
+// Conic constants that cannot serve: parallels symmetric about the equator give n = 0, a
+// parallel at a pole an infinite F; every point would be NaN or at infinity.
+bool cone_usable(float n, float f) {
+  return std::isfinite(n) && std::isfinite(f) && std::fabs(n) >= 1e-6f;
+}
+
+std::string latitude_line(const char* text, float phi) {
+  return sfmt("(a,f8.3)", {text, deg(phi)});
+}
+
+// Refused parallels give way to the code's last usable ones (or the defaults), and the user is
+// told which; compute(n, f) derives the constants from words 3 and 4.
+template <class compute_fn>
+void cone_constants(const routine_id& id, parallel_pair& last, compute_fn compute) {
+  float cn = 0.0f;
+  float f = 0.0f;
+  compute(cn, f);
+  if (!cone_usable(cn, f)) {
+    const std::string first = latitude_line("first latitude  =", llpparam.w(3));
+    const std::string second = latitude_line("second latitude =", llpparam.w(4));
+    const std::string n_line = sfmt("(a,g15.7)", {"cone constant n =", cn});
+    const std::string f_line = sfmt("(a,g15.7)", {"constant F      =", f});
+    parallels_taken t = take_usable_parallels(last);
+    compute(cn, f);
+    if (!cone_usable(cn, f)) {  // the last usable pair under another ellipsoid
+      t = take_usable_parallels(parallel_pair{});
+      compute(cn, f);
+    }
+    setup_warning(id, {"CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS", first, second, n_line,
+                       f_line, t.what, t.first, t.second});
+  }
+  llpparam.w(5) = cn;
+  llpparam.w(6) = f;
+  last = parallel_pair{true, llpparam.w(3), llpparam.w(4)};
 }
 
 // Ellipsoidal factors of the conformal conic: m (Snyder 14-15) and t (15-9).
@@ -62,6 +85,16 @@ float cone_t(float phi, float e) {
 }
 
 }  // namespace
+
+// Parallels whose constants cannot serve give way to the code's last usable pair, or to the
+// defaults of the latitude dialogues (slat1, slat2) while the code never had a usable one.
+parallels_taken take_usable_parallels(const parallel_pair& last) {
+  llpparam.w(3) = last.known ? last.phi1 : rad(30.0f);
+  llpparam.w(4) = last.known ? last.phi2 : rad(60.0f);
+  return {last.known ? "==> LAST USABLE PARALLELS TAKEN" : "==> DEFAULT PARALLELS TAKEN",
+          latitude_line("first latitude  =", llpparam.w(3)),
+          latitude_line("second latitude =", llpparam.w(4))};
+}
 
 // Lambert conformal conic on the sphere (Snyder 15-1, 14-4, 14-1, 14-2):
 //   rho = F tan^n(pi/4 - phi/2), theta = n (lambda - lambda0),
@@ -87,20 +120,18 @@ void lcc2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
 //   F = cos phi1 tan^n(pi/4 + phi1/2) / n.
 // Equal parallels: the tangent cone, n = sin phi1 (the limit of 15-3).
 void slcc2() {
-  const float phi1 = llpparam.w(3);
-  const float phi2 = llpparam.w(4);
-  const float t1 = std::tan(phi1 / 2.0f + anglerad.pio4);
-  const float t2 = std::tan(phi2 / 2.0f + anglerad.pio4);
-  float cn;
-  if (phi1 == phi2) {
-    cn = std::sin(phi1);
-  } else {
-    cn = std::log(std::cos(phi1) / std::cos(phi2)) / std::log(t2 / t1);
-  }
-  const float f = std::cos(phi1) * std::pow(t1, cn) / cn;
-  if (!cone_constants_usable(id_slcc2, cn, f)) return;
-  llpparam.w(5) = cn;
-  llpparam.w(6) = f;
+  cone_constants(id_slcc2, usable_parallels.lcc, [](float& cn, float& f) {
+    const float phi1 = llpparam.w(3);
+    const float phi2 = llpparam.w(4);
+    const float t1 = std::tan(phi1 / 2.0f + anglerad.pio4);
+    const float t2 = std::tan(phi2 / 2.0f + anglerad.pio4);
+    if (phi1 == phi2) {
+      cn = std::sin(phi1);
+    } else {
+      cn = std::log(std::cos(phi1) / std::cos(phi2)) / std::log(t2 / t1);
+    }
+    f = std::cos(phi1) * std::pow(t1, cn) / cn;
+  });
 }
 
 // Lambert conformal conic on the ellipsoid (Snyder 15-7, 15-9, 14-4, 14-1, 14-2):
@@ -125,22 +156,20 @@ void lcce2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
 // Constants on the ellipsoid (Snyder 15-8, 15-10):
 //   n = (ln m1 - ln m2) / (ln t1 - ln t2), F = m1 / (n t1^n); equal parallels: n = sin phi1.
 void slcce2() {
-  const float phi1 = llpparam.w(3);
-  const float phi2 = llpparam.w(4);
-  const float m1 = cone_m(phi1, ellipsoid.e2);
-  const float m2 = cone_m(phi2, ellipsoid.e2);
-  const float t1 = cone_t(phi1, ellipsoid.e);
-  const float t2 = cone_t(phi2, ellipsoid.e);
-  float cn;
-  if (phi1 == phi2) {
-    cn = std::sin(phi1);
-  } else {
-    cn = (std::log(m1) - std::log(m2)) / (std::log(t1) - std::log(t2));
-  }
-  const float f = m1 / (cn * std::pow(t1, cn));
-  if (!cone_constants_usable(id_slcce2, cn, f)) return;
-  llpparam.w(5) = cn;
-  llpparam.w(6) = f;
+  cone_constants(id_slcce2, usable_parallels.lcce, [](float& cn, float& f) {
+    const float phi1 = llpparam.w(3);
+    const float phi2 = llpparam.w(4);
+    const float m1 = cone_m(phi1, ellipsoid.e2);
+    const float m2 = cone_m(phi2, ellipsoid.e2);
+    const float t1 = cone_t(phi1, ellipsoid.e);
+    const float t2 = cone_t(phi2, ellipsoid.e);
+    if (phi1 == phi2) {
+      cn = std::sin(phi1);
+    } else {
+      cn = (std::log(m1) - std::log(m2)) / (std::log(t1) - std::log(t2));
+    }
+    f = m1 / (cn * std::pow(t1, cn));
+  });
 }
 
 // Albers equal-area conic with one standard parallel phi1 (Snyder 14-3, 14-12, 14-13 with

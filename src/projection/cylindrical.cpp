@@ -15,9 +15,10 @@ namespace {
 
 // ln tan(pi/4 + phi/2) has no finite value at a pole (single-precision pi/2 lies above pi/2, so
 // the tangent turns negative at the north pole and vanishes at the south pole): the sentinel
-// with the pole's sign stands for it.
+// with the pole's sign stands for it. A NaN latitude is no pole: it stays NaN, as under every
+// other code, so that the callers' checks for non-finite values see it.
 float pole_sentinel(float value, float phi) {
-  if (std::isfinite(value)) return value;
+  if (std::isfinite(value) || std::isnan(phi)) return value;
   return phi >= 0.0f ? proj_infinity : -proj_infinity;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "gral/fmtio.h"
 #include "gral/headtail.h"
@@ -31,6 +32,8 @@ float prime_vertical(float phi) {
 // American polyconic on the sphere, latitude origin at the equator (Snyder 18-1 to 18-3 with
 // phi0 = 0): E = (lambda - lambda0) sin phi, x = sin E / tan phi,
 // y = phi + (1 - cos E) / tan phi; on the equator x = lambda - lambda0, y = 0.
+// 1 - cos E is taken as 2 sin^2(E/2): near the equator E is small, cos E rounds to 1 in single
+// precision and the difference (divided by the small tan phi) would be mostly rounding.
 void polyco2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   const float lam0 = llpparam.w(1);
   const float x0 = llorig.x0;
@@ -47,7 +50,8 @@ void polyco2(float* x, float* y, const float* lon, const float* lat, int32_t n) 
       const float e = d * std::sin(phi);
       const float t = std::tan(phi);
       xx = std::sin(e) / t;
-      yy = phi + (1.0f - std::cos(e)) / t;
+      const float h = std::sin(e / 2.0f);
+      yy = phi + 2.0f * (h * h) / t;
     }
     x[i] = xx - x0;
     y[i] = yy - y0;
@@ -62,8 +66,11 @@ void polyco2(float* x, float* y, const float* lon, const float* lat, int32_t n) 
 // The southern of the two parallels is taken as the first, whichever order the dialogue gave:
 // the construction measures the true-scale meridian upward from the first parallel, and a
 // northern first parallel turns the map upside down. Parallels of equal meridian arc leave
-// nothing to measure (0/0): a warning, and the constants in force stay.
-void simwpoly2() {
+// nothing to measure (0/0): a warning, and the code's last usable parallels (or 30 and 60
+// degrees) are taken instead, so that the constants in force are always this code's own.
+namespace {
+
+bool imw_constants(forimwpoly_rec& out) {
   const float p1 = std::min(llpparam.w(3), llpparam.w(4));
   const float p2 = std::max(llpparam.w(3), llpparam.w(4));
   const float delta = llpparam.w(2) - llpparam.w(1);
@@ -79,8 +86,9 @@ void simwpoly2() {
     } else if (p <= anglerad.pio2 - 1e-5f) {
       r00[j] = prime_vertical(p) * (std::cos(p) / std::sin(p));
       const float a = delta * std::sin(p);
+      const float h = std::sin(a / 2.0f);
       xj[j] = r00[j] * std::sin(a);
-      yj[j] = r00[j] * (1.0f - std::cos(a));
+      yj[j] = r00[j] * (2.0f * (h * h));  // 1 - cos a without its cancellation
     } else {
       r00[j] = 0.0f;
       xj[j] = 0.0f;
@@ -94,39 +102,54 @@ void simwpoly2() {
   float h = dm * dm - dx * dx;
   if (h < 0.0f) h = 0.0f;
   const float y2 = yj[0] + std::sqrt(h);
-  const float xslope = dx / dm;
-  const float xint = (m[1] * xj[0] - m[0] * xj[1]) / dm;
-  const float yslope = (y2 - yj[0]) / dm;
-  const float yint = (m[1] * yj[0] - m[0] * y2) / dm;
-  if (dm == 0.0f || !std::isfinite(xslope) || !std::isfinite(xint) || !std::isfinite(yslope) ||
-      !std::isfinite(yint)) {
-    setup_warning(id_simwpoly2, {"STANDARD PARALLELS MUST DIFFER",
-                                 sfmt("(a,f8.3)", {"first latitude  =", deg(llpparam.w(3))}),
-                                 sfmt("(a,f8.3)", {"second latitude =", deg(llpparam.w(4))}),
-                                 "==> PREVIOUS CONSTANTS KEPT"});
-    return;
+  out.lat00(1) = p1;
+  out.lat00(2) = p2;
+  out.r00(1) = r00[0];
+  out.r00(2) = r00[1];
+  out.yoff = y2 - yj[1];
+  out.xslope = dx / dm;
+  out.xint = (m[1] * xj[0] - m[0] * xj[1]) / dm;
+  out.yslope = (y2 - yj[0]) / dm;
+  out.yint = (m[1] * yj[0] - m[0] * y2) / dm;
+  return dm != 0.0f && std::isfinite(out.xslope) && std::isfinite(out.xint) &&
+         std::isfinite(out.yslope) && std::isfinite(out.yint);
+}
+
+}  // namespace
+
+void simwpoly2() {
+  forimwpoly_rec c = forimwpoly;
+  if (!imw_constants(c)) {
+    const std::string first = sfmt("(a,f8.3)", {"first latitude  =", deg(llpparam.w(3))});
+    const std::string second = sfmt("(a,f8.3)", {"second latitude =", deg(llpparam.w(4))});
+    parallels_taken t = take_usable_parallels(usable_parallels.imw);
+    if (!imw_constants(c)) {  // the last usable pair under another ellipsoid
+      t = take_usable_parallels(parallel_pair{});
+      imw_constants(c);
+    }
+    setup_warning(id_simwpoly2,
+                  {"STANDARD PARALLELS MUST DIFFER", first, second, t.what, t.first, t.second});
   }
-  forimwpoly.lat00(1) = p1;
-  forimwpoly.lat00(2) = p2;
-  forimwpoly.r00(1) = r00[0];
-  forimwpoly.r00(2) = r00[1];
-  forimwpoly.yoff = y2 - yj[1];
-  forimwpoly.xslope = xslope;
-  forimwpoly.xint = xint;
-  forimwpoly.yslope = yslope;
-  forimwpoly.yint = yint;
+  forimwpoly = c;
+  usable_parallels.imw = parallel_pair{true, llpparam.w(3), llpparam.w(4)};
 }
 
 // Modified polyconic: each parallel is the circle of radius N cot phi through the true-scale
 // meridian's point at its meridian arc, centred on the central meridian; each meridian is the
 // straight line through its points on the two standard parallels; a point is the intersection
 // of its parallel's circle and its meridian's line on the equator's side of the centre.
+//
+// The intersection runs in double: near the equator r = N cot phi grows without bound and the
+// point comes out of differences of terms of size r (r - sqrt(r^2 - X^2), xc against k sqrt D),
+// which in single precision leave nothing of a point within a twentieth of a degree of the
+// equator and can put it on the wrong side of the equator line.
 void imwpoly2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   const float lam0 = llpparam.w(1);
   const float x0 = llorig.x0;
   const float y0 = llorig.y0;
   const forimwpoly_rec& c = forimwpoly;
   const float pio2m = anglerad.pio2 - 1e-5f;
+  const double e2 = static_cast<double>(ellipsoid.e2);
   for (int32_t i = 0; i < n; ++i) {
     const float phi = lat[i];
     const float d = lon[i] - lam0;
@@ -136,32 +159,37 @@ void imwpoly2(float* x, float* y, const float* lon, const float* lat, int32_t n)
       xx = d;
       yy = 0.0f;
     } else {
-      const float s = phi >= 0.0f ? 1.0f : -1.0f;
-      float m;
-      lat2disel(&m, &phi, 1);
-      const float xt = c.xint + c.xslope * m;
-      const float yt = c.yint + c.yslope * m;
-      const float r = phi > pio2m ? 0.0f : prime_vertical(phi) * (std::cos(phi) / std::sin(phi));
-      const float r2 = r * r;
-      const float ycross = r2 < xt * xt ? yt - r : (yt - r) + s * std::sqrt(r2 - xt * xt);
-      float u[2];
-      float w[2];
+      const double s = phi >= 0.0f ? 1.0 : -1.0;
+      float mf;
+      lat2disel(&mf, &phi, 1);
+      const double m = static_cast<double>(mf);
+      const double xt = static_cast<double>(c.xint) + static_cast<double>(c.xslope) * m;
+      const double yt = static_cast<double>(c.yint) + static_cast<double>(c.yslope) * m;
+      const double p = static_cast<double>(phi);
+      const double sp = std::sin(p);
+      const double r = phi > pio2m ? 0.0 : std::cos(p) / sp / std::sqrt(1.0 - e2 * (sp * sp));
+      const double r2 = r * r;
+      const double ycross = r2 < xt * xt ? yt - r : (yt - r) + s * std::sqrt(r2 - xt * xt);
+      double u[2];
+      double w[2];
       for (int j = 0; j < 2; ++j) {
-        const float pj = c.lat00[static_cast<std::size_t>(j)];
-        const float a = d * std::sin(pj);
-        const float rj = c.r00[static_cast<std::size_t>(j)];
-        u[j] = pj == 0.0f ? d : rj * std::sin(a);
-        w[j] = rj * (1.0f - std::cos(a));
+        const double pj = static_cast<double>(c.lat00[static_cast<std::size_t>(j)]);
+        const double a = static_cast<double>(d) * std::sin(pj);
+        const double rj = static_cast<double>(c.r00[static_cast<std::size_t>(j)]);
+        const double h = std::sin(a / 2.0);
+        u[j] = pj == 0.0 ? static_cast<double>(d) : rj * std::sin(a);
+        w[j] = rj * (2.0 * (h * h));
       }
-      w[1] = w[1] + c.yoff;
-      const float k = (u[1] - u[0]) / (w[1] - w[0]);
-      const float yc = r + ycross;
-      const float xc = u[0] + k * (yc - w[0]);
-      const float k2 = 1.0f + k * k;
-      const float disc = k2 * r2 - xc * xc;
-      xx = disc < 0.0f ? xc / k2 : (xc - s * k * std::sqrt(disc)) / k2;
-      const float rest = r2 - xx * xx;
-      yy = rest < 0.0f ? yc : yc - s * std::sqrt(rest);
+      w[1] = w[1] + static_cast<double>(c.yoff);
+      const double k = (u[1] - u[0]) / (w[1] - w[0]);
+      const double yc = r + ycross;
+      const double xc = u[0] + k * (yc - w[0]);
+      const double k2 = 1.0 + k * k;
+      const double disc = k2 * r2 - xc * xc;
+      const double xd = disc < 0.0 ? xc / k2 : (xc - s * k * std::sqrt(disc)) / k2;
+      const double rest = r2 - xd * xd;
+      xx = static_cast<float>(xd);
+      yy = static_cast<float>(rest < 0.0 ? yc : yc - s * std::sqrt(rest));
     }
     x[i] = xx - x0;
     y[i] = yy - y0;

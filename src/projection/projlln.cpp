@@ -17,6 +17,7 @@ projtype_rec projtype;
 llorig_rec llorig;
 llpparam_rec llpparam;
 forimwpoly_rec forimwpoly;
+usable_parallels_rec usable_parallels;
 
 namespace {
 

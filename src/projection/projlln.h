@@ -36,6 +36,7 @@
 // (math/coordchge.h), which soblique fills so that the chosen centre becomes the pole.
 
 #include <cstdint>
+#include <string>
 
 namespace tavrin {
 
@@ -80,13 +81,23 @@ void gnomopsll(float* x, float* y, const float* lon, const float* lat, int32_t n
 
 // Constant routines: read the parameter words (and the ellipsoid), write words 5 to 7 of
 // llpparam, or forimwpoly. The projection menu runs the one of the chosen code after the
-// parameter dialogues.
+// parameter dialogues. slcc2, slcce2 and simwpoly2 refuse parallels whose constants cannot
+// serve: with a warning they put the code's last usable parallels (usable_parallels in
+// projstate.h), or 30 and 60 degrees, into words 3 and 4 and compute the constants from them.
 void slcc2();
 void slcce2();
 void spers2();
 void salbesph2();
 void sbonnesph2();
 void simwpoly2();
+
+struct parallel_pair;
+// The parallels that replace refused ones: the code's last usable pair, else 30 and 60 degrees.
+// Writes them into words 3 and 4 and returns the lines that tell the user so.
+struct parallels_taken {
+  std::string what, first, second;
+};
+parallels_taken take_usable_parallels(const parallel_pair& last);
 
 // The Mollweide table: auxiliary angle theta in degrees (one decimal) of latitude 0..90 degrees,
 // entry 91 repeating entry 90.

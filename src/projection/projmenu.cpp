@@ -248,6 +248,7 @@ void sprojll2(int32_t& iproj, int32_t inter) {
     wrfmt(iocom.isou, "(1x,a)", {"Default projection  = Spherical Mercator"});
     wrfmt(iocom.isou, "(1x,a,1x,i4)", {"projection number =", iproj});
     projtype.iproj = 15;
+    usable_parallels.clear();  // the defaults of every setting: no code has had parallels yet
     float w1 = 0.0f;
     float w2 = 0.0f;
     int32_t iel = 1;

@@ -201,14 +201,16 @@ void sllorig(float& lon, float& lat, int32_t inter) {
   float x = 0.0f;
   float y = 0.0f;
   project_origin(lono, lato, x, y);
+  bool keep_previous = false;
   if (inter_asks(inter)) {
     for (;;) {
       origin_menu(lon, lat, x, y);
       const int32_t choice = menu_choice();
+      // 99 always leaves: an origin at which the projection stays singular (the user gave no
+      // other) is not taken, as in the silent modes.
       if (choice == 99) {
-        if (!singular(x, y)) break;
-        report_singular(lon, lat, x, y, "==> GIVE ANOTHER ORIGIN");
-        continue;
+        keep_previous = singular(x, y);
+        break;
       }
       if (choice != 1 && choice != 2) {
         project_origin(lono, lato, x, y);
@@ -232,7 +234,10 @@ void sllorig(float& lon, float& lat, int32_t inter) {
         project_origin(lono, lato, x, y);
       }
     }
-  } else if (singular(x, y)) {
+  } else {
+    keep_previous = singular(x, y);
+  }
+  if (keep_previous) {
     report_singular(lon, lat, x, y, "==> PREVIOUS ORIGIN KEPT");
     llorig = previous;
     lon = deg(previous.lon0);

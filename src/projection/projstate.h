@@ -67,10 +67,28 @@ struct forimwpoly_rec {
   void clear() { *this = forimwpoly_rec{}; }
 };
 
+// The last standard parallels (radians) whose constants could serve, for each code with two of
+// them. Parallels whose constants cannot serve (a cone constant of 0, parallels of equal
+// meridian arc) are replaced by these, or by the latitude dialogues' defaults (30 and 60
+// degrees) while the code never had usable ones, so that the constants in force always belong
+// to the code in force and every point of its map has a value.
+struct parallel_pair {
+  bool known = false;
+  float phi1 = 0.0f;
+  float phi2 = 0.0f;
+};
+struct usable_parallels_rec {
+  parallel_pair lcc;   // code 3, slcc2
+  parallel_pair lcce;  // code 4, slcce2
+  parallel_pair imw;   // code 14, simwpoly2
+  void clear() { *this = usable_parallels_rec{}; }
+};
+
 extern projtype_rec projtype;
 extern llorig_rec llorig;
 extern llpparam_rec llpparam;
 extern ellipsoid_rec ellipsoid;
 extern forimwpoly_rec forimwpoly;
+extern usable_parallels_rec usable_parallels;
 
 }  // namespace tavrin

@@ -25,7 +25,6 @@ void grinte2(float* x, float* y, const float* lon, const float* lat, int32_t n) 
   const float lam0 = llpparam.w(1);
   const float x0 = llorig.x0;
   const float y0 = llorig.y0;
-  const float pi = anglerad.pi;
   const float half_degree = rad(0.5f);
   for (int32_t i = 0; i < n; ++i) {
     const float phi = lat[i];
@@ -34,32 +33,36 @@ void grinte2(float* x, float* y, const float* lon, const float* lat, int32_t n) 
     float xx = 0.0f;
     float yy = 0.0f;
     if (!(phi == 0.0f && d == 0.0f)) {
-      const float a = std::fabs(phi);
-      const float b = std::fabs(d);
-      const float s = std::sqrt(1.0f - 4.0f * a * a / (pi * pi));
-      const float t = (2.0f * a / pi) / (1.0f + s);
+      // The construction runs in double: near the equator c = u - T keeps only the square of
+      // a/pi, near the central meridian cos A lies within b^2 of 1, and in single precision
+      // either cancellation moves the point by hundreds of kilometres.
+      const double pi = static_cast<double>(anglerad.pi);
+      const double a = std::fabs(static_cast<double>(phi));
+      const double b = std::fabs(static_cast<double>(d));
+      const double s = std::sqrt(1.0 - 4.0 * a * a / (pi * pi));
+      const double t = (2.0 * a / pi) / (1.0 + s);
       if (phi == 0.0f) {
-        xx = b / pi;
+        xx = static_cast<float>(b / pi);
         yy = 0.0f;
       } else if (d == 0.0f) {
         xx = 0.0f;
-        yy = t;
-      } else if (std::fabs(a - anglerad.pio2) <= 1e-5f) {
+        yy = static_cast<float>(t);
+      } else if (std::fabs(a - static_cast<double>(anglerad.pio2)) <= 1e-5) {
         xx = 0.0f;
         yy = 1.0f;
       } else {
-        const float u = a / (pi - a);
-        const float c = u - t;
-        const float q = 1.0f - u * u;
-        const float dp = (q + c * c) / (2.0f * c);
-        const float e = dp + t;
-        const float r = (pi * pi / b + b) / (2.0f * pi);
-        const float f = r - b / pi;
-        const float g = std::sqrt(e * e + f * f);
-        const float cosa = (r * r + g * g - dp * dp) / (2.0f * r * g);
-        const float sina = std::sqrt(std::fabs(1.0f - cosa * cosa));
-        yy = r * ((e / g) * cosa - (f / g) * sina);
-        xx = r * ((e / g) * sina + (f / g) * cosa) - f;
+        const double u = a / (pi - a);
+        const double c = u - t;
+        const double q = 1.0 - u * u;
+        const double dp = (q + c * c) / (2.0 * c);
+        const double e = dp + t;
+        const double r = (pi * pi / b + b) / (2.0 * pi);
+        const double f = r - b / pi;
+        const double g = std::sqrt(e * e + f * f);
+        const double cosa = (r * r + g * g - dp * dp) / (2.0 * r * g);
+        const double sina = std::sqrt(std::fabs(1.0 - cosa * cosa));
+        yy = static_cast<float>(r * ((e / g) * cosa - (f / g) * sina));
+        xx = static_cast<float>(r * ((e / g) * sina + (f / g) * cosa) - f);
       }
       if (d < 0.0f) xx = -xx;
       if (phi < 0.0f) yy = -yy;

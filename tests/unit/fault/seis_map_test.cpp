@@ -39,10 +39,16 @@ TEST(sish_table, HeaderLine) {
 }
 
 // Event lines through the whole per-event road (principal axes, regime, SHmax) of the map run.
-// Expected texts: the two events of the outside check, and plane (300, 80, 10) whose
-// axes were computed independently with the Aki & Richards normal n and slip d in double
-// precision (S1 = (d - n)/sqrt 2, S2 = d x n, S3 = -(n + d)/sqrt 2): S1 -105.86/0.11, S2
-// -15.44/75.89, S3 164.11/14.11; S1 is the flattest, so SHmax = 254.14, written 74.1.
+// Expected texts: the axes of each plane computed independently with the Aki & Richards normal
+// n and slip d in double precision (S1 = (d - n)/sqrt 2, S2 = d x n, S3 = -(n + d)/sqrt 2;
+// azimuth atan2(east, north), plunge asin(down)), the regime the steepest axis and SHmax from
+// the flattest:
+//   (45, 30, 45):   S1 -12.56/21.25, S2 85.89/20.70, S3 -144.03/59.58; S3 steepest, S2 flattest,
+//                   SHmax = az2 + 90 = 175.89;
+//   (200, 70, -30): S1 158.41/35.03, S2 -10.64/54.47, S3 72.06/-5.19; S2 steepest, S3 flattest,
+//                   SHmax = az3 + 90 = 162.06;
+//   (300, 80, 10):  S1 -105.86/0.11, S2 -15.44/75.89, S3 164.11/14.11; S1 is the flattest, so
+//                   SHmax = 254.14, written 74.1.
 TEST(sish_table, EventLinesOfTextbookPlanes) {
   {
     console_capture quiet;

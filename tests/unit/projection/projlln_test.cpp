@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -18,264 +19,346 @@
 namespace tavrin {
 namespace {
 
-using projlln_test = projection_state;
-
-struct xy {
-  float x, y;
+// The parameters of one case in degrees; those not named keep their start-up values (the
+// central angle 180 degrees; the perspectives are given 60).
+struct params {
+  float lam0 = 0.0f;     // central longitude
+  float lam2 = 0.0f;     // second longitude, the true-scale meridian of code 14
+  float phi1 = 30.0f;    // first latitude
+  float phi2 = 60.0f;    // second latitude
+  float alpha = 180.0f;  // central angle
 };
 
-// Default parameters, origin (0, 45 N), computed from the textbook formulas independently of
-// this code (the defaults table of the projection issue); (x0, y0), then (10 E, 50 N) and
-// (20 W, 30 N). 2e-5: five significant digits given.
-struct default_case {
+// One point under one code: (lon, lat) in degrees and the map coordinates (x, y) before the
+// origin offsets (llorig cleared), against the source named beside it. The oblique centre is
+// (0, 45 N) throughout (the fixture's ab).
+//
+// "proj ..." rows: PROJ 9.1, echo "lon lat" | proj -f %.9f <arguments>, where B stands for
+// 6356752.5 / 6378137 = 0.9966472184589324 (the GRS80 radii as stored). The map frames
+// coincide with PROJ's once scales that differ by a constant factor are folded into +R: half
+// the radius for Lambert's azimuthal equal-area and the stereographic, Mollweide / sqrt 2, Van
+// der Grinten / pi; the perspective's eye at 1/sin 30 = 2 from the centre is +h = (P - 1) R with
+// R = cos 30 P / (P - 1) = sqrt 3; Albers' latitude origin is its parallel (+lat_0 = +lat_1).
+// Points beyond PROJ's visible hemisphere are left out. Tolerance 1e-5 for single precision on
+// values up to 2; 1e-6 for the points within a degree of the equator or the central meridian;
+// 1e-3 for Mollweide against PROJ (its table holds tenths of a degree, the hand rows check the
+// table itself).
+struct row {
   int32_t code;
-  xy origin, p1, p2;
-};
-const default_case default_cases[] = {
-    {1, {0, 0.78540f}, {0.11209f, 0.09479f}, {-0.30535f, -0.23446f}},
-    {2, {0, 0.78157f}, {0.11231f, 0.09470f}, {-0.30563f, -0.23365f}},
-    {3, {0, 0.83873f}, {0.10837f, 0.09111f}, {-0.29917f, -0.21841f}},
-    {4, {0, 0.83420f}, {0.10859f, 0.09103f}, {-0.29942f, -0.21763f}},
-    {5, {0, -0.38268f}, {0.05939f, 0.04586f}, {-0.17101f, -0.08716f}},
-    {6, {0, 0}, {0.05596f, 0.04716f}, {-0.15080f, -0.11297f}},
-    {7, {0, -0.41421f}, {0.06320f, 0.05577f}, {-0.19747f, -0.12832f}},
-    {8, {0, 0}, {0.05611f, 0.04728f}, {-0.15355f, -0.11503f}},
-    {9, {0, -0.70711f}, {0.11162f, 0.07408f}, {-0.29620f, -0.10669f}},
-    {10, {0, 0}, {0.11162f, 0.09406f}, {-0.29620f, -0.22189f}},
-    {11, {0, -0.94729f}, {0.15667f, 0.05874f}, {-0.34202f, 0.00760f}},
-    {12, {0, 0}, {0.19128f, 0.16119f}, {-0.47902f, -0.35884f}},
-    {13, {0, 0.78540f}, {0.11185f, 0.09476f}, {-0.30077f, -0.23549f}},
-    {14, {0, 0.26092f}, {0.10845f, 0.09416f}, {-0.30102f, -0.23459f}},
-    {15, {0, 0.88137f}, {0.17453f, 0.12931f}, {-0.34907f, -0.33207f}},
-    {16, {0, 0.87663f}, {0.17453f, 0.12891f}, {-0.34907f, -0.33068f}},
-    {17, {0, -1.00000f}, {0.14571f, 0.17365f}, {-0.59240f, -0.62760f}},
-    {18, {0, 0}, {0.11283f, 0.09508f}, {-0.31884f, -0.23885f}},
-    {19, {0, 0.25843f}, {0.12126f, 0.08758f}, {-0.30077f, -0.23211f}},
-    {20, {0, 0.26180f}, {0.11206f, 0.09181f}, {-0.30077f, -0.23549f}},
-    {21, {0, -0.78540f}, {0.11171f, 0.09626f}, {-0.29812f, -0.21847f}},
-    {22, {0, 0.78540f}, {0.11219f, 0.08727f}, {-0.30230f, -0.26180f}},
-    {23, {0, 0.70711f}, {0.17453f, 0.05894f}, {-0.34907f, -0.20711f}},
-    {24, {0, 0.59201f}, {0.08436f, 0.05876f}, {-0.20332f, -0.18847f}},
-    {25, {0, 0.26795f}, {0.05045f, 0.03563f}, {-0.10787f, -0.09603f}},
+  params par;
+  float lon, lat;
+  float x, y;
+  float tol;
+  const char* source;
 };
 
-TEST_F(projlln_test, DefaultParametersAllCodes) {
-  for (const default_case& c : default_cases) {
-    SCOPED_TRACE("code " + std::to_string(c.code));
-    set_defaults(c.code);
-    EXPECT_NEAR(llorig.x0, c.origin.x, 2e-5f);
-    EXPECT_NEAR(llorig.y0, c.origin.y, 2e-5f);
+class projlln_test : public projection_state {
+ protected:
+  static void set_state(int32_t code, const params& p) {
+    llpparam.clear();
+    llpparam.w(1) = rad(p.lam0);
+    llpparam.w(2) = rad(p.lam2);
+    llpparam.w(3) = rad(p.phi1);
+    llpparam.w(4) = rad(p.phi2);
+    llpparam.w(8) = rad(p.alpha);
+    projtype.iproj = code;
+    run_constants(code);
+    llorig.clear();
+  }
+
+  static void check_rows(const std::vector<row>& rows) {
+    for (const row& r : rows) {
+      SCOPED_TRACE("code " + std::to_string(r.code) + " (" + std::to_string(r.lon) + ", " +
+                   std::to_string(r.lat) + "): " + r.source);
+      set_state(r.code, r.par);
+      const float lon = rad(r.lon);
+      const float lat = rad(r.lat);
+      float x, y;
+      projlln(&x, &y, &lon, &lat, 1);
+      EXPECT_NEAR(x, r.x, r.tol);
+      EXPECT_NEAR(y, r.y, r.tol);
+    }
+  }
+};
+
+// The sources, one PROJ command line each.
+constexpr const char* proj_tmerc = "proj +proj=tmerc +R=1";
+constexpr const char* proj_tmerc_ellipsoid = "proj +proj=tmerc +approx +a=1 +b=B";
+constexpr const char* proj_merc = "proj +proj=merc +R=1";
+constexpr const char* proj_merc_ellipsoid = "proj +proj=merc +a=1 +b=B";
+constexpr const char* proj_cea = "proj +proj=cea +R=1";
+constexpr const char* proj_lcc = "proj +proj=lcc +R=1 +lat_1=30 +lat_2=60";
+constexpr const char* proj_lcc_38 = "proj +proj=lcc +R=1 +lat_1=38 +lat_2=38";
+constexpr const char* proj_lcc_ellipsoid = "proj +proj=lcc +a=1 +b=B +lat_1=30 +lat_2=60";
+constexpr const char* proj_aea = "proj +proj=aea +R=1 +lat_1=30 +lat_2=30 +lat_0=30";
+constexpr const char* proj_aea_40 = "proj +proj=aea +R=1 +lat_1=40 +lat_2=40 +lat_0=40";
+constexpr const char* proj_laea_polar = "proj +proj=laea +lat_0=90 +R=0.5";
+constexpr const char* proj_laea_oblique = "proj +proj=laea +lat_0=45 +R=0.5";
+constexpr const char* proj_stere_polar = "proj +proj=stere +lat_0=90 +R=0.5";
+constexpr const char* proj_stere_oblique = "proj +proj=stere +lat_0=45 +R=0.5";
+constexpr const char* proj_ortho_polar = "proj +proj=ortho +lat_0=90 +R=1";
+constexpr const char* proj_ortho_oblique = "proj +proj=ortho +lat_0=45 +R=1";
+constexpr const char* proj_nsper_polar = "proj +proj=nsper +lat_0=90 +R=1.7320508 +h=1.7320508";
+constexpr const char* proj_nsper_oblique = "proj +proj=nsper +lat_0=45 +R=1.7320508 +h=1.7320508";
+constexpr const char* proj_gnom_polar = "proj +proj=gnom +lat_0=90 +R=1";
+constexpr const char* proj_gnom_oblique = "proj +proj=gnom +lat_0=45 +R=1";
+constexpr const char* proj_poly = "proj +proj=poly +R=1";
+constexpr const char* proj_imw_p_ellipsoid =
+    "proj +proj=imw_p +lat_1=30 +lat_2=60 +lon_1=2 +a=1 +b=B";
+constexpr const char* proj_imw_p_ellipsoid_sheet =
+    "proj +proj=imw_p +lat_1=4 +lat_2=8 +lon_0=-60 +lon_1=2 +a=1 +b=B";
+constexpr const char* proj_bonne = "proj +proj=bonne +lat_1=30 +R=1";
+constexpr const char* proj_bonne_90 = "proj +proj=bonne +lat_1=90 +R=1";
+constexpr const char* proj_sinu = "proj +proj=sinu +R=1";
+constexpr const char* proj_moll = "proj +proj=moll +R=0.70710678";
+constexpr const char* proj_vandg = "proj +proj=vandg +R=0.3183098861837907";
+
+// Parameter sets other than the start-up values.
+constexpr params sheet_4_8n{.lam0 = -60, .lam2 = -58, .phi1 = 4, .phi2 = 8};
+constexpr params equal_38{.phi1 = 38, .phi2 = 38};
+constexpr params parallel_40{.phi1 = 40};
+constexpr params view_60{.alpha = 60};
+constexpr params true_scale_2e{.lam2 = 2};
+
+const std::vector<row> cylindrical_rows = {
+    {1, {}, 0.0f, 45.0f, 0.0f, 0.785398163f, 1e-5f, proj_tmerc},
+    {1, {}, 10.0f, 50.0f, 0.112085938f, 0.880192459f, 1e-5f, proj_tmerc},
+    {1, {}, -20.0f, 30.0f, -0.305346934f, 0.550942918f, 1e-5f, proj_tmerc},
+    {1, {}, 60.0f, -20.0f, 1.138172138f, -0.629232887f, 1e-5f, proj_tmerc},
+    {2, {}, 0.0f, 45.0f, 0.0f, 0.7815675f, 1e-5f, proj_tmerc_ellipsoid},
+    {2, {}, 10.0f, 50.0f, 0.112307376f, 0.876267889f, 1e-5f, proj_tmerc_ellipsoid},
+    {2, {}, -20.0f, 30.0f, -0.30562567f, 0.547922702f, 1e-5f, proj_tmerc_ellipsoid},
+    {15, {}, 0.0f, 45.0f, 0.0f, 0.881373587f, 1e-5f, proj_merc},
+    {15, {}, 0.0f, 0.0f, 0.0f, 0.0f, 1e-5f, proj_merc},
+    {15, {}, 10.0f, 50.0f, 0.174532925f, 1.010683189f, 1e-5f, proj_merc},
+    {15, {}, -20.0f, 30.0f, -0.34906585f, 0.549306144f, 1e-5f, proj_merc},
+    {15, {}, 60.0f, -20.0f, 1.047197551f, -0.356378505f, 1e-5f, proj_merc},
+    {16, {}, 0.0f, 45.0f, 0.0f, 0.876634695f, 1e-5f, proj_merc_ellipsoid},
+    {16, {}, 0.0f, 0.0f, 0.0f, 0.0f, 1e-5f, proj_merc_ellipsoid},
+    {16, {}, 10.0f, 50.0f, 0.174532925f, 1.00554831f, 1e-5f, proj_merc_ellipsoid},
+    {16, {}, -20.0f, 30.0f, -0.34906585f, 0.545957114f, 1e-5f, proj_merc_ellipsoid},
+    {16, {}, 60.0f, -20.0f, 1.047197551f, -0.354088314f, 1e-5f, proj_merc_ellipsoid},
+    {23, {}, 0.0f, 45.0f, 0.0f, 0.707106781f, 1e-5f, proj_cea},
+    {23, {}, 10.0f, 50.0f, 0.174532925f, 0.766044443f, 1e-5f, proj_cea},
+    {23, {}, -20.0f, 30.0f, -0.34906585f, 0.5f, 1e-5f, proj_cea},
+    {23, {}, 60.0f, -20.0f, 1.047197551f, -0.342020143f, 1e-5f, proj_cea},
+};
+
+// The equal parallels 38/38 are the tangent cone (n = sin 38 degrees).
+const std::vector<row> conic_rows = {
+    {3, {}, 0.0f, 45.0f, 0.0f, 0.838725665f, 1e-5f, proj_lcc},
+    {3, {}, 10.0f, 50.0f, 0.108367184f, 0.929840423f, 1e-5f, proj_lcc},
+    {3, {}, -20.0f, 30.0f, -0.299166269f, 0.620319118f, 1e-5f, proj_lcc},
+    {3, {}, 60.0f, -20.0f, 1.576098673f, 0.098959182f, 1e-5f, proj_lcc},
+    {3, equal_38, 0.0f, 45.0f, 0.0f, 0.83397238f, 1e-5f, proj_lcc_38},
+    {3, equal_38, 10.0f, 50.0f, 0.114633904f, 0.92871085f, 1e-5f, proj_lcc_38},
+    {4, {}, 0.0f, 45.0f, 0.0f, 0.834195992f, 1e-5f, proj_lcc_ellipsoid},
+    {4, {}, 10.0f, 50.0f, 0.10859138f, 0.925229957f, 1e-5f, proj_lcc_ellipsoid},
+    {4, {}, -20.0f, 30.0f, -0.299416012f, 0.616566457f, 1e-5f, proj_lcc_ellipsoid},
+    {4, {}, 60.0f, -20.0f, 1.571169633f, 0.101674813f, 1e-5f, proj_lcc_ellipsoid},
+    {19, {}, 0.0f, 45.0f, 0.0f, 0.258425049f, 1e-5f, proj_aea},
+    {19, {}, 10.0f, 50.0f, 0.121263122f, 0.346006983f, 1e-5f, proj_aea},
+    {19, {}, -20.0f, 30.0f, -0.300767466f, 0.026313744f, 1e-5f, proj_aea},
+    {19, {}, 60.0f, -20.0f, 1.261752806f, -0.453369159f, 1e-5f, proj_aea},
+    {19, parallel_40, 0.0f, 45.0f, 0.0f, 0.087149188f, 1e-5f, proj_aea_40},
+    {19, parallel_40, 10.0f, 50.0f, 0.113992051f, 0.179935796f, 1e-5f, proj_aea_40},
+    {19, parallel_40, -20.0f, 30.0f, -0.303816972f, -0.139504476f, 1e-5f, proj_aea_40},
+};
+
+const std::vector<row> azimuthal_rows = {
+    {5, {}, 0.0f, 45.0f, 0.0f, -0.382683432f, 1e-5f, proj_laea_polar},
+    {5, {}, 0.0f, 90.0f, 0.0f, 0.0f, 1e-5f, proj_laea_polar},
+    {5, {}, 90.0f, 0.0f, 0.707106781f, 0.0f, 1e-5f, proj_laea_polar},
+    {5, {}, 10.0f, 50.0f, 0.059391175f, -0.336824089f, 1e-5f, proj_laea_polar},
+    {5, {}, -20.0f, 30.0f, -0.171010072f, -0.46984631f, 1e-5f, proj_laea_polar},
+    {5, {}, 60.0f, -20.0f, 0.70940648f, -0.409576022f, 1e-5f, proj_laea_polar},
+    {6, {}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, proj_laea_oblique},
+    {6, {}, 10.0f, 50.0f, 0.055959488f, 0.047156895f, 1e-5f, proj_laea_oblique},
+    {6, {}, -20.0f, 30.0f, -0.150800138f, -0.112967666f, 1e-5f, proj_laea_oblique},
+    {6, {}, 60.0f, -20.0f, 0.551075582f, -0.388744554f, 1e-5f, proj_laea_oblique},
+    {7, {}, 0.0f, 45.0f, 0.0f, -0.414213562f, 1e-5f, proj_stere_polar},
+    {7, {}, 10.0f, 50.0f, 0.063202768f, -0.358440709f, 1e-5f, proj_stere_polar},
+    {7, {}, -20.0f, 30.0f, -0.197465422f, -0.542531788f, 1e-5f, proj_stere_polar},
+    {7, {}, 60.0f, -20.0f, 1.236812454f, -0.714074003f, 1e-5f, proj_stere_polar},
+    {8, {}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, proj_stere_oblique},
+    {8, {}, 10.0f, 50.0f, 0.056109931f, 0.047283673f, 1e-5f, proj_stere_oblique},
+    {8, {}, -20.0f, 30.0f, -0.153550473f, -0.115028001f, 1e-5f, proj_stere_oblique},
+    {8, {}, 60.0f, -20.0f, 0.746338564f, -0.526488675f, 1e-5f, proj_stere_oblique},
+    {9, {}, 0.0f, 45.0f, 0.0f, -0.707106781f, 1e-5f, proj_ortho_polar},
+    {9, {}, 10.0f, 50.0f, 0.111618897f, -0.633022222f, 1e-5f, proj_ortho_polar},
+    {9, {}, -20.0f, 30.0f, -0.296198133f, -0.813797681f, 1e-5f, proj_ortho_polar},
+    {10, {}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, proj_ortho_oblique},
+    {10, {}, 10.0f, 50.0f, 0.111618897f, 0.094060915f, 1e-5f, proj_ortho_oblique},
+    {10, {}, -20.0f, 30.0f, -0.296198133f, -0.221888468f, 1e-5f, proj_ortho_oblique},
+    {10, {}, 60.0f, -20.0f, 0.813797681f, -0.574076275f, 1e-5f, proj_ortho_oblique},
+    {11, view_60, 0.0f, 45.0f, 0.0f, -0.947290038f, 1e-5f, proj_nsper_polar},
+    {11, view_60, 10.0f, 50.0f, 0.156674686f, -0.888546301f, 1e-5f, proj_nsper_polar},
+    {12, view_60, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, proj_nsper_oblique},
+    {12, view_60, 10.0f, 50.0f, 0.191280891f, 0.161191842f, 1e-5f, proj_nsper_oblique},
+    {12, view_60, -20.0f, 30.0f, -0.479017682f, -0.358842572f, 1e-5f, proj_nsper_oblique},
+    {17, {}, 0.0f, 45.0f, 0.0f, -1.0f, 1e-5f, proj_gnom_polar},
+    {17, {}, 10.0f, 50.0f, 0.145708122f, -0.826351822f, 1e-5f, proj_gnom_polar},
+    {17, {}, -20.0f, 30.0f, -0.592396265f, -1.627595363f, 1e-5f, proj_gnom_polar},
+    {18, {}, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, proj_gnom_oblique},
+    {18, {}, 10.0f, 50.0f, 0.112827331f, 0.095079259f, 1e-5f, proj_gnom_oblique},
+    {18, {}, -20.0f, 30.0f, -0.31883708f, -0.238847797f, 1e-5f, proj_gnom_oblique},
+};
+
+// Code 14 on the sheet 4 to 8 N, 60 W, true-scale meridian 2 degrees east of the central one:
+// points within a twentieth of a degree of the equator, where single precision cancelled.
+const std::vector<row> polyconic_rows = {
+    {13, {}, 0.0f, 45.0f, 0.0f, 0.785398163f, 1e-5f, proj_poly},
+    {13, {}, 10.0f, 50.0f, 0.111853662f, 0.880153201f, 1e-5f, proj_poly},
+    {13, {}, -20.0f, 30.0f, -0.300767466f, 0.549912519f, 1e-5f, proj_poly},
+    {13, {}, 60.0f, -20.0f, 0.963139407f, -0.52341392f, 1e-5f, proj_poly},
+    {13, {}, 89.99f, 0.01f, 1.57062175f, 0.000389806f, 1e-5f, proj_poly},
+    {13, {}, 30.0f, 0.001f, 0.523598776f, 0.000019846f, 1e-5f, proj_poly},
+    {14, true_scale_2e, 0.0f, 45.0f, 0.0f, 0.260923022f, 1e-5f, proj_imw_p_ellipsoid},
+    {14, true_scale_2e, 10.0f, 50.0f, 0.108450538f, 0.355081801f, 1e-5f, proj_imw_p_ellipsoid},
+    {14, true_scale_2e, -20.0f, 30.0f, -0.301019462f, 0.02633579f, 1e-5f, proj_imw_p_ellipsoid},
+    {14, sheet_4_8n, -57.0f, 4.0f, 0.052233066f, 0.000095389f, 1e-6f, proj_imw_p_ellipsoid_sheet},
+    {14, sheet_4_8n, -59.0f, 6.0f, 0.017347802f, 0.034670309f, 1e-6f, proj_imw_p_ellipsoid_sheet},
+    {14, sheet_4_8n, -57.0f, 0.05f, 0.052608135f, -0.068436604f, 1e-6f, proj_imw_p_ellipsoid_sheet},
+    {14, sheet_4_8n, -57.0f, 0.001f, 0.052612788f, -0.069286742f, 1e-6f,
+     proj_imw_p_ellipsoid_sheet},
+    {14, sheet_4_8n, -60.0f, 0.001f, 0.0f, -0.069286766f, 1e-6f, proj_imw_p_ellipsoid_sheet},
+    {14, sheet_4_8n, -63.0f, -0.01f, -0.052613833f, -0.069477589f, 1e-6f,
+     proj_imw_p_ellipsoid_sheet},
+};
+
+const std::vector<row> pseudoconic_rows = {
+    {20, {}, 0.0f, 45.0f, 0.0f, 0.261799388f, 1e-5f, proj_bonne},
+    {20, {}, 10.0f, 50.0f, 0.112064602f, 0.353613679f, 1e-5f, proj_bonne},
+    {20, {}, -20.0f, 30.0f, -0.300767466f, 0.026313744f, 1e-5f, proj_bonne},
+    {20, {}, 60.0f, -20.0f, 0.960801909f, -0.68898248f, 1e-5f, proj_bonne},
+    {21, {}, 0.0f, 45.0f, 0.0f, -0.785398163f, 1e-5f, proj_bonne_90},
+    {21, {}, 40.0f, 90.0f, 0.0f, 0.0f, 1e-5f, proj_bonne_90},
+    {21, {}, 10.0f, 50.0f, 0.111705379f, -0.689136982f, 1e-5f, proj_bonne_90},
+    {21, {}, -20.0f, 30.0f, -0.298118744f, -1.003866488f, 1e-5f, proj_bonne_90},
+    {21, {}, 60.0f, -20.0f, 0.941518712f, -1.673144732f, 1e-5f, proj_bonne_90},
+};
+
+// The hand rows read the Mollweide table: theta of latitude 44.5 lies halfway between the rows
+// 44 (35.5) and 45 (36.3), Y = sin 35.9 deg = 0.5863724; row 30 is 23.8, Y(-30) =
+// -sin 23.8 deg = -0.4035453; at the pole theta = 90 deg, X = 0 and Y = 1.
+const std::vector<row> pseudocylindrical_rows = {
+    {22, {}, 0.0f, 45.0f, 0.0f, 0.785398163f, 1e-5f, proj_sinu},
+    {22, {}, 10.0f, 50.0f, 0.112187602f, 0.872664626f, 1e-5f, proj_sinu},
+    {22, {}, -20.0f, 30.0f, -0.302299894f, 0.523598776f, 1e-5f, proj_sinu},
+    {22, {}, 60.0f, -20.0f, 0.984043811f, -0.34906585f, 1e-5f, proj_sinu},
+    {24, {}, 0.0f, 45.0f, 0.0f, 0.592041749f, 1e-3f, proj_moll},
+    {24, {}, 10.0f, 50.0f, 0.084326957f, 0.651157515f, 1e-3f, proj_moll},
+    {24, {}, -20.0f, 30.0f, -0.203282448f, 0.403972753f, 1e-3f, proj_moll},
+    {24, {}, 60.0f, -20.0f, 0.641528724f, -0.27201473f, 1e-3f, proj_moll},
+    {24, {}, 10.0f, 90.0f, 0.000000694f, 0.999999998f, 1e-3f, proj_moll},
+    {24, {}, 0.0f, 44.5f, 0.0f, 0.5863724f, 1e-6f, "hand: sin 35.9 deg"},
+    {24, {}, 0.0f, -30.0f, 0.0f, -0.4035453f, 1e-6f, "hand: -sin 23.8 deg"},
+    {24, {}, 10.0f, 90.0f, 0.0f, 1.0f, 1e-6f, "hand: theta = 90 deg"},
+};
+
+// A point 0.4 degree off the central meridian is drawn on it (PROJ would not): Y = T =
+// (2a/pi) / (1 + sqrt(1 - 4a^2/pi^2)) with a = 10 deg, 0.1111111 / 1.9938080 = 0.0557281.
+const std::vector<row> vandergrinten_rows = {
+    {25, {}, 0.0f, 45.0f, 0.0f, 0.267949192f, 1e-5f, proj_vandg},
+    {25, {}, 10.0f, 50.0f, 0.050449889f, 0.303577967f, 1e-5f, proj_vandg},
+    {25, {}, -20.0f, 30.0f, -0.107866059f, 0.171917122f, 1e-5f, proj_vandg},
+    {25, {}, 60.0f, -20.0f, 0.329437241f, -0.113893794f, 1e-5f, proj_vandg},
+    {25, {}, 180.0f, 0.0f, 1.0f, 0.0f, 1e-5f, proj_vandg},
+    {25, {}, -180.0f, 0.0f, -1.0f, 0.0f, 1e-5f, proj_vandg},
+    {25, {}, 30.0f, 90.0f, 0.0f, 1.0f, 1e-5f, proj_vandg},
+    {25, {}, 30.0f, -90.0f, 0.0f, -1.0f, 1e-5f, proj_vandg},
+    {25, {}, 0.6f, 0.1f, 0.003333332f, 0.000555559f, 1e-6f, proj_vandg},
+    {25, {}, 5.0f, 0.5f, 0.027777564f, 0.002777805f, 1e-6f, proj_vandg},
+    {25, {}, 0.6f, 89.0f, 0.000862783f, 0.860910646f, 1e-6f, proj_vandg},
+    {25, {}, -0.6f, -0.1f, -0.003333332f, -0.000555559f, 1e-6f, proj_vandg},
+    {25, {}, 30.0f, 0.2f, 0.166666466f, 0.001111147f, 1e-6f, proj_vandg},
+    {25, {}, 0.4f, 10.0f, 0.0f, 0.0557281f, 1e-6f, "hand: d = 0 within half a degree, Y = T"},
+};
+
+TEST_F(projlln_test, CylindricalTable) { check_rows(cylindrical_rows); }
+TEST_F(projlln_test, ConicTable) { check_rows(conic_rows); }
+TEST_F(projlln_test, AzimuthalTable) { check_rows(azimuthal_rows); }
+TEST_F(projlln_test, PolyconicTable) { check_rows(polyconic_rows); }
+TEST_F(projlln_test, PseudoconicTable) { check_rows(pseudoconic_rows); }
+TEST_F(projlln_test, PseudocylindricalTable) { check_rows(pseudocylindrical_rows); }
+TEST_F(projlln_test, VanDerGrintenTable) { check_rows(vandergrinten_rows); }
+
+// The derived constants of the codes that have them, words 5 to 7 of llpparam, by hand:
+//   code 3 (Snyder 1987, equations 15-3 and 15-2): n = ln(cos 30 / cos 60) / ln(tan 75 / tan 60)
+//     = 0.5493061 / 0.7676532 = 0.7155668, F = cos 30 tan^n 60 / n = 1.7930256;
+//     parallels 38/38, the tangent cone: n = sin 38 = 0.6156615;
+//   code 4 (Snyder 1987, equations 15-8, 15-10, 14-15, 15-9, e^2 = 1 - B^2 = 0.006694322):
+//     n = (ln m1 - ln m2) / (ln t1 - ln t2) = 0.7156711, F = m1 / (n t1^n) = 1.7900736;
+//   codes 11 and 12, angle of view 60: sin 30 = 0.5, cos 30 = 0.8660254;
+//   code 19: sin 30 = 0.5, cos 30 = 0.8660254, 1 + sin^2 30 = 1.25;
+//   code 20: cot 30 = 1.7320508, pi/6 + cot 30 = 0.5235988 + 1.7320508 = 2.2556496.
+TEST_F(projlln_test, DerivedConstants) {
+  const struct {
+    int32_t code;
+    params par;
+    int word;
+    float value, tol;
+  } rows[] = {
+      {3, {}, 5, 0.7155668f, 1e-6f},
+      {3, {}, 6, 1.7930256f, 1e-5f},
+      {3, {.phi1 = 38, .phi2 = 38}, 5, 0.6156615f, 1e-6f},
+      {4, {}, 5, 0.7156711f, 1e-6f},
+      {4, {}, 6, 1.7900736f, 1e-5f},
+      {11, {.alpha = 60}, 5, 0.5f, 1e-6f},
+      {11, {.alpha = 60}, 6, 0.8660254f, 1e-6f},
+      {12, {.alpha = 60}, 5, 0.5f, 1e-6f},
+      {12, {.alpha = 60}, 6, 0.8660254f, 1e-6f},
+      {19, {}, 5, 0.5f, 1e-6f},
+      {19, {}, 6, 0.8660254f, 1e-6f},
+      {19, {}, 7, 1.25f, 1e-6f},
+      {20, {}, 5, 1.7320508f, 1e-5f},
+      {20, {}, 6, 2.2556496f, 1e-5f},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE("code " + std::to_string(r.code) + " word " + std::to_string(r.word));
+    set_state(r.code, r.par);
+    EXPECT_NEAR(llpparam.w(r.word), r.value, r.tol);
+  }
+}
+
+// GRS80 as stored: e^2 = 1 - (6356752.5 / 6378137)^2 = 0.006694322; the quarter meridian
+// 10001965.7293 m (Moritz, Geodetic Reference System 1980, Bulletin Geodesique 54, 1980)
+// divided by a = 6378137 m is 1.5681641. 1e-7 on e^2: b^2/a^2 rounds to 6e-8 in single
+// precision.
+TEST_F(projlln_test, EllipsoidConstants) {
+  EXPECT_NEAR(ellipsoid.e2, 0.006694322f, 1e-7f);
+  float m;
+  lat2disel(&m, &anglerad.pio2, 1);
+  EXPECT_NEAR(m, 1.5681641f, 1e-6f);
+}
+
+// With the origin set (0, 45 N here), every code puts it on (0, 0) and subtracts its
+// projection from every point.
+TEST_F(projlln_test, OriginOffsetsEveryCode) {
+  for (int32_t code = 1; code <= 25; ++code) {
+    SCOPED_TRACE(code);
+    set_defaults(code);
+    const float x0 = llorig.x0;
+    const float y0 = llorig.y0;
     float x, y;
     project(0.0f, 45.0f, x, y);
     EXPECT_NEAR(x, 0.0f, 1e-6f);
     EXPECT_NEAR(y, 0.0f, 1e-6f);
+    float xa, ya;
     project(10.0f, 50.0f, x, y);
-    EXPECT_NEAR(x, c.p1.x, 2e-5f);
-    EXPECT_NEAR(y, c.p1.y, 2e-5f);
-    project(-20.0f, 30.0f, x, y);
-    EXPECT_NEAR(x, c.p2.x, 2e-5f);
-    EXPECT_NEAR(y, c.p2.y, 2e-5f);
+    llorig.x0 = 0.0f;
+    llorig.y0 = 0.0f;
+    project(10.0f, 50.0f, xa, ya);
+    EXPECT_EQ(x, xa - x0);
+    EXPECT_EQ(y, ya - y0);
   }
 }
 
-// Second reference: PROJ 9 on the command line, the defaults above, each point differenced
-// against PROJ's own projection of the origin (0, 45 N) (printf "0 45\n10 50\n-20 30\n60 -20\n"
-// | proj -f %.7f <args>). Scales that differ only by a constant factor are folded into +R:
-// halved radius for Lambert equal-area and the stereographic, Mollweide / sqrt 2, Van der
-// Grinten / pi; the perspective's eye at 1/sin 30 = 2 from the centre gives +h = (P - 1) R with
-// R = cos 30 P / (P - 1) = sqrt 3. B = 6356752.5 / 6378137 (GRS80 radii as stored). Points
-// beyond PROJ's visible hemisphere are left out. 1e-5 (Mollweide 1e-3: its table holds tenths
-// of a degree).
-struct proj_case {
-  int32_t code;
-  const char* command;
-  xy origin;
-  std::vector<std::vector<float>> points;  // lon, lat (degrees), x, y as PROJ gave them
-  float tol;
-};
-const proj_case proj_cases[] = {
-    {1,
-     "+proj=tmerc +R=1",
-     {0, 0.7853982f},
-     {{10, 50, 0.1120859f, 0.8801925f},
-      {-20, 30, -0.3053469f, 0.5509429f},
-      {60, -20, 1.1381721f, -0.6292329f}},
-     1e-5f},
-    {2,
-     "+proj=tmerc +approx +a=1 +b=B",
-     {0, 0.7815675f},
-     {{10, 50, 0.1123074f, 0.8762679f}, {-20, 30, -0.3056257f, 0.5479227f}},
-     1e-5f},
-    {3,
-     "+proj=lcc +R=1 +lat_1=30 +lat_2=60",
-     {0, 0.8387257f},
-     {{10, 50, 0.1083672f, 0.9298404f},
-      {-20, 30, -0.2991663f, 0.6203191f},
-      {60, -20, 1.5760987f, 0.0989592f}},
-     1e-5f},
-    {4,
-     "+proj=lcc +a=1 +b=B +lat_1=30 +lat_2=60",
-     {0, 0.8341960f},
-     {{10, 50, 0.1085914f, 0.9252300f},
-      {-20, 30, -0.2994160f, 0.6165665f},
-      {60, -20, 1.5711696f, 0.1016748f}},
-     1e-5f},
-    {5,
-     "+proj=laea +lat_0=90 +R=0.5",
-     {0, -0.3826834f},
-     {{10, 50, 0.0593912f, -0.3368241f},
-      {-20, 30, -0.1710101f, -0.4698463f},
-      {60, -20, 0.7094065f, -0.4095760f}},
-     1e-5f},
-    {6,
-     "+proj=laea +lat_0=45 +R=0.5",
-     {0, 0},
-     {{10, 50, 0.0559595f, 0.0471569f},
-      {-20, 30, -0.1508001f, -0.1129677f},
-      {60, -20, 0.5510756f, -0.3887446f}},
-     1e-5f},
-    {7,
-     "+proj=stere +lat_0=90 +R=0.5",
-     {0, -0.4142136f},
-     {{10, 50, 0.0632028f, -0.3584407f},
-      {-20, 30, -0.1974654f, -0.5425318f},
-      {60, -20, 1.2368125f, -0.7140740f}},
-     1e-5f},
-    {8,
-     "+proj=stere +lat_0=45 +R=0.5",
-     {0, 0},
-     {{10, 50, 0.0561099f, 0.0472837f},
-      {-20, 30, -0.1535505f, -0.1150280f},
-      {60, -20, 0.7463386f, -0.5264887f}},
-     1e-5f},
-    {9,
-     "+proj=ortho +lat_0=90 +R=1",
-     {0, -0.7071068f},
-     {{10, 50, 0.1116189f, -0.6330222f}, {-20, 30, -0.2961981f, -0.8137977f}},
-     1e-5f},
-    {10,
-     "+proj=ortho +lat_0=45 +R=1",
-     {0, 0},
-     {{10, 50, 0.1116189f, 0.0940609f},
-      {-20, 30, -0.2961981f, -0.2218885f},
-      {60, -20, 0.8137977f, -0.5740763f}},
-     1e-5f},
-    {11,
-     "+proj=nsper +lat_0=90 +R=1.7320508 +h=1.7320508",
-     {0, -0.9472900f},
-     {{10, 50, 0.1566747f, -0.8885463f}},
-     1e-5f},
-    {12,
-     "+proj=nsper +lat_0=45 +R=1.7320508 +h=1.7320508",
-     {0, 0},
-     {{10, 50, 0.1912809f, 0.1611918f}, {-20, 30, -0.4790177f, -0.3588426f}},
-     1e-5f},
-    {13,
-     "+proj=poly +R=1",
-     {0, 0.7853982f},
-     {{10, 50, 0.1118537f, 0.8801532f},
-      {-20, 30, -0.3007675f, 0.5499125f},
-      {60, -20, 0.9631394f, -0.5234139f}},
-     1e-5f},
-    {14,
-     "+proj=imw_p +lat_1=30 +lat_2=60 +lon_1=2 +a=1 +b=B",
-     {0, 0.2609230f},
-     {{10, 50, 0.1084505f, 0.3550818f}, {-20, 30, -0.3010195f, 0.0263358f}},
-     1e-5f},
-    {15,
-     "+proj=merc +R=1",
-     {0, 0.8813736f},
-     {{10, 50, 0.1745329f, 1.0106832f},
-      {-20, 30, -0.3490659f, 0.5493061f},
-      {60, -20, 1.0471976f, -0.3563785f}},
-     1e-5f},
-    {16,
-     "+proj=merc +a=1 +b=B",
-     {0, 0.8766347f},
-     {{10, 50, 0.1745329f, 1.0055483f},
-      {-20, 30, -0.3490659f, 0.5459571f},
-      {60, -20, 1.0471976f, -0.3540883f}},
-     1e-5f},
-    {17,
-     "+proj=gnom +lat_0=90 +R=1",
-     {0, -1.0f},
-     {{10, 50, 0.1457081f, -0.8263518f}, {-20, 30, -0.5923963f, -1.6275954f}},
-     1e-5f},
-    {18,
-     "+proj=gnom +lat_0=45 +R=1",
-     {0, 0},
-     {{10, 50, 0.1128273f, 0.0950793f}, {-20, 30, -0.3188371f, -0.2388478f}},
-     1e-5f},
-    {19,
-     "+proj=aea +lat_1=30 +lat_2=30 +R=1",
-     {0, 0.7624422f},
-     {{10, 50, 0.1212631f, 0.8500242f},
-      {-20, 30, -0.3007675f, 0.5303309f},
-      {60, -20, 1.2617528f, 0.0506480f}},
-     1e-5f},
-    {20,
-     "+proj=bonne +lat_1=30 +R=1",
-     {0, 0.2617994f},
-     {{10, 50, 0.1120646f, 0.3536137f},
-      {-20, 30, -0.3007675f, 0.0263137f},
-      {60, -20, 0.9608019f, -0.6889825f}},
-     1e-5f},
-    {21,
-     "+proj=bonne +lat_1=90 +R=1",
-     {0, -0.7853982f},
-     {{10, 50, 0.1117054f, -0.6891370f},
-      {-20, 30, -0.2981187f, -1.0038665f},
-      {60, -20, 0.9415187f, -1.6731447f}},
-     1e-5f},
-    {22,
-     "+proj=sinu +R=1",
-     {0, 0.7853982f},
-     {{10, 50, 0.1121876f, 0.8726646f},
-      {-20, 30, -0.3022999f, 0.5235988f},
-      {60, -20, 0.9840438f, -0.3490659f}},
-     1e-5f},
-    {23,
-     "+proj=cea +R=1",
-     {0, 0.7071068f},
-     {{10, 50, 0.1745329f, 0.7660444f},
-      {-20, 30, -0.3490659f, 0.5f},
-      {60, -20, 1.0471976f, -0.3420201f}},
-     1e-5f},
-    {24,
-     "+proj=moll +R=0.70710678",
-     {0, 0.5920417f},
-     {{10, 50, 0.0843270f, 0.6511575f},
-      {-20, 30, -0.2032824f, 0.4039728f},
-      {60, -20, 0.6415287f, -0.2720147f}},
-     1e-3f},
-    {25,
-     "+proj=vandg +R=0.31830989",
-     {0, 0.2679492f},
-     {{10, 50, 0.0504499f, 0.3035780f},
-      {-20, 30, -0.1078661f, 0.1719171f},
-      {60, -20, 0.3294372f, -0.1138938f}},
-     1e-5f},
-};
-
-TEST_F(projlln_test, AgreesWithProjLibrary) {
-  for (const proj_case& c : proj_cases) {
-    SCOPED_TRACE(std::to_string(c.code) + ": proj " + c.command);
-    set_defaults(c.code);
-    for (const std::vector<float>& p : c.points) {
-      SCOPED_TRACE(std::to_string(p[0]) + " " + std::to_string(p[1]));
-      float x, y;
-      project(p[0], p[1], x, y);
-      EXPECT_NEAR(x, p[2] - c.origin.x, c.tol);
-      EXPECT_NEAR(y, p[3] - c.origin.y, c.tol);
-    }
-  }
-}
-
-// Snyder, Map Projections: A Working Manual, numerical example of the ellipsoidal transverse
-// Mercator (Clarke 1866, lambda0 = 75 W, k0 = 0.9996): (73 30 W, 40 30 N) gives
-// x = 127106.5 m, y = 4484124.4 m. Here k0 = 1 and the unit is a (Snyder's a = 6378206.4 m
-// against 6378206.5 m stored: 2e-8 relative). 5e-6 (30 m on the ground): the sum of the series
-// in single precision.
+// Snyder, Map Projections: A Working Manual (1987), Appendix A, numerical example of the
+// ellipsoidal transverse Mercator (Clarke 1866, lambda0 = 75 W, k0 = 0.9996): (73 30 W,
+// 40 30 N) gives x = 127106.5 m, y = 4484124.4 m. Here k0 = 1 and the unit is a (Snyder's a =
+// 6378206.4 m against 6378206.5 m stored: 2e-8 relative). 5e-6 (30 m on the ground): the sum of the
+// series in single precision.
 TEST_F(projlln_test, EllipsoidalTransverseMercatorSnyderExample) {
   console_capture quiet;
   int32_t iel = 5;
@@ -287,65 +370,6 @@ TEST_F(projlln_test, EllipsoidalTransverseMercatorSnyderExample) {
   project(-73.5f, 40.5f, x, y);
   EXPECT_NEAR(x, 127106.5f / 0.9996f / 6378206.4f, 5e-6f);
   EXPECT_NEAR(y, 4484124.4f / 0.9996f / 6378206.4f, 5e-6f);
-}
-
-// The checks of the projection issue, each from the formulas computed by hand.
-TEST_F(projlln_test, SingleValuesAndConstants) {
-  set_defaults(16);
-  EXPECT_NEAR(llorig.y0, 0.876635f, 1e-5f);
-  EXPECT_NEAR(ellipsoid.e2, 0.00669432f, 1e-7f);
-  float m;
-  lat2disel(&m, &anglerad.pio2, 1);
-  EXPECT_NEAR(m, 1.568164f, 1e-5f);
-
-  set_defaults(3);
-  EXPECT_NEAR(llpparam.w(5), 0.715567f, 1e-5f);
-  EXPECT_NEAR(llpparam.w(6), 1.793026f, 1e-5f);
-  set_defaults(4);
-  EXPECT_NEAR(llpparam.w(5), 0.715671f, 1e-5f);
-  EXPECT_NEAR(llpparam.w(6), 1.790074f, 1e-5f);
-  set_defaults(19);
-  EXPECT_NEAR(llpparam.w(5), 0.5f, 1e-6f);
-  EXPECT_NEAR(llpparam.w(6), 0.866025f, 1e-6f);
-  EXPECT_NEAR(llpparam.w(7), 1.25f, 1e-6f);
-  set_defaults(20);
-  EXPECT_NEAR(llpparam.w(5), 1.732051f, 1e-5f);
-  EXPECT_NEAR(llpparam.w(6), 2.255650f, 1e-5f);
-
-  llorig.clear();
-  float x, y;
-  projtype.iproj = 15;
-  project(0.0f, 45.0f, x, y);
-  EXPECT_NEAR(y, 0.881374f, 1e-5f);
-  project(0.0f, 0.0f, x, y);
-  EXPECT_EQ(x, 0.0f);
-  EXPECT_EQ(y, 0.0f);
-  projtype.iproj = 24;
-  project(0.0f, 44.5f, x, y);
-  EXPECT_NEAR(y, 0.586372f, 1e-5f);  // sin 35.9 degrees, halfway between 35.5 and 36.3
-  project(10.0f, 90.0f, x, y);
-  EXPECT_NEAR(x, 0.0f, 1e-6f);
-  EXPECT_NEAR(y, 1.0f, 1e-6f);
-  project(0.0f, -30.0f, x, y);
-  EXPECT_NEAR(y, -0.403545f, 1e-6f);  // -sin 23.8 degrees
-  projtype.iproj = 25;
-  project(0.4f, 10.0f, x, y);  // within half a degree: drawn on the central meridian
-  EXPECT_EQ(x, 0.0f);
-  EXPECT_NEAR(y, 0.055728f, 1e-5f);
-  project(180.0f, 0.0f, x, y);
-  EXPECT_NEAR(x, 1.0f, 1e-6f);
-  EXPECT_EQ(y, 0.0f);
-  project(-180.0f, 0.0f, x, y);
-  EXPECT_NEAR(x, -1.0f, 1e-6f);
-  project(30.0f, 90.0f, x, y);
-  EXPECT_EQ(x, 0.0f);
-  EXPECT_EQ(y, 1.0f);
-  project(30.0f, -90.0f, x, y);
-  EXPECT_EQ(y, -1.0f);
-  projtype.iproj = 21;
-  project(40.0f, 90.0f, x, y);
-  EXPECT_EQ(x, 0.0f);
-  EXPECT_EQ(y, 0.0f);
 }
 
 TEST_F(projlln_test, MollweideTable) {
@@ -361,6 +385,7 @@ TEST_F(projlln_test, MollweideTable) {
 }
 
 TEST_F(projlln_test, AzimuthalLimitsAndSingularPoints) {
+  llpparam.clear();
   llorig.clear();
   llpparam.w(8) = rad(180.0f);
   float x, y;
@@ -500,37 +525,108 @@ TEST_F(projlln_test, PoleSentinels) {
   EXPECT_NEAR(y, llpparam.w(6), 1e-6f);
 }
 
-// Conic constants that cannot serve are refused with a warning and the constants in force kept;
-// equal parallels give the tangent cone n = sin phi1.
-TEST_F(projlln_test, ConicConstantGuards) {
-  set_defaults(3);
-  const float n0 = llpparam.w(5);
-  const float f0 = llpparam.w(6);
-  for (auto routine : {&slcc2, &slcce2}) {
-    console_capture con("\n");
-    llpparam.w(3) = rad(-30.0f);
-    llpparam.w(4) = rad(30.0f);
-    llpparam.w(5) = n0;
-    llpparam.w(6) = f0;
-    routine();
-    EXPECT_EQ(llpparam.w(5), n0);
-    EXPECT_EQ(llpparam.w(6), f0);
-    const std::string out = con.output();
-    EXPECT_NE(out.find(" CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS"), std::string::npos);
-    EXPECT_NE(out.find(" first latitude  = -30.000"), std::string::npos);
-    EXPECT_NE(out.find(" ==> PREVIOUS CONSTANTS KEPT"), std::string::npos);
+// Parallels whose constants cannot serve are refused: the code's last usable parallels go back
+// into words 3 and 4, or 30 and 60 degrees while the code never had usable ones, the constants
+// come from them, and the warning says which. Cones: -30/30 (n = 0); the modified polyconic:
+// 38/38 (no meridian arc between them). Constants in force from another code (Albers' n and F,
+// 0.5 and 0.8660254) must not survive.
+TEST_F(projlln_test, RefusedParallelsFallBack) {
+  const struct {
+    int32_t code;
+    void (*routine)();
+    float bad1, bad2;
+    const char* refusal;
+  } cases[] = {
+      {3, &slcc2, -30.0f, 30.0f, " CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS"},
+      {4, &slcce2, -30.0f, 30.0f, " CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS"},
+      {14, &simwpoly2, 38.0f, 38.0f, " STANDARD PARALLELS MUST DIFFER"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    set_defaults(c.code);
+    const float x_30_60 = [] {
+      float x, y;
+      project(10.0f, 50.0f, x, y);
+      return x;
+    }();
+    usable_parallels.clear();
+    llpparam.w(5) = 0.5f;
+    llpparam.w(6) = 0.8660254f;
+    llpparam.w(3) = rad(c.bad1);
+    llpparam.w(4) = rad(c.bad2);
+    {
+      console_capture con("\n");
+      c.routine();
+      const std::vector<std::string> l = con.lines();
+      EXPECT_EQ(std::count(l.begin(), l.end(), c.refusal), 1);
+      EXPECT_EQ(std::count(l.begin(), l.end(), " ==> DEFAULT PARALLELS TAKEN"), 1);
+      EXPECT_EQ(std::count(l.begin(), l.end(), " first latitude  =  30.000"), 1);
+      EXPECT_EQ(std::count(l.begin(), l.end(), " second latitude =  60.000"), 1);
+      EXPECT_EQ(con.unread_input(), "");
+    }
+    EXPECT_EQ(llpparam.w(3), rad(30.0f));
+    EXPECT_EQ(llpparam.w(4), rad(60.0f));
+    float x, y;
+    project(10.0f, 50.0f, x, y);
+    EXPECT_EQ(x, x_30_60);  // the constants of 30/60, the offsets unchanged
+
+    // Usable parallels are remembered, and taken back at the next refusal.
+    llpparam.w(3) = rad(40.0f);
+    llpparam.w(4) = rad(50.0f);
+    run_constants(c.code);
+    const float w5 = llpparam.w(5);
+    project(10.0f, 50.0f, x, y);
+    const float x_40_50 = x;
+    llpparam.w(3) = rad(c.bad1);
+    llpparam.w(4) = rad(c.bad2);
+    {
+      console_capture con("\n");
+      c.routine();
+      const std::vector<std::string> l = con.lines();
+      EXPECT_EQ(std::count(l.begin(), l.end(), " ==> LAST USABLE PARALLELS TAKEN"), 1);
+      EXPECT_EQ(std::count(l.begin(), l.end(), " first latitude  =  40.000"), 1);
+      EXPECT_EQ(std::count(l.begin(), l.end(), " second latitude =  50.000"), 1);
+    }
+    EXPECT_EQ(llpparam.w(3), rad(40.0f));
+    EXPECT_EQ(llpparam.w(4), rad(50.0f));
+    EXPECT_EQ(llpparam.w(5), w5);
+    project(10.0f, 50.0f, x, y);
+    EXPECT_EQ(x, x_40_50);
   }
+}
+
+// Equal parallels on the cones are the tangent cone, not a refusal: n = sin phi1, and
+// F = cos phi1 tan^n(pi/4 + phi1/2) / n (Snyder 1987, equation 15-2).
+TEST_F(projlln_test, TangentCone) {
+  console_capture con("");
   llpparam.w(3) = rad(40.0f);
   llpparam.w(4) = rad(40.0f);
   slcc2();
   EXPECT_FLOAT_EQ(llpparam.w(5), std::sin(rad(40.0f)));
-  // Snyder 15-2 with n = sin phi1: F = cos phi1 tan^n(pi/4 + phi1/2) / n.
   EXPECT_NEAR(llpparam.w(6),
               std::cos(rad(40.0f)) * std::pow(std::tan(rad(65.0f)), std::sin(rad(40.0f))) /
                   std::sin(rad(40.0f)),
               1e-5f);
   slcce2();
   EXPECT_FLOAT_EQ(llpparam.w(5), std::sin(rad(40.0f)));
+  EXPECT_EQ(con.output(), "");
+}
+
+// A NaN latitude gives NaN under every code (the Mercators included, whose poles have a
+// sentinel), so that the callers' checks for non-finite values see it.
+TEST_F(projlln_test, NanLatitudeStaysNan) {
+  for (int32_t code = 1; code <= 25; ++code) {
+    SCOPED_TRACE(code);
+    set_defaults(code);
+    const float lon = rad(10.0f);
+    const float lat = std::nanf("");
+    float x, y;
+    projlln(&x, &y, &lon, &lat, 1);
+    EXPECT_FALSE(std::isfinite(x) && std::isfinite(y)) << x << " " << y;
+    if (code == 15 || code == 16) {
+      EXPECT_TRUE(std::isnan(y));
+    }
+  }
 }
 
 // Albers and Bonne with phi1 = 0: the limits of their formulas; Bonne with phi1 = 90: Werner.

@@ -297,11 +297,13 @@ TEST_F(sprojll2_test, ProjllnRecoversFromAnInvalidCode) {
   EXPECT_EQ(l[static_cast<std::size_t>(k + 2)], " ==> RESET PROJECTION");
   EXPECT_TRUE(has(l, " INITIALIZING MAP PROJECTION"));
   EXPECT_TRUE(has(l, " SANSON-FLAMSTEED SPHERICAL EARTH"));
-  // Sinusoidal about the origin (0, 45 N), from the defaults table of the projection issue.
-  EXPECT_NEAR(lon[0], 0.11219f, 2e-5f);
-  EXPECT_NEAR(lat[0], 0.08727f, 2e-5f);
-  EXPECT_NEAR(lon[1], -0.30230f, 2e-5f);
-  EXPECT_NEAR(lat[1], -0.26180f, 2e-5f);
+  // Sinusoidal about the origin (0, 45 N): printf "0 45\n10 50\n-20 30\n" | proj -f %.7f
+  // +proj=sinu +R=1 gives (0, 0.7853982), (0.1121876, 0.8726646), (-0.3022999, 0.5235988);
+  // each point minus the origin.
+  EXPECT_NEAR(lon[0], 0.1121876f, 2e-5f);
+  EXPECT_NEAR(lat[0], 0.0872664f, 2e-5f);
+  EXPECT_NEAR(lon[1], -0.3022999f, 2e-5f);
+  EXPECT_NEAR(lat[1], -0.2617994f, 2e-5f);
 }
 
 }  // namespace

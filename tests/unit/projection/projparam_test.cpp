@@ -210,6 +210,28 @@ TEST_F(projparam_test, SingularOriginIsRefused) {
   }
 }
 
+// 99 always leaves the origin dialogue: a stored origin at which the code now in force is
+// singular (the north pole, after choosing Mercator), left without another value, is not taken
+// and the previous origin stays, as in the silent modes.
+TEST_F(projparam_test, OriginDialogueAlwaysLeavesAt99) {
+  llorig.x0 = 0.25f;
+  llorig.y0 = -0.5f;
+  llorig.lon0 = rad(10.0f);
+  llorig.lat0 = rad(90.0f);
+  const llorig_rec before = llorig;
+  console_capture con("99\n\n");
+  float lon = 0.0f, lat = 0.0f;
+  sllorig(lon, lat, 2);
+  EXPECT_EQ(con.unread_input(), "");
+  EXPECT_EQ(llorig.x0, before.x0);
+  EXPECT_EQ(llorig.y0, before.y0);
+  EXPECT_EQ(llorig.lon0, before.lon0);
+  EXPECT_EQ(llorig.lat0, before.lat0);
+  const std::vector<std::string> l = con.lines();
+  EXPECT_EQ(count(l, " MAP PROJECTION SINGULAR AT THIS ORIGIN"), 1);
+  EXPECT_EQ(count(l, " ==> PREVIOUS ORIGIN KEPT"), 1);
+}
+
 // The frame of the oblique projections: the centre becomes the pole, its meridian toward the
 // south turned longitude 0, the east turned longitude 90 degrees.
 TEST_F(projparam_test, ObliqueCentreMatrix) {

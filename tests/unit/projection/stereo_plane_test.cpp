@@ -60,14 +60,15 @@ class stereo_plot : public ::testing::Test {
   }
 };
 
-TEST_F(stereo_plot, GreatCirclesOfTheIssueChecks) {
+TEST_F(stereo_plot, GreatCirclesThroughHandComputedPoints) {
   const float strike[3] = {0.0f, rad(30.0f), rad(30.0f)};
   const float dip[3] = {anglerad.pio4, rad(60.0f), anglerad.pio2};
   dspgcfadn(strike, dip, 3);
   const auto p = paths_of(finish());
   ASSERT_EQ(p.size(), 3u);
   for (const auto& c : p) ASSERT_EQ(c.pts.size(), 40u);
-  // Strike 0, dip pi/4: north to south through the dip direction east (Part values, 1e-4).
+  // Strike 0, dip pi/4: north to south through the dip direction east; points 20 and 21 at
+  // (0.5408, +-0.0308), the Schmidt radius of the direction cosines below to four decimals.
   expect_at(p[0].pts[0], {0.0, 1.0});
   expect_at(p[0].pts[19], {0.5408, 0.0308}, 1.5e-4);
   expect_at(p[0].pts[20], {0.5408, -0.0308}, 1.5e-4);

@@ -28,8 +28,11 @@ struct point_case {
   float x, y;
 };
 
-// The checks of the stereonet issue, from the formulas by hand: tan(3 pi/8) = 2.414214,
-// sqrt 2 sin(3 pi/8) = 1.306563.
+// By hand on the unit net, with c = pi/2 - plunge: the vertical at the centre; a horizontal
+// direction on radius 1, along x on the odd codes and y on the even ones for azimuth 0 and the
+// other way round for azimuth 90; plunge -45 degrees gives c = 3 pi/4, drawn on the upper side
+// at the Wulff radius tan(3 pi/8) = 2.414214 and the Schmidt radius sqrt 2 sin(3 pi/8) =
+// 1.306563.
 TEST(spron, DirectionsLandWhereTheNetsPutThem) {
   const float pio2 = 1.5707964f;
   const float pio4 = 0.78539819f;
