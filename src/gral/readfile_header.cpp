@@ -189,8 +189,20 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
   wrfmt(iocom.isou, texts, {"OF FILE:", name});
   wrfmt(iocom.isou, dashes43);
   std::string line;
-  for (int32_t i = 1; i <= ndisplay; ++i) {
-    if (i <= iskip) {
+  // Counted in 64 bits: a count near 2^31 from the caller must not wrap in the last increment.
+  for (int64_t n = 1; n <= ndisplay; ++n) {
+    const auto i = static_cast<int32_t>(n);
+    int st = read_ok;
+    if (i > iskip) {
+      // The end of the file among the data lines is a note, not a failure: a short file (a
+      // title, names and a single point) has no more lines to show, and its data can be read.
+      st = rline(iunit, line, read_kind::file);
+      if (st == read_eof) {
+        wrfmt(iocom.isou, text_i3_text, {"==> END OF FILE AFTER", i - 1, "LINES"});
+        break;
+      }
+      wrfmt(iocom.isou, text_i3_text, {"==>Line nb:", i, "= Data ===================="});
+    } else {
       if (i == ititle) {
         wrfmt(iocom.isou, text_i3_text, {"==>Line nb:", i, "= Header: Title ==========="});
       }
@@ -200,11 +212,9 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
       if (i != ititle && i != iheader) {
         wrfmt(iocom.isou, text_i3_text, {"==>Line nb:", i, "= Header to skip =========="});
       }
-    } else {
-      wrfmt(iocom.isou, text_i3_text, {"==>Line nb:", i, "= Data ===================="});
+      st = rline(iunit, line, read_kind::file);
     }
 
-    const int st = rline(iunit, line, read_kind::file);
     if (st == read_error) {
       errorhead(id_showfhead1);
       wrfmt(iocom.isou, text_i3_text, {"WHILE READING", i, "th LINE"});
@@ -215,6 +225,7 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
       return;
     }
     if (st == read_eof) {
+      // Within the header lines: the data reading could not skip them either.
       warninghead(id_showfhead1);
       wrfmt(iocom.isou, texts, {"REACHED END OF FILE"});
       wrfmt(iocom.isou, texts, {"IN FILE:", name});

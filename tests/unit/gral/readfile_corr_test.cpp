@@ -217,6 +217,19 @@ TEST_F(corr_test, columns_outside_their_ranges_are_reset_with_a_warning) {
        1,
        {" ***", "                variable nb =   1", "     array col nb to store  =  -3",
         " max array col nb available =   2", " ====> RESET array col nb   =   1"}},
+      // Near 2^31: no sum or difference is taken, the limits are compared as they stand.
+      {2147483647,
+       1,
+       2,
+       1,
+       {" ***", "                variable nb =   1", "     array col nb to store  = ***",
+        " max array col nb available =   2", " ====> RESET array col nb   =   2"}},
+      {1,
+       -2147483647 - 1,
+       1,
+       1,
+       {" ***", "             variable nb =   1", "     file col nb to read = ***",
+        " max file col nb to read =  99", " ====> RESET file col nb =   1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frame[2]);

@@ -88,6 +88,27 @@ TEST_F(reader_test, the_layer_reads_a_titled_file_with_return_at_every_question)
   EXPECT_TRUE(has_block(lines, {" Actually read   :     3 lines"}));
 }
 
+// A title, names and a single point: the layer's preview of 4 lines meets the end of the file
+// after line 3, which is a note of the preview; the point is read.
+TEST_F(reader_test, a_file_shorter_than_the_preview_is_read) {
+  write_file("pts.txt", "'One town'\n'lon' 'lat'\n-118.24 34.05\n");
+  console_capture con("pts.txt\n\n\n\n");
+  iocom.lwito(2) = false;
+  layer_call c;
+  c.run();
+  EXPECT_EQ(c.ierr, 0);
+  EXPECT_EQ(c.nlines, 1);
+  EXPECT_EQ(c.at(1, 1), -118.24f);
+  EXPECT_EQ(c.at(1, 2), 34.05f);
+  EXPECT_EQ(c.title.view(), "One town            ");
+  EXPECT_FALSE(unit_is_open(12));
+  EXPECT_EQ(con.unread_input(), "");
+  const auto lines = con.lines();
+  EXPECT_EQ(count_line(lines, " ==> END OF FILE AFTER   3 LINES"), 1);
+  EXPECT_EQ(count_line(lines, " WHILE READING HEADER LINES"), 0);
+  EXPECT_TRUE(has_block(lines, {" Actually read   :     1 lines"}));
+}
+
 TEST_F(reader_test, ninety_nine_at_the_question_leaves_without_data) {
   use_fixture("title_names.txt", "pts.txt");
   console_capture con("pts.txt\n\n\n99\n");
