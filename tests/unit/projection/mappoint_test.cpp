@@ -231,11 +231,12 @@ TEST_F(mappoint_test, ThousandPointsAndListingSwitch) {
 // A file left unread: the warning report, nothing drawn or listed, the menu again.
 TEST_F(mappoint_test, FileNotRead) {
   test_dir dir;
-  write_file("pts.txt", "Three towns\nlong lat\n-118.24 34.05\n");
+  // A title and nothing more: the file ends within its two header lines.
+  write_file("pts.txt", "Three towns\n");
   console_capture con;
   open(con);
-  // The preview wants 4 lines (a pause), the header set-up, the reading fails (a pause), leave
-  // the recovery menu, the pause of the warning.
+  // The preview meets the end of the file at header line 2 (a pause), the header set-up, the
+  // reading fails (a pause), leave the recovery menu, the pause of the warning.
   con.add_input("200\npts.txt\n\n99\n\n99\n\n99\n");
   bool lproj = true;
   mappoint(lproj, 0);
