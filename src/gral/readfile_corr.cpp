@@ -26,6 +26,11 @@ using readfile_phases::corr_nmax;
 
 constexpr routine_id id_scol2var{"scol2var   ", " 3.2", "15-01-2008"};
 
+// A name as the console shows it: the names of the file columns come from the file, and its
+// control bytes are shown as "?" (the stored names keep them).
+std::string shown(std::span<const char> name) { return console_safe(text_of(name)); }
+std::string shown(const ftext<11>& name) { return console_safe(name.view()); }
+
 // The defaults of variable i: file column i, array column i, both kept inside their ranges.
 void default_variable(const corr_arrays& a, int32_t i) {
   a.jfcola(i) = std::min(i, max_fcol);
@@ -73,7 +78,7 @@ void status_screen(const corr_arrays& a, std::string_view fname, std::string_vie
   wrfmt(iocom.isou, texts, {"-------------------------------------------"});
   wrfmt(iocom.isou, texts, {"    Input file status"});
   wrfmt(iocom.isou, texts, {"Input file name:", trimmed(fname)});
-  wrfmt(iocom.isou, texts, {"Title:", trimmed(title)});
+  wrfmt(iocom.isou, texts, {"Title:", console_safe(trimmed(title))});
   wrfmt(iocom.isou, texts, {"    Number of variable status"});
   wrfmt(iocom.isou, text_i3, {"Could read up to     :", corr_nmax(a)});
   wrfmt(iocom.isou, text_i3, {"Planning to read     :", nvar});
@@ -95,7 +100,7 @@ void status_screen(const corr_arrays& a, std::string_view fname, std::string_vie
     wrfmt(iocom.isou, texts, {"|nb|   name   |                           |"});
     wrfmt(iocom.isou, texts, {"|--|----------|---------------------------|"});
     for (int32_t j = 1; j <= ncolmax; ++j) {
-      wrfmt(iocom.isou, "(1x,a,i2,a,a10,a)", {"|", j, "|", text_of(namrcol(j)), "|"});
+      wrfmt(iocom.isou, "(1x,a,i2,a,a10,a)", {"|", j, "|", shown(namrcol(j)), "|"});
     }
   }
 
@@ -114,12 +119,12 @@ void status_screen(const corr_arrays& a, std::string_view fname, std::string_vie
     const int32_t jf = a.jfcola(i);
     if (commands) {
       wrfmt(iocom.isou, row_cmd,
-            {"|", i, "|", text_of(namvara(i)), "|", jc, "|", text_of(namrcol(jc)), "|", jf, "|",
-             rs.namfcol(jf), "|", i});
+            {"|", i, "|", shown(namvara(i)), "|", jc, "|", shown(namrcol(jc)), "|", jf, "|",
+             shown(rs.namfcol(jf)), "|", i});
     } else {
       wrfmt(iocom.isou, row_plain,
-            {"|", i, "|", text_of(namvara(i)), "|", jc, "|", text_of(namrcol(jc)), "|", jf, "|",
-             rs.namfcol(jf), "|"});
+            {"|", i, "|", shown(namvara(i)), "|", jc, "|", shown(namrcol(jc)), "|", jf, "|",
+             shown(rs.namfcol(jf)), "|"});
     }
   }
   if (commands) {
@@ -135,11 +140,11 @@ void edit_variable(const corr_arrays& a, int32_t i, int32_t modlev) {
   const text_array namrcol = a.namrcol;
   const readrealsetup_rec& rs = readrealsetup;
   wrfmt(iocom.isou, texts, {"Modifying correspondance"});
-  wrfmt(iocom.isou, texts, {" Variable name  =", text_of(namvara(i))});
+  wrfmt(iocom.isou, texts, {" Variable name  =", shown(namvara(i))});
   wrfmt(iocom.isou, text_i3, {" Array col nb   =", a.jcola(i)});
-  wrfmt(iocom.isou, texts, {" Array col name =", text_of(namrcol(a.jcola(i)))});
+  wrfmt(iocom.isou, texts, {" Array col name =", shown(namrcol(a.jcola(i)))});
   wrfmt(iocom.isou, text_i3, {" File col nb    =", a.jfcola(i)});
-  wrfmt(iocom.isou, texts, {" File col name  =", rs.namfcol(a.jfcola(i))});
+  wrfmt(iocom.isou, texts, {" File col name  =", shown(rs.namfcol(a.jfcola(i)))});
   int32_t ier = 0;
   if (modlev == 3 || modlev == 4) {
     const std::string current(text_of(namvara(i)));

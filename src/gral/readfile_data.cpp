@@ -143,7 +143,7 @@ void getfreal(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<float
           {"Stored", nvar, "variables and", nlines, "lines"});
   } else {
     wrfmt(iocom.isou, texts, {"Input file name:", name});
-    wrfmt(iocom.isou, texts, {"Title:", trimmed(title)});
+    wrfmt(iocom.isou, texts, {"Title:", console_safe(trimmed(title))});
     wrfmt(iocom.isou, texts, {"    Number of variable status"});
     wrfmt(iocom.isou, text_i3, {"Could read up to:", max_fcol});
     wrfmt(iocom.isou, text_i3, {"Actually read   :", nvar});

@@ -243,9 +243,11 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
     int32_t last = 0;
     textlen(first, last, line);
     const std::size_t end = static_cast<std::size_t>(last);
+    // Control bytes of the file are shown as "?", one for one: the chunks keep their widths.
+    const std::string shown = console_safe(line);
     for (std::size_t k = 0; k < end; k += preview_chunk) {
       wrfmt(iocom.isou, texts,
-            {std::string_view(line).substr(k, std::min(preview_chunk, end - k))});
+            {std::string_view(shown).substr(k, std::min(preview_chunk, end - k))});
     }
   }
   wrfmt(iocom.isou, "(1x,'===========================================')");
@@ -299,7 +301,7 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
     unit_rewind(iunit);
     wrfmt(iocom.isou, texts, {"==> COULD NOT READ TITLE"});
     wrfmt(iocom.isou, texts, {"IN INPUT FILE:", name});
-    wrfmt(iocom.isou, texts, {"==> SETTING title =", trimmed(text_of(title))});
+    wrfmt(iocom.isou, texts, {"==> SETTING title =", console_safe(trimmed(text_of(title)))});
     wrfmt(iocom.isou, texts, {"INPUT FILE", name, "IS REWOUND"});
     errortail00();
     return;
@@ -309,7 +311,7 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
   if (iflag % 2 != 0) return;
   submenuhead(id_getftitle1);
   wrfmt(iocom.isou, texts, {"Input file name:", name});
-  wrfmt(iocom.isou, texts, {"Read title from header:", trimmed(text_of(title))});
+  wrfmt(iocom.isou, texts, {"Read title from header:", console_safe(trimmed(text_of(title)))});
   wrfmt(iocom.isou, texts, {"INPUT FILE", name, "IS REWOUND"});
   menutail();
 }
@@ -323,7 +325,7 @@ void getfnamcol(int32_t& ierr, farray<ftext<11>, 99>& namfcol, int32_t nfcolmax,
   for (int32_t k = 1; k <= n; ++k) namfcol(k) = numbered_name("File.col.", k);
   auto name_lines = [&] {
     for (int32_t k = 1; k <= n; ++k) {
-      wrfmt(iocom.isou, text_i3_text, {"Name of column", k, trimmed(namfcol(k))});
+      wrfmt(iocom.isou, text_i3_text, {"Name of column", k, console_safe(trimmed(namfcol(k)))});
     }
   };
 

@@ -201,6 +201,21 @@ TEST_F(mappoint_test, FileOfPointsWithoutProjection) {
   close(con);
 }
 
+// A control byte in the file's column names is shown as "?" in the listing's heading.
+TEST_F(mappoint_test, ControlByteOfAColumnNameIsShownAsQuestionMark) {
+  test_dir dir;
+  write_file("pts.txt", "Town\nlo\x07ng lat\x1b\n-118.24 34.05\n");
+  console_capture con;
+  open(con);
+  con.add_input(std::string("13\nn\n200\npts.txt\n") + read_answers + "99\n");
+  bool lproj = true;
+  mappoint(lproj, 0);
+  const lines_t l = con.lines();
+  EXPECT_TRUE(has(l, " | nb|lo?ng   |lat?    |"));
+  EXPECT_EQ(con.output().find_first_of("\x07\x1b"), std::string::npos);
+  close(con);
+}
+
 // More than 1000 data lines: the reader's 1000 points, all drawn; the last index does not fit
 // its 3 columns. With the listing off, no listing.
 TEST_F(mappoint_test, ThousandPointsAndListingSwitch) {
