@@ -262,6 +262,27 @@ TEST_F(header_test, counts_are_asked_inside_0_to_9999_and_line_numbers_inside_0_
   EXPECT_EQ(con.unread_input(), "");
 }
 
+// Answers near 2^31 to the counts: beyond 9999 (or beyond 32 bits) they are refused and the
+// question comes again; the value in force never wraps.
+TEST_F(header_test, count_answers_near_2_to_the_31_are_refused) {
+  open("title_names.txt");
+  const char* answers[] = {"2147483647", "2147483648", "-2147483648", "99999999999999999999"};
+  for (const char* ans : answers) {
+    SCOPED_TRACE(ans);
+    for (const char* item : {"100", "110"}) {
+      unit_rewind(unit12);
+      console_capture con(std::string(item) + "\n" + ans + "\n\n3\n99\n");
+      iocom.lwito(2) = false;
+      ASSERT_EQ(unit_open(unit12, "pts.txt", open_status::old_file), 0);
+      int32_t ierr = 0, nd = 2, isk = 2, it = 1, ih = 2;
+      sfheader1(ierr, nd, isk, it, ih, "pts.txt", unit12, 0);
+      EXPECT_EQ(std::string(item) == "100" ? nd : isk, 3);
+      EXPECT_EQ(ierr, 0);
+      EXPECT_EQ(con.unread_input(), "");
+    }
+  }
+}
+
 TEST_F(header_test, lowering_iskip_leaves_the_title_line_above_it_until_the_next_call) {
   open("title_names.txt");
   console_capture con("110\n0\n99\n");
