@@ -269,14 +269,14 @@ TEST_F(header_test, count_answers_near_2_to_the_31_are_refused) {
   const char* answers[] = {"2147483647", "2147483648", "-2147483648", "99999999999999999999"};
   for (const char* ans : answers) {
     SCOPED_TRACE(ans);
-    for (const char* item : {"100", "110"}) {
+    for (const char* choice : {"100", "110"}) {
       unit_rewind(unit12);
-      console_capture con(std::string(item) + "\n" + ans + "\n\n3\n99\n");
+      console_capture con(std::string(choice) + "\n" + ans + "\n\n3\n99\n");
       iocom.lwito(2) = false;
       ASSERT_EQ(unit_open(unit12, "pts.txt", open_status::old_file), 0);
       int32_t ierr = 0, nd = 2, isk = 2, it = 1, ih = 2;
       sfheader1(ierr, nd, isk, it, ih, "pts.txt", unit12, 0);
-      EXPECT_EQ(std::string(item) == "100" ? nd : isk, 3);
+      EXPECT_EQ(std::string(choice) == "100" ? nd : isk, 3);
       EXPECT_EQ(ierr, 0);
       EXPECT_EQ(con.unread_input(), "");
     }
