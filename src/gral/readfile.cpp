@@ -13,6 +13,7 @@
 #include "gral/headtail.h"
 #include "gral/inoutlib.h"
 #include "gral/readfile_lines.h"
+#include "gral/readfile_phases.h"
 #include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/units.h"
@@ -24,10 +25,117 @@ using namespace readfile_lines;
 
 constexpr routine_id id_readreal6{"readreal6  ", " 3.2", "15-01-2008"};
 
-// How one pass of the road ended.
-enum class road_end { read, left, recovery };
+// The question before the data are read: 1000 reads, 99 leaves, any other answer recovers.
+// An odd inter reads without asking.
+int32_t read_question(int32_t inter) {
+  int32_t irep = 1000;
+  if (!inter_asks(inter)) return irep;
+  submenuhead(id_readreal6);
+  wrfmt(iocom.isou, texts, {"READ AND EXIT ..................1000"});
+  wrfmt(iocom.isou, texts, {"EXIT WITHOUT READING .............99"});
+  menutail();
+  int32_t ier = 0;
+  inintegdef(irep, "your choice", irep, ier);
+  return irep;
+}
+
+void leave_without_data(const readfile_phases::reader_call& c, std::string_view name) {
+  unit_close(c.iunit);
+  submenuhead(id_readreal6);
+  wrfmt(iocom.isou, texts, {"EXITING WITHOUT READING DATA FILE"});
+  wrfmt(iocom.isou, texts, {"input file", name, "closed"});
+  menutail();
+}
 
 }  // namespace
+
+namespace readfile_phases {
+
+void reader_defaults(reader_call& c) {
+  const std::string_view field(c.fname.data(), c.fname.size());
+  setup_announce(id_readreal6, {"INITIALIZING INPUT FILE TYPE"});
+  int32_t st = 0;
+  sfheader1(st, c.ndisplay, c.iskip, c.ititle, c.iheader, field, c.iunit, c.inter);
+  corr_arrays& a = c.corr;
+  scol2var2(st, a.jc, a.jfc, a.namvara, a.nvar, a.nvarmax, a.namrcol, a.ncolused, a.ncolmax, field,
+            c.iunit, 1, c.inter);
+}
+
+void reader_open(reader_call& c, std::string& name) {
+  const int32_t imode = c.inter % 2 != 0 ? 1 : 0;
+  // The whole name opened: the caller's field may be too short to hold it, and a new opening
+  // of the same file must find it.
+  std::string buf = name;
+  buf.resize(std::max(buf.size(), c.fname.size()), ' ');
+  opef2(std::span<char>(buf), c.fexpl, c.iunit, "old", imode, &name);
+  text_assign(c.fname, name);
+}
+
+road_result reader_road(reader_call& c, std::string_view name) {
+  road_result r;
+  int32_t st = 0;
+  sfheader1(st, c.ndisplay, c.iskip, c.ititle, c.iheader, name, c.iunit, c.inter);
+  if (st == 1) {
+    r.failure = "WHILE READING HEADER LINES";
+    return r;
+  }
+  st = 0;
+  getftitle1(st, c.title, name, c.iunit, readrealsetup.ititle, 0);
+  // A line before the title unreadable leaves "Untitled": no failure of the road.
+  if (st == 1) {
+    r.failure = "WHILE READING TITLE";
+    return r;
+  }
+  st = 0;
+  corr_arrays& a = c.corr;
+  scol2var2(st, a.jc, a.jfc, a.namvara, a.nvar, a.nvarmax, a.namrcol, a.ncolused, a.ncolmax, name,
+            c.iunit, c.modlev, c.inter);
+  if (st == 1) {
+    r.failure = "WHILE READING COLUMN HEADERS";
+    return r;
+  }
+  const int32_t irep = read_question(c.inter);
+  if (irep == 99) {
+    r.how = road_result::end::left;
+    return r;
+  }
+  if (irep != 1000) return r;  // the recovery menu, without a failure line
+  st = 0;
+  getfreal(st, c.nlines, a.ncolused, c.rdat, c.maxlines, a.ncolmax, name, c.iunit, c.inter);
+  if (st == 1) {
+    r.failure = "WHILE READING DATA";
+    return r;
+  }
+  r.how = road_result::end::read;  // getfreal has closed the file
+  return r;
+}
+
+int32_t reader_recovery(const reader_call& c, std::string_view name, std::string_view failure) {
+  // After a failure with its error heading, after an unlisted answer without.
+  if (!failure.empty()) {
+    errorhead(id_readreal6);
+    wrfmt(iocom.isou, texts, {failure});
+  }
+  wrfmt(iocom.isou, texts, {"IN FILE:", name});
+  wrfmt(iocom.isou, texts, {"------------------------------"});
+  wrfmt(iocom.isou, texts, {"Try again on same file ......1"});
+  wrfmt(iocom.isou, texts, {"New file ....................0"});
+  wrfmt(iocom.isou, texts, {"Exit .......................99"});
+  errortail00();
+  int32_t irep = 0;
+  int32_t ier = 0;
+  inintegdef(irep, "your choice", irep, ier);
+  if (irep == 1) {
+    unit_rewind(c.iunit);
+    wrfmt(iocom.isou, texts, {"input file", name, "rewound"});
+  } else {
+    unit_close(c.iunit);
+    wrfmt(iocom.isou, texts, {"input file", name, "closed"});
+  }
+  return irep;
+}
+
+}  // namespace readfile_phases
 
 void readreal6(int32_t& ierr, std::span<char> title, std::span<char> fname, std::string_view fexpl,
                int32_t iunit, int32_t& ndisplay, int32_t& iskip, int32_t& ititle, int32_t& iheader,
@@ -35,109 +143,36 @@ void readreal6(int32_t& ierr, std::span<char> title, std::span<char> fname, std:
                int32_t& nvar, int32_t nvarmax, std::span<float> rdat, text_array namrcol,
                int32_t& nlines, int32_t& ncolused, int32_t maxlines, int32_t ncolmax,
                int32_t modlev, int32_t inter) {
+  using namespace readfile_phases;
+  reader_call c{
+      title,  fname,    fexpl,
+      iunit,  ndisplay, iskip,
+      ititle, iheader,  {jcola, jfcola, namvara, nvar, nvarmax, namrcol, ncolused, ncolmax},
+      rdat,   nlines,   maxlines,
+      modlev, inter};
   ierr = 0;
-  const std::string_view field(fname.data(), fname.size());
   if (inter_from_defaults(inter)) {
-    setup_announce(id_readreal6, {"INITIALIZING INPUT FILE TYPE"});
-    int32_t st = 0;
-    sfheader1(st, ndisplay, iskip, ititle, iheader, field, iunit, inter);
-    scol2var2(st, jcola, jfcola, namvara, nvar, nvarmax, namrcol, ncolused, ncolmax, field, iunit,
-              1, inter);
+    reader_defaults(c);
     return;
   }
   {
     int32_t ier = 0;
     cinvin(inter, 0, 5, "readreal6", "inter", ier);
   }
-  const int32_t imode = inter % 2 != 0 ? 1 : 0;
-
-  // The whole name opened: the caller's field may be too short to hold it, and a new opening
-  // of the same file must find it.
-  std::string whole(field);
+  std::string name(fname.data(), fname.size());
   for (;;) {
-    std::string buf = whole;
-    buf.resize(std::max(buf.size(), fname.size()), ' ');
-    opef2(std::span<char>(buf), fexpl, iunit, "old", imode, &whole);
-    text_assign(fname, whole);
-    const std::string_view name = whole;
-
+    reader_open(c, name);
     for (;;) {
-      std::string_view failure;
-      road_end end = road_end::recovery;
-      int32_t st = 0;
-      sfheader1(st, ndisplay, iskip, ititle, iheader, name, iunit, inter);
-      if (st == 1) {
-        failure = "WHILE READING HEADER LINES";
-      } else {
-        st = 0;
-        getftitle1(st, title, name, iunit, readrealsetup.ititle, 0);
-        // A line before the title unreadable leaves "Untitled": no failure of the road.
-        if (st == 1) {
-          failure = "WHILE READING TITLE";
-        } else {
-          st = 0;
-          scol2var2(st, jcola, jfcola, namvara, nvar, nvarmax, namrcol, ncolused, ncolmax, name,
-                    iunit, modlev, inter);
-          if (st == 1) {
-            failure = "WHILE READING COLUMN HEADERS";
-          } else {
-            int32_t irep = 1000;
-            if (inter_asks(inter)) {
-              submenuhead(id_readreal6);
-              wrfmt(iocom.isou, texts, {"READ AND EXIT ..................1000"});
-              wrfmt(iocom.isou, texts, {"EXIT WITHOUT READING .............99"});
-              menutail();
-              int32_t ier = 0;
-              inintegdef(irep, "your choice", irep, ier);
-            }
-            if (irep == 99) {
-              end = road_end::left;
-            } else if (irep == 1000) {
-              st = 0;
-              getfreal(st, nlines, ncolused, rdat, maxlines, ncolmax, name, iunit, inter);
-              if (st == 1) {
-                failure = "WHILE READING DATA";
-              } else {
-                end = road_end::read;
-              }
-            }
-          }
-        }
-      }
-
-      if (end == road_end::read) return;  // getfreal has closed the file
-      if (end == road_end::left) {
-        unit_close(iunit);
-        submenuhead(id_readreal6);
-        wrfmt(iocom.isou, texts, {"EXITING WITHOUT READING DATA FILE"});
-        wrfmt(iocom.isou, texts, {"input file", name, "closed"});
-        menutail();
+      const road_result r = reader_road(c, name);
+      if (r.how == road_result::end::read) return;
+      if (r.how == road_result::end::left) {
+        leave_without_data(c, name);
         ierr = 1;
         return;
       }
-
-      // Recovery: after a failure with its error heading, after an unlisted answer without.
-      if (!failure.empty()) {
-        errorhead(id_readreal6);
-        wrfmt(iocom.isou, texts, {failure});
-      }
-      wrfmt(iocom.isou, texts, {"IN FILE:", name});
-      wrfmt(iocom.isou, texts, {"------------------------------"});
-      wrfmt(iocom.isou, texts, {"Try again on same file ......1"});
-      wrfmt(iocom.isou, texts, {"New file ....................0"});
-      wrfmt(iocom.isou, texts, {"Exit .......................99"});
-      errortail00();
-      int32_t irep = 0;
-      int32_t ier = 0;
-      inintegdef(irep, "your choice", irep, ier);
-      if (irep == 1) {
-        unit_rewind(iunit);
-        wrfmt(iocom.isou, texts, {"input file", name, "rewound"});
-        continue;
-      }
-      unit_close(iunit);
-      wrfmt(iocom.isou, texts, {"input file", name, "closed"});
-      if (irep == 0) break;  // a new opening, with the same mode
+      const int32_t irep = reader_recovery(c, name, r.failure);
+      if (irep == 1) continue;  // the road again on the same file
+      if (irep == 0) break;     // a new opening, with the same mode
       ierr = 1;
       return;
     }

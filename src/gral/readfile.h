@@ -9,8 +9,11 @@
 //
 // Every routine that reads the file leaves it rewound to its first line, so the next one counts
 // lines from the start. Titles, names and values are read in free format (editfmt's read_free):
-// blanks, TABs and commas separate; a text holding blanks is quoted; a value that is not a
-// finite single-precision number is a read error of its line.
+// blanks, TABs and commas separate (so "1,5" is two values, never a decimal comma); a text
+// holding blanks is quoted; a read that finds fewer values on its line goes on to the next
+// line; a value that is not a finite single-precision number is a read error of its line.
+// Titles and names are stored with every byte of the file; the console shows control bytes
+// as "?".
 //
 // The inter convention (set-up mode): 0,1 the caller's values, 2,3 the saved ones, 4,5 the
 // defaults; an even value runs the dialogue. readreal6 with 4 or 5 only sets the defaults.
@@ -77,7 +80,10 @@ void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle
                std::string_view fname, int32_t iunit, int32_t inter);
 
 // Preview of the first ndisplay lines of the open file, each labelled with its role.
-// ierr 0 shown; 1 a line was unreadable or the file ended first. The file is left rewound.
+// ierr 0 shown; 1 a line was unreadable or the file ended within its iskip header lines. The
+// end of the file among the data lines is noted in the preview ("==> END OF FILE AFTER n
+// LINES") with ierr 0: a file shorter than the preview can still be read. Control bytes of
+// the lines are shown as "?". The file is left rewound.
 void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t ndisplay,
                 int32_t iskip, int32_t ititle, int32_t iheader);
 

@@ -59,10 +59,12 @@ void check_columns(int32_t j, int32_t& jc, int32_t& jf, int32_t ncolmax, int32_t
 void getfreal(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<float> rdat,
               int32_t maxlines, int32_t ncolmax, std::string_view fname, int32_t iunit,
               int32_t inter) {
+  // The caller's counts are checked before any product: maxlines x ncolmax is compared by a
+  // division, so that two counts near 2^31 cannot wrap past the size of the array.
   if (maxlines < 0 || ncolmax < 1 ||
-      rdat.size() < static_cast<std::size_t>(maxlines) * static_cast<std::size_t>(ncolmax)) {
-    index_fault("getfreal rdat", static_cast<long>(rdat.size()),
-                static_cast<long>(maxlines) * ncolmax);
+      (maxlines > 0 &&
+       static_cast<std::size_t>(ncolmax) > rdat.size() / static_cast<std::size_t>(maxlines))) {
+    index_fault("getfreal rdat", static_cast<long>(rdat.size()), static_cast<long>(maxlines));
   }
   readrealsetup_rec& rs = readrealsetup;
   const std::string_view name = trimmed(fname);
@@ -90,9 +92,10 @@ void getfreal(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<float
     errortail00();
   };
 
-  for (int32_t i = 1; i <= rs.iskip; ++i) {
+  // Lines are counted in 64 bits: a count near 2^31 must not wrap in the last increment.
+  for (int64_t i = 1; i <= rs.iskip; ++i) {
     if (skip_line(iunit) != read_ok) {
-      fail("th HEADER LINE", i);
+      fail("th HEADER LINE", static_cast<int32_t>(i));
       return;
     }
   }
@@ -106,7 +109,8 @@ void getfreal(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<float
 
   int32_t n = maxlines;
   bool ended = false;
-  for (int32_t i = 1; i <= maxlines; ++i) {
+  for (int64_t row = 1; row <= maxlines; ++row) {
+    const auto i = static_cast<int32_t>(row);
     // A value left out (an empty value, or a slash before the last one) stays not a number and
     // fails the line: a value of the previous line must never pass for one of this line.
     for (int32_t k = 1; k <= nfcol; ++k) rs.rr(k) = std::numeric_limits<float>::quiet_NaN();
@@ -139,7 +143,7 @@ void getfreal(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<float
           {"Stored", nvar, "variables and", nlines, "lines"});
   } else {
     wrfmt(iocom.isou, texts, {"Input file name:", name});
-    wrfmt(iocom.isou, texts, {"Title:", trimmed(title)});
+    wrfmt(iocom.isou, texts, {"Title:", console_safe(trimmed(title))});
     wrfmt(iocom.isou, texts, {"    Number of variable status"});
     wrfmt(iocom.isou, text_i3, {"Could read up to:", max_fcol});
     wrfmt(iocom.isou, text_i3, {"Actually read   :", nvar});

@@ -189,8 +189,20 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
   wrfmt(iocom.isou, texts, {"OF FILE:", name});
   wrfmt(iocom.isou, dashes43);
   std::string line;
-  for (int32_t i = 1; i <= ndisplay; ++i) {
-    if (i <= iskip) {
+  // Counted in 64 bits: a count near 2^31 from the caller must not wrap in the last increment.
+  for (int64_t n = 1; n <= ndisplay; ++n) {
+    const auto i = static_cast<int32_t>(n);
+    int st = read_ok;
+    if (i > iskip) {
+      // The end of the file among the data lines is a note, not a failure: a short file (a
+      // title, names and a single point) has no more lines to show, and its data can be read.
+      st = rline(iunit, line, read_kind::file);
+      if (st == read_eof) {
+        wrfmt(iocom.isou, text_i3_text, {"==> END OF FILE AFTER", i - 1, "LINES"});
+        break;
+      }
+      wrfmt(iocom.isou, text_i3_text, {"==>Line nb:", i, "= Data ===================="});
+    } else {
       if (i == ititle) {
         wrfmt(iocom.isou, text_i3_text, {"==>Line nb:", i, "= Header: Title ==========="});
       }
@@ -200,11 +212,9 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
       if (i != ititle && i != iheader) {
         wrfmt(iocom.isou, text_i3_text, {"==>Line nb:", i, "= Header to skip =========="});
       }
-    } else {
-      wrfmt(iocom.isou, text_i3_text, {"==>Line nb:", i, "= Data ===================="});
+      st = rline(iunit, line, read_kind::file);
     }
 
-    const int st = rline(iunit, line, read_kind::file);
     if (st == read_error) {
       errorhead(id_showfhead1);
       wrfmt(iocom.isou, text_i3_text, {"WHILE READING", i, "th LINE"});
@@ -215,6 +225,7 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
       return;
     }
     if (st == read_eof) {
+      // Within the header lines: the data reading could not skip them either.
       warninghead(id_showfhead1);
       wrfmt(iocom.isou, texts, {"REACHED END OF FILE"});
       wrfmt(iocom.isou, texts, {"IN FILE:", name});
@@ -232,9 +243,11 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
     int32_t last = 0;
     textlen(first, last, line);
     const std::size_t end = static_cast<std::size_t>(last);
+    // Control bytes of the file are shown as "?", one for one: the chunks keep their widths.
+    const std::string shown = console_safe(line);
     for (std::size_t k = 0; k < end; k += preview_chunk) {
       wrfmt(iocom.isou, texts,
-            {std::string_view(line).substr(k, std::min(preview_chunk, end - k))});
+            {std::string_view(shown).substr(k, std::min(preview_chunk, end - k))});
     }
   }
   wrfmt(iocom.isou, "(1x,'===========================================')");
@@ -288,7 +301,7 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
     unit_rewind(iunit);
     wrfmt(iocom.isou, texts, {"==> COULD NOT READ TITLE"});
     wrfmt(iocom.isou, texts, {"IN INPUT FILE:", name});
-    wrfmt(iocom.isou, texts, {"==> SETTING title =", trimmed(text_of(title))});
+    wrfmt(iocom.isou, texts, {"==> SETTING title =", console_safe(trimmed(text_of(title)))});
     wrfmt(iocom.isou, texts, {"INPUT FILE", name, "IS REWOUND"});
     errortail00();
     return;
@@ -298,7 +311,7 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
   if (iflag % 2 != 0) return;
   submenuhead(id_getftitle1);
   wrfmt(iocom.isou, texts, {"Input file name:", name});
-  wrfmt(iocom.isou, texts, {"Read title from header:", trimmed(text_of(title))});
+  wrfmt(iocom.isou, texts, {"Read title from header:", console_safe(trimmed(text_of(title)))});
   wrfmt(iocom.isou, texts, {"INPUT FILE", name, "IS REWOUND"});
   menutail();
 }
@@ -312,7 +325,7 @@ void getfnamcol(int32_t& ierr, farray<ftext<11>, 99>& namfcol, int32_t nfcolmax,
   for (int32_t k = 1; k <= n; ++k) namfcol(k) = numbered_name("File.col.", k);
   auto name_lines = [&] {
     for (int32_t k = 1; k <= n; ++k) {
-      wrfmt(iocom.isou, text_i3_text, {"Name of column", k, trimmed(namfcol(k))});
+      wrfmt(iocom.isou, text_i3_text, {"Name of column", k, console_safe(trimmed(namfcol(k)))});
     }
   };
 

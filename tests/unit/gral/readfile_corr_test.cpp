@@ -114,6 +114,56 @@ TEST_F(corr_test, a_count_above_the_arrays_is_cut_in_a_warning) {
   EXPECT_EQ(a.namrcol(1).view(), "File.col.1");
 }
 
+// A count of variables is checked before any loop or sum uses it: a negative count from the
+// caller or from a saved set-up becomes 0, so that command 200 adds variables from the first
+// one (a negative count used to make it fill entries below the caller's arrays).
+TEST_F(corr_test, a_negative_count_becomes_0_before_it_is_used) {
+  struct case_ {
+    int32_t nvar;
+    std::string shown;  // the count as its 3 columns show it
+  } cases[] = {{-1, " -1"}, {-2147483647 - 1, "***"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nvar);
+    // From the caller, level 4: the warning, then 200 raises the count from 0 to 2.
+    {
+      readrealsetup.clear();
+      console_capture con("\n\n\n200\n2\n\n99\n");
+      corr_args<2, 2> a;
+      a.jcola = {5, 5};
+      a.jfcola = {5, 5};
+      a.nvar = c.nvar;
+      a.run(4, 0, "none.txt");
+      EXPECT_EQ(a.nvar, 2);
+      EXPECT_EQ(readrealsetup.nvar, 2);
+      EXPECT_EQ(a.jfcola, (std::array<int32_t, 2>{1, 2}));
+      EXPECT_EQ(a.jcola, (std::array<int32_t, 2>{1, 2}));
+      EXPECT_EQ(a.namvara(2).view(), "Variable.2");
+      EXPECT_TRUE(
+          has_block(con.lines(), warning_head("scol2var   ") +
+                                     lines_t{" Trying to set nvar = " + c.shown + " variables",
+                                             " Max nb of variables =   2", " ===> RESET nvar =   0",
+                                             pause_line, frame_expect::slash}));
+    }
+    // From a saved set-up (mode 3): the error frame, nothing loaded.
+    {
+      readrealsetup.clear();
+      readrealsetup.nvar = c.nvar;
+      console_capture con("\n\n");
+      auto a = layer();
+      a.run(1, 3);
+      EXPECT_EQ(a.nvar, 0);
+      EXPECT_EQ(readrealsetup.nvar, 0);
+      EXPECT_EQ(readrealsetup.nfcol, 0);
+      EXPECT_EQ(a.ncolused, 0);
+      EXPECT_TRUE(
+          has_block(con.lines(), error_head("scol2var   ") +
+                                     lines_t{" Currently set nvar = " + c.shown + " variables",
+                                             " Max nb of variables =   2", " ===> RESET nvar =   0",
+                                             pause_line, frame_expect::star}));
+    }
+  }
+}
+
 TEST_F(corr_test, a_saved_count_above_the_arrays_is_cut_in_an_error_frame) {
   readrealsetup.nvar = 5;
   const char* names[] = {"a", "b", "c", "d", "e"};
@@ -167,6 +217,19 @@ TEST_F(corr_test, columns_outside_their_ranges_are_reset_with_a_warning) {
        1,
        {" ***", "                variable nb =   1", "     array col nb to store  =  -3",
         " max array col nb available =   2", " ====> RESET array col nb   =   1"}},
+      // Near 2^31: no sum or difference is taken, the limits are compared as they stand.
+      {2147483647,
+       1,
+       2,
+       1,
+       {" ***", "                variable nb =   1", "     array col nb to store  = ***",
+        " max array col nb available =   2", " ====> RESET array col nb   =   2"}},
+      {1,
+       -2147483647 - 1,
+       1,
+       1,
+       {" ***", "             variable nb =   1", "     file col nb to read = ***",
+        " max file col nb to read =  99", " ====> RESET file col nb =   1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frame[2]);

@@ -144,6 +144,34 @@ TEST_F(data_test, a_file_shorter_than_its_header_names_the_missing_line) {
   EXPECT_TRUE(has_block(con.lines(), {" WHILE READING   2 th HEADER LINE", " IN FILE: pts.txt"}));
 }
 
+// Counts from the caller or a saved set-up near 2^31: the header skip ends at the end of the
+// file (no counter wraps), and an array too small for maxlines x ncolmax is a programming fault
+// however large the product.
+TEST_F(data_test, counts_near_2_to_the_31_are_used_without_wrapping) {
+  constexpr int32_t big = 2147483647;
+  open("title_names.txt");
+  readrealsetup.iskip = big;
+  console_capture con("\n");
+  run();
+  EXPECT_EQ(ierr, 1);
+  EXPECT_EQ(nlines, -1);
+  EXPECT_TRUE(has_block(con.lines(), {" WHILE READING   6 th HEADER LINE", " IN FILE: pts.txt"}));
+  EXPECT_TRUE(unit_is_open(unit12));
+}
+
+TEST(data_death, an_array_smaller_than_its_counts_say_is_a_programming_fault) {
+  struct case_ {
+    int32_t maxlines, ncolmax;
+  } cases[] = {{2147483647, 2147483647}, {2147483647, 2}, {1001, 2}, {1, 2147483647}, {-1, 2}};
+  float rdat[2000] = {};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.maxlines) + " x " + std::to_string(c.ncolmax));
+    int32_t ierr = 0, nlines = 0, ncolused = 0;
+    EXPECT_DEATH(getfreal(ierr, nlines, ncolused, rdat, c.maxlines, c.ncolmax, "pts.txt", 12, 1),
+                 "getfreal rdat");
+  }
+}
+
 TEST_F(data_test, values_that_are_not_finite_single_precision_numbers_fail_their_line) {
   const char* bad[] = {"NaN 1", "1 Inf", "-inf 2", "1e40 2", "1 -3.5e39", "1.5x 2",  "3*2 1",
                        "'1' 2", "1,,2",  "1 / 2",  "1 2d",   "1 0x10",    "1.5+3 2", "1q2 2"};

@@ -156,23 +156,55 @@ TEST_F(header_test, an_empty_line_shows_as_four_lines_of_blanks) {
                               blanks, blanks, " ==========================================="}));
 }
 
-TEST_F(header_test, a_short_file_ends_the_preview_until_fewer_lines_are_shown) {
+// A file may hold fewer lines than the preview shows. Among the data lines that is no failure:
+// the preview notes where the file ended and its status stays 0 (a title, names and one point
+// can be read). Within the header lines the data reading could not skip them either: the
+// warning frame, status 1, until fewer lines are shown.
+TEST_F(header_test, the_end_of_the_file_among_the_data_lines_is_a_note) {
   write_file("pts.txt", "'t'\n'a' 'b'\n1 2\n");
   ASSERT_EQ(unit_open(unit12, "pts.txt", open_status::old_file), 0);
-  // The preview of 4 lines fails (pause), the menu comes; 100 asks for 3 lines; the preview
-  // then succeeds and 99 leaves with its status.
-  console_capture con("\n100\n3\n\n");
+  console_capture con;  // no pause: no answer is needed
+  int32_t ierr = -1;
+  showfhead1(ierr, "pts.txt", unit12, 4, 2, 1, 2);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_TRUE(has_block(
+      con.lines(),
+      {" ==>Line nb:   3 = Data ====================", " 1 2", " ==> END OF FILE AFTER   3 LINES",
+       " ===========================================", " ==> FILE pts.txt IS REWOUND", at_line}));
+  EXPECT_EQ(count_line(con.lines(), " ==>Line nb:   4 = Data ===================="), 0);
+  EXPECT_EQ(count_line(con.lines(), " REACHED END OF FILE"), 0);
+  // The file is at its first line again.
+  std::string first;
+  ASSERT_EQ(rline(unit12, first, read_kind::file), read_ok);
+  EXPECT_EQ(first, "'t'");
+
+  // A file that ends right after its header: nothing to show among the data.
+  write_file("hdr.txt", "'t'\n'a' 'b'\n");
+  ASSERT_EQ(unit_open(13, "hdr.txt", open_status::old_file), 0);
+  console_capture con2;
+  showfhead1(ierr, "hdr.txt", 13, 4, 2, 1, 2);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(count_line(con2.lines(), " ==> END OF FILE AFTER   2 LINES"), 1);
+  unit_close(13);
+}
+
+TEST_F(header_test, a_file_shorter_than_its_header_ends_the_preview_until_fewer_lines_are_shown) {
+  write_file("pts.txt", "'t'\n");
+  ASSERT_EQ(unit_open(unit12, "pts.txt", open_status::old_file), 0);
+  // The preview of 4 lines fails at line 2 (pause), the menu comes; 100 asks for 1 line; the
+  // preview then succeeds and 99 leaves with its status.
+  console_capture con("\n100\n1\n\n");
   iocom.lwito(2) = false;
   int32_t ierr = 0, nd = 4, isk = 2, it = 1, ih = 2;
   sfheader1(ierr, nd, isk, it, ih, "pts.txt", unit12, 0);
   const auto lines = con.lines();
   EXPECT_TRUE(has_block(
-      lines, std::vector<std::string>{" 1 2", " ==>Line nb:   4 = Data ===================="} +
+      lines, std::vector<std::string>{" 't'", " ==>Line nb:   2 = Header: Column names ===="} +
                  warning_head("showfhead1 ") +
                  std::vector<std::string>{
-                     " REACHED END OF FILE", " IN FILE: pts.txt", " WHILE READING   4 th LINE",
+                     " REACHED END OF FILE", " IN FILE: pts.txt", " WHILE READING   2 th LINE",
                      " ==> FILE pts.txt IS REWOUND", pause_line, frame_expect::slash}));
-  EXPECT_EQ(nd, 3);
+  EXPECT_EQ(nd, 1);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(con.unread_input(), "");
 
@@ -182,6 +214,36 @@ TEST_F(header_test, a_short_file_ends_the_preview_until_fewer_lines_are_shown) {
   int32_t nd2 = 4;
   sfheader1(ierr, nd2, isk, it, ih, "pts.txt", unit12, 0);
   EXPECT_EQ(ierr, 1);
+}
+
+// Line numbers and counts near 2^31 from the caller: each read meets the end of the file first
+// and reports the line it missed; no counter wraps.
+TEST_F(header_test, line_counts_near_2_to_the_31_end_at_the_end_of_the_file) {
+  constexpr int32_t big = 2147483647;
+  open("title_names.txt");        // 5 lines
+  console_capture con("\n\n\n");  // the pauses of the three failures
+  int32_t ierr = -1;
+  showfhead1(ierr, "pts.txt", unit12, big, 2, 1, 2);
+  EXPECT_EQ(ierr, 0);
+  showfhead1(ierr, "pts.txt", unit12, big, big, 1, 2);
+  EXPECT_EQ(ierr, 1);
+  ftext<20> title;
+  getftitle1(ierr, title, "pts.txt", unit12, big, 0);
+  EXPECT_EQ(ierr, 2);
+  EXPECT_EQ(title.view(), "Untitled            ");
+  getfnamcol(ierr, readrealsetup.namfcol, big, big, "pts.txt", unit12, big, 1);
+  EXPECT_EQ(ierr, 2);
+  EXPECT_EQ(readrealsetup.namfcol(99).view(), "File.col.99");
+  const auto lines = con.lines();
+  EXPECT_EQ(count_line(lines, " ==> END OF FILE AFTER   5 LINES"), 1);
+  EXPECT_EQ(count_line(lines, " WHILE READING   6 th LINE"), 1);
+  EXPECT_EQ(count_line(lines, " READING ERROR WHILE SKIPPING   6 th LINE"), 1);
+  EXPECT_EQ(count_line(lines, " WHILE SKIPPING   6 th LINE"), 1);
+  EXPECT_EQ(con.unread_input(), "");
+  // The file is at its first line after each of them.
+  std::string first;
+  ASSERT_EQ(rline(unit12, first, read_kind::file), read_ok);
+  EXPECT_EQ(first, "'Title of the data set'");
 }
 
 TEST_F(header_test, counts_are_asked_inside_0_to_9999_and_line_numbers_inside_0_to_iskip) {
@@ -198,6 +260,27 @@ TEST_F(header_test, counts_are_asked_inside_0_to_9999_and_line_numbers_inside_0_
   EXPECT_TRUE(has_block(lines, {" Enter Number of dataless lines to skip", " inside  [0,9999]"}));
   EXPECT_TRUE(has_block(lines, {" Enter line number to read title from", " inside  [0,0]"}));
   EXPECT_EQ(con.unread_input(), "");
+}
+
+// Answers near 2^31 to the counts: beyond 9999 (or beyond 32 bits) they are refused and the
+// question comes again; the value in force never wraps.
+TEST_F(header_test, count_answers_near_2_to_the_31_are_refused) {
+  open("title_names.txt");
+  const char* answers[] = {"2147483647", "2147483648", "-2147483648", "99999999999999999999"};
+  for (const char* ans : answers) {
+    SCOPED_TRACE(ans);
+    for (const char* choice : {"100", "110"}) {
+      unit_rewind(unit12);
+      console_capture con(std::string(choice) + "\n" + ans + "\n\n3\n99\n");
+      iocom.lwito(2) = false;
+      ASSERT_EQ(unit_open(unit12, "pts.txt", open_status::old_file), 0);
+      int32_t ierr = 0, nd = 2, isk = 2, it = 1, ih = 2;
+      sfheader1(ierr, nd, isk, it, ih, "pts.txt", unit12, 0);
+      EXPECT_EQ(std::string(choice) == "100" ? nd : isk, 3);
+      EXPECT_EQ(ierr, 0);
+      EXPECT_EQ(con.unread_input(), "");
+    }
+  }
 }
 
 TEST_F(header_test, lowering_iskip_leaves_the_title_line_above_it_until_the_next_call) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -86,6 +87,68 @@ TEST_F(reader_test, the_layer_reads_a_titled_file_with_return_at_every_question)
       lines, {" Input file name: pts.txt", " Read title from header: Title of the data se"}));
   EXPECT_TRUE(has_block(lines, head("readreal6  ") + question + prompt("your choice", 1000)));
   EXPECT_TRUE(has_block(lines, {" Actually read   :     3 lines"}));
+}
+
+// A title, names and a single point: the layer's preview of 4 lines meets the end of the file
+// after line 3, which is a note of the preview; the point is read.
+TEST_F(reader_test, a_file_shorter_than_the_preview_is_read) {
+  write_file("pts.txt", "'One town'\n'lon' 'lat'\n-118.24 34.05\n");
+  console_capture con("pts.txt\n\n\n\n");
+  iocom.lwito(2) = false;
+  layer_call c;
+  c.run();
+  EXPECT_EQ(c.ierr, 0);
+  EXPECT_EQ(c.nlines, 1);
+  EXPECT_EQ(c.at(1, 1), -118.24f);
+  EXPECT_EQ(c.at(1, 2), 34.05f);
+  EXPECT_EQ(c.title.view(), "One town            ");
+  EXPECT_FALSE(unit_is_open(12));
+  EXPECT_EQ(con.unread_input(), "");
+  const auto lines = con.lines();
+  EXPECT_EQ(count_line(lines, " ==> END OF FILE AFTER   3 LINES"), 1);
+  EXPECT_EQ(count_line(lines, " WHILE READING HEADER LINES"), 0);
+  EXPECT_TRUE(has_block(lines, {" Actually read   :     1 lines"}));
+}
+
+// Control bytes of the file (ESC, BEL, DEL, a CR inside a line) never reach the console: every
+// echo of the road (preview, title report, names listing, status screen with both tables, the
+// edit lines, the reading report) shows them as "?". TAB is shown as it is; the texts handed
+// back keep their bytes.
+TEST_F(reader_test, control_bytes_of_the_file_are_shown_as_question_marks) {
+  write_file("pts.txt",
+             "'\x1b[2JTi\x0d"
+             "tle\x07'\n'lo\x7fn' 'l\tat\x1b'\n1 2\n-1 -2\n");
+  // Header set-up: 99; correspondence: 300, 1 (array status), 1 and RETURN (edit variable 1,
+  // keep its column), 99; RETURN at the question reads.
+  console_capture con("pts.txt\n99\n300\n1\n1\n\n99\n\n");
+  iocom.lwito(2) = false;
+  layer_call c;
+  c.run();
+  EXPECT_EQ(c.ierr, 0);
+  EXPECT_EQ(c.nlines, 2);
+  EXPECT_EQ(con.unread_input(), "");
+  EXPECT_EQ(c.title.view(),
+            "\x1b[2JTi\x0d"
+            "tle\x07         ");
+  EXPECT_EQ(c.rvarcolnam(1).view(), "lo\x7fn      ");
+  EXPECT_EQ(c.rvarcolnam(2).view(), "l\tat\x1b     ");
+  const std::string out = con.output();
+  const auto control = [](char ch) {
+    const auto b = static_cast<unsigned char>(ch);
+    return b >= 32 ? b == 127 : (b != '\n' && b != '\t');
+  };
+  EXPECT_EQ(std::count_if(out.begin(), out.end(), control), 0);
+  const auto lines = con.lines();
+  EXPECT_EQ(count_line(lines, " '?[2JTi?tle?'"), 1);  // the preview
+  EXPECT_EQ(count_line(lines, " 'lo?n' 'l\tat?'"), 1);
+  EXPECT_EQ(count_line(lines, " Read title from header: ?[2JTi?tle?"), 2);  // road and reading
+  EXPECT_EQ(count_line(lines, " Name of column   1 lo?n"), 3);              // one listing per pass
+  EXPECT_EQ(count_line(lines, " Name of column   2 l\tat?"), 3);
+  EXPECT_EQ(count_line(lines, " Title: ?[2JTi?tle?"), 4);  // 3 screens and the report
+  EXPECT_EQ(count_line(lines, " | 1|X-long    | 1|lo?n      | 1|lo?n      | 1"), 3);
+  EXPECT_EQ(count_line(lines, " | 2|l\tat?     |"), 2);  // the array status
+  EXPECT_EQ(count_line(lines, "  Array col name = lo?n      "), 1);
+  EXPECT_EQ(count_line(lines, "  File col name  = lo?n       "), 1);
 }
 
 TEST_F(reader_test, ninety_nine_at_the_question_leaves_without_data) {

@@ -201,6 +201,21 @@ TEST_F(mappoint_test, FileOfPointsWithoutProjection) {
   close(con);
 }
 
+// A control byte in the file's column names is shown as "?" in the listing's heading.
+TEST_F(mappoint_test, ControlByteOfAColumnNameIsShownAsQuestionMark) {
+  test_dir dir;
+  write_file("pts.txt", "Town\nlo\x07ng lat\x1b\n-118.24 34.05\n");
+  console_capture con;
+  open(con);
+  con.add_input(std::string("13\nn\n200\npts.txt\n") + read_answers + "99\n");
+  bool lproj = true;
+  mappoint(lproj, 0);
+  const lines_t l = con.lines();
+  EXPECT_TRUE(has(l, " | nb|lo?ng   |lat?    |"));
+  EXPECT_EQ(con.output().find_first_of("\x07\x1b"), std::string::npos);
+  close(con);
+}
+
 // More than 1000 data lines: the reader's 1000 points, all drawn; the last index does not fit
 // its 3 columns. With the listing off, no listing.
 TEST_F(mappoint_test, ThousandPointsAndListingSwitch) {
@@ -231,11 +246,12 @@ TEST_F(mappoint_test, ThousandPointsAndListingSwitch) {
 // A file left unread: the warning report, nothing drawn or listed, the menu again.
 TEST_F(mappoint_test, FileNotRead) {
   test_dir dir;
-  write_file("pts.txt", "Three towns\nlong lat\n-118.24 34.05\n");
+  // A title and nothing more: the file ends within its two header lines.
+  write_file("pts.txt", "Three towns\n");
   console_capture con;
   open(con);
-  // The preview wants 4 lines (a pause), the header set-up, the reading fails (a pause), leave
-  // the recovery menu, the pause of the warning.
+  // The preview meets the end of the file at header line 2 (a pause), the header set-up, the
+  // reading fails (a pause), leave the recovery menu, the pause of the warning.
   con.add_input("200\npts.txt\n\n99\n\n99\n\n99\n");
   bool lproj = true;
   mappoint(lproj, 0);
