@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -199,44 +200,18 @@ void shore_row(int32_t counter, const shore_header& h) {
 void read_utig(line_file& f) {
   static const fmt_layout first_fmt("(i3,f6.1,f7.1,32f2.1)");
   static const fmt_layout cont_fmt("(40f2.1)");
-  static std::array<float, 40> codes{};
-  static int32_t count = 0;
-  static float lat1 = 0.0f, lon1 = 0.0f;
-  static const std::array<fmt_target, 35> first_items = [] {
-    std::array<fmt_target, 35> a{fmt_target(count), fmt_target(lat1), fmt_target(lon1),
-                                 fmt_target(codes[0]), fmt_target(codes[1]), fmt_target(codes[2]),
-                                 fmt_target(codes[3]), fmt_target(codes[4]), fmt_target(codes[5]),
-                                 fmt_target(codes[6]), fmt_target(codes[7]), fmt_target(codes[8]),
-                                 fmt_target(codes[9]), fmt_target(codes[10]), fmt_target(codes[11]),
-                                 fmt_target(codes[12]), fmt_target(codes[13]), fmt_target(codes[14]),
-                                 fmt_target(codes[15]), fmt_target(codes[16]), fmt_target(codes[17]),
-                                 fmt_target(codes[18]), fmt_target(codes[19]), fmt_target(codes[20]),
-                                 fmt_target(codes[21]), fmt_target(codes[22]), fmt_target(codes[23]),
-                                 fmt_target(codes[24]), fmt_target(codes[25]), fmt_target(codes[26]),
-                                 fmt_target(codes[27]), fmt_target(codes[28]), fmt_target(codes[29]),
-                                 fmt_target(codes[30]), fmt_target(codes[31])};
-    return a;
-  }();
-  static const std::array<fmt_target, 40> cont_items = [] {
-    std::array<fmt_target, 40> a{
-        fmt_target(codes[0]),  fmt_target(codes[1]),  fmt_target(codes[2]),  fmt_target(codes[3]),
-        fmt_target(codes[4]),  fmt_target(codes[5]),  fmt_target(codes[6]),  fmt_target(codes[7]),
-        fmt_target(codes[8]),  fmt_target(codes[9]),  fmt_target(codes[10]), fmt_target(codes[11]),
-        fmt_target(codes[12]), fmt_target(codes[13]), fmt_target(codes[14]), fmt_target(codes[15]),
-        fmt_target(codes[16]), fmt_target(codes[17]), fmt_target(codes[18]), fmt_target(codes[19]),
-        fmt_target(codes[20]), fmt_target(codes[21]), fmt_target(codes[22]), fmt_target(codes[23]),
-        fmt_target(codes[24]), fmt_target(codes[25]), fmt_target(codes[26]), fmt_target(codes[27]),
-        fmt_target(codes[28]), fmt_target(codes[29]), fmt_target(codes[30]), fmt_target(codes[31]),
-        fmt_target(codes[32]), fmt_target(codes[33]), fmt_target(codes[34]), fmt_target(codes[35]),
-        fmt_target(codes[36]), fmt_target(codes[37]), fmt_target(codes[38]), fmt_target(codes[39])};
-    return a;
-  }();
-  static std::string line;
+  std::array<float, 40> codes{};
+  int32_t count = 0;
+  float lat1 = 0.0f, lon1 = 0.0f;
+  std::string line;
   box_rule box{f.w, f.e, f.s, f.n};
   for (;;) {
     int st = rline(line_unit, line);
     if (st == read_eof) return close_normal(f);
-    if (st != read_ok || rdfmt(line, first_fmt, first_items) != 0) return close_read_error(f);
+    if (st != read_ok ||
+        rdfmt(line, first_fmt, {count, lat1, lon1, std::span<float>(codes).first(32)}) != 0) {
+      return close_read_error(f);
+    }
     const int32_t n = count / 2;
     ++f.counter;
     if (level2()) wrfmt(iocom.isou, trace_row, {f.counter, n});
@@ -251,7 +226,9 @@ void read_utig(line_file& f) {
       if (at == have) {
         // The file ends inside the curve's continuation records: a read error, not a lost curve.
         st = rline(line_unit, line);
-        if (st != read_ok || rdfmt(line, cont_fmt, cont_items) != 0) return close_read_error(f);
+        if (st != read_ok || rdfmt(line, cont_fmt, {std::span<float>(codes)}) != 0) {
+          return close_read_error(f);
+        }
         have = 20;
         at = 0;
       }
@@ -277,7 +254,7 @@ void read_utig(line_file& f) {
 
 void read_ign(line_file& f) {
   static const fmt_layout rec_fmt("(i1,i1,2(1x,f9.4))");
-  static std::string line;
+  std::string line;
   int32_t c1 = 0, c2 = 0;
   float lon = 0.0f, lat = 0.0f;
   int32_t line_c1 = 0, line_c2 = 0;
@@ -336,7 +313,7 @@ void read_gebco(line_file& f) {
 
 void read_usgs(line_file& f) {
   static const fmt_layout conv_fmt("(2(f10.5,5x))");
-  static std::string line;
+  std::string line;
   float lat = 0.0f, lon = 0.0f;
   bool open = false;
   for (;;) {
@@ -366,7 +343,7 @@ void read_usgs(line_file& f) {
 
 void read_shore(line_file& f) {
   static const fmt_layout head_fmt("(2x,i6,i8,i2,2x,f13.3,4(f10.5))");
-  static std::string line;
+  std::string line;
   shore_header h;
   float lon = 0.0f, lat = 0.0f;
   const free_item point[] = {fitem(lon), fitem(lat)};
