@@ -521,8 +521,11 @@ void read_polygon(line_file& f) {
     return close_read_error(f);
   }
   ppdeg = ppd;
-  int32_t np = iclose == 1 ? nv + 1 : nv;
-  if (np > curve_buffer_size) {
+  // The cut is decided in 64 bits: a count near 2^31 plus the closing vertex must not wrap
+  // below the buffer's size and slip past it.
+  const int64_t np_asked = iclose == 1 ? int64_t{nv} + 1 : int64_t{nv};
+  int32_t np = static_cast<int32_t>(std::min<int64_t>(np_asked, INT32_MAX));
+  if (np_asked > curve_buffer_size) {
     warninghead(id_contours1);
     wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Number of vertices to read     =", nv});
     wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Number of vertices to plot     =", np});
@@ -536,7 +539,8 @@ void read_polygon(line_file& f) {
   }
   float* lon = cc2dbuff.xp_data();
   float* lat = cc2dbuff.yp_data();
-  for (int32_t j = 1; j <= nv; ++j) {
+  // nv is at most the buffer's size here; the loop says so as well.
+  for (int32_t j = 1; j <= nv && j <= curve_buffer_size; ++j) {
     const free_item vertex[] = {fitem(lon[j - 1]), fitem(lat[j - 1])};
     if (read_free(line_unit, vertex) != read_ok) {
       errorhead(id_contours1);

@@ -428,6 +428,77 @@ TEST(contours1, LongGreatCircleSideIsCutToTheBufferWithTheSamplingWarning) {
   EXPECT_NE(o.find("===> WILL NOT PLOT ALL THE DATA"), std::string::npos);
 }
 
+// Vertex counts of a selection polygon against the 1000-point buffers. The cut is decided on
+// the count as read: nv + 1 for a closed polygon must not wrap in 32 bits (2147483647 + 1 would
+// turn negative and skip the cut), and the vertices read never pass the buffer. Straight sides
+// (side type 3) draw all kept vertices as one polyline, cut by the plot file into paths of at
+// most 501 points that share their ends.
+TEST(contours1, SelectionPolygonVertexCountsStayWithinTheBuffers) {
+  std::string many;
+  for (int j = 0; j < 1500; ++j) {
+    many += std::to_string(j % 100) + " " + std::to_string(j % 50) + "\n";
+  }
+  struct case_ {
+    const char* header;
+    const char* read_as;   // the warning's "to read" and "to plot" counts as shown (i6)
+    const char* plot_as;
+    const char* read_now;  // after "=> RESETTING TO:"; nullptr: no warning
+    const char* plot_now;
+    std::size_t points;    // points drawn
+  } const cases[] = {
+      {"2147483647 3 1 10", "******", "******", "   999", "  1000", 1000},
+      {"2147483647 3 0 10", "******", "******", "  1000", "  1000", 1000},
+      {"1000 3 1 10", "  1000", "  1001", "   999", "  1000", 1000},
+      {"1000 3 0 10", nullptr, nullptr, nullptr, nullptr, 1000},
+      {"-2147483648 3 1 10", nullptr, nullptr, nullptr, nullptr, 0},
+      {"0 3 1 10", nullptr, nullptr, nullptr, nullptr, 0},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.header);
+    line_run r;
+    r.run(6, std::string(c.header) + "\n" + many, -180.0f, 180.0f, -90.0f, 90.0f, "", false,
+          c.read_now != nullptr ? "\n" : "");
+    const auto has = [&r](const std::string& l) {
+      return std::find(r.out.begin(), r.out.end(), l) != r.out.end();
+    };
+    if (c.read_now != nullptr) {
+      const lines_t want = {std::string(" Number of vertices to read     = ") + c.read_as,
+                            std::string(" Number of vertices to plot     = ") + c.plot_as,
+                            " Max number of vertices to plot =   1000",
+                            " => RESETTING TO:",
+                            std::string(" Number of vertices to read     = ") + c.read_now,
+                            std::string(" Number of vertices to plot     = ") + c.plot_now};
+      auto at = std::find(r.out.begin(), r.out.end(), want.front());
+      ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
+      EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
+    } else {
+      EXPECT_FALSE(has(" => RESETTING TO:"));
+    }
+    const auto p = paths(r.drawing);
+    std::size_t points = 0;
+    for (const auto& q : p) points += q.size();
+    // Paths of the plot file share their end points: one point more per further path.
+    EXPECT_EQ(points - (p.empty() ? 0 : p.size() - 1), c.points);
+    EXPECT_TRUE(has(sfmt("(1x,a,1x,i6)", {"total nb of plotted curves = ", c.points ? 1 : 0})));
+    if (c.points != 0 && std::string(c.header).find(" 1 ") != std::string::npos) {
+      // Closed: the last point drawn is vertex 1 again.
+      EXPECT_EQ(p.front().front().substr(0, p.front().front().size() - 2),
+                p.back().back().substr(0, p.back().back().size() - 2));
+    }
+  }
+}
+
+// A count that does not fit 32 bits is a read error of the header, not a count that wraps.
+TEST(contours1, SelectionPolygonCountBeyondThirtyTwoBitsIsAReadError) {
+  line_run r;
+  r.run(6, "2147483648 3 1 10\n0 0\n1 1\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false,
+        "\n\n");
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(),
+                      " WHILE READING 1st LINE OF FILE lines.txt" + std::string(21, ' ')),
+            r.out.end());
+  EXPECT_TRUE(paths(r.drawing).empty());
+}
+
 TEST(contours1, AfterAPolygonHeaderTheMenuShowsItsPointsPerDegree) {
   line_run r;
   r.run(6, "2 3 0 2.5\n0 0\n1 1\n", -180.0f, 180.0f, -90.0f, 90.0f, "", true);
