@@ -300,11 +300,14 @@ void read_gebco(line_file& f) {
     if (st != read_ok) return close_read_error(f);
     ++f.counter;
     if (level2()) wrfmt(iocom.isou, trace_row, {f.counter, code, np});
-    // A count below 1 reads no point: the next group is the next header.
-    if (np < 1) continue;
-    for (int32_t j = 1; j <= np; ++j) {
+    // The first point group follows every header, whatever its count: a count below 1 still
+    // has it (read, so that the next header is found), but draws nothing.
+    if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+    if (np >= 1) pen_to(rad(lon), rad(lat), 0);
+    // 64-bit index: a count of 2147483647 must not wrap the loop.
+    for (int64_t j = 2; j <= np; ++j) {
       if (read_free(line_unit, point) != read_ok) return close_read_error(f);
-      pen_to(rad(lon), rad(lat), j == 1 ? 0 : 1);
+      pen_to(rad(lon), rad(lat), 1);
     }
   }
 }

@@ -282,6 +282,35 @@ TEST(contours1, GebcoShortCurveIsDrawnThenAReadError) {
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), read_error_line), r.out.end());
 }
 
+// Every GEBCO header is followed by its first point group, whatever the count; a count below 1
+// draws nothing, so the curves after it are drawn from their own headers.
+TEST(contours1, GebcoCountBelowOneStillHasItsFirstPoint) {
+  struct case_ {
+    const char* what;
+    std::string file;
+    std::vector<want_pt> drawn;
+    int curves;
+  } const cases[] = {
+      {"count 0", "7 0\n40 10\n8 2\n41 11\n42 12\n",
+       {pt(11.0f, 41.0f, 'M'), pt(12.0f, 42.0f, 'L')}, 2},
+      {"count -3", "7 -3\n40 10\n8 1\n41 11\n", {pt(11.0f, 41.0f, 'M')}, 2},
+      {"count 0 last", "8 1\n41 11\n7 0\n40 10\n", {pt(11.0f, 41.0f, 'M')}, 2},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    line_run r;
+    r.run(3, c.file, -180.0f, 180.0f, -90.0f, 90.0f);
+    EXPECT_TRUE(same_points(points_of(r.drawing), c.drawn));
+    EXPECT_NE(std::find(r.out.begin(), r.out.end(),
+                        sfmt("(1x,a,1x,i6)", {"total nb of plotted curves = ", c.curves})),
+              r.out.end());
+  }
+  // A count-0 header at the end of the file still needs its point group.
+  line_run r;
+  r.run(3, "8 1\n41 11\n7 0\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), read_error_line), r.out.end());
+}
+
 TEST(contours1, UsgsCurvesEndAtBlankLinesAndEndMarkers) {
   const std::string file =
       "  40.00000       10.00000\n"
@@ -519,7 +548,8 @@ TEST(contours1, EarlyEndsAndEmptyCounts) {
   const case_ cases[] = {
       {"empty UTIG file", 1, "", false, 0},
       {"empty IGN file", 2, "", false, 0},
-      {"GEBCO count 0, then a curve", 3, "7 0\n8 1\n40 10\n", false, 2},
+      {"GEBCO count 0, its point group, then a curve", 3, "7 0\n40 10\n8 1\n41 11\n", false,
+       2},
       {"USGS file ending inside a curve", 4, "  40.00000       10.00000\n", false, 1},
       {"shoreline count 0 is skipped", 5,
        shore_header(1, 0, 0.0f, 1.0f, 0.0f, 1.0f) + shore_header(2, 1, 0.0f, 1.0f, 0.0f, 1.0f) +
