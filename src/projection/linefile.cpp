@@ -80,6 +80,13 @@ void close_read_error(const line_file& f) {
 
 // ---- drawing ---------------------------------------------------------------------------------
 
+// The box reaches this layer in degrees, but the grid keeps its bounds in radians: a typed 330
+// comes back as 329.999969 and a typed 10 as 9.99999905. That round trip moves a value by less
+// than 1.4e-7 of itself, so a comparison with a bound allows 1e-6 of it (at least 1e-6 degree):
+// a point exactly on a typed bound is inside, and a box of one whole turn stays one whole turn.
+// Nothing drawn from a real file lies that close to a bound without being meant to be on it.
+float bound_slack(float b) { return 1e-6f * std::max(1.0f, std::fabs(b)); }
+
 // One point in radians through the projection to the pen.
 void pen_to(float lonr, float latr, int32_t ipen) {
   float x = lonr;
@@ -96,12 +103,19 @@ void pen_to(float lonr, float latr, int32_t ipen) {
 // that segment would be a line across the whole map. No real coastline segment spans half the
 // globe, so a segment whose reduced longitudes lie more than 180 degrees apart lifts the pen.
 struct box_rule {
-  float xmin, xmax, ymin, ymax;
-  bool wraps = false;  // longitudes reduced into a window
+  float xmin, xmax, ymin, ymax;  // the box widened by the slack of its bounds
+  bool wraps = false;            // longitudes reduced into a window
   bool started = false;
   bool q_inside = false;
   float q_deg = 0.0f;                // longitude of Q, degrees
   float q_lon = 0.0f, q_lat = 0.0f;  // radians
+
+  box_rule(float w, float e, float s, float n, bool reduced = false)
+      : xmin(w - bound_slack(w)),
+        xmax(e + bound_slack(e)),
+        ymin(s - bound_slack(s)),
+        ymax(n + bound_slack(n)),
+        wraps(reduced) {}
 
   bool inside(float lon, float lat) const {
     int32_t loc = 0;
@@ -374,12 +388,13 @@ void read_shore(line_file& f) {
         wrfmt(iocom.isou, "(1x,a)", {"longitude mini > maxi"});
         wrfmt(iocom.isou, "(1x,a)", {"=> No global longitude clipping for this polygon"});
         warningtail00();
-      } else if (wr <= er) {
-        outside_lon = wr > f.win.east || er < f.win.west;
       } else {
-        outside_lon = wr > f.win.east && er < f.win.west;
+        const bool east_of = wr > f.win.east + bound_slack(f.win.east);
+        const bool west_of = er < f.win.west - bound_slack(f.win.west);
+        // A polygon that wraps across the origin is outside only when both hold.
+        outside_lon = wr <= er ? east_of || west_of : east_of && west_of;
       }
-      if (outside_lon || f.n < h.south || f.s > h.north) {
+      if (outside_lon || f.n + bound_slack(f.n) < h.south || f.s - bound_slack(f.s) > h.north) {
         for (int32_t j = 1; j <= h.np; ++j) {
           if (read_free(line_unit, point) != read_ok) return close_read_error(f);
         }
@@ -681,17 +696,21 @@ lon_window longitude_window(float w, float e) {
   float east = 0.0f;
   modulro(&east, &e, 360.0f, w, 1);
   float width = east - w;
-  if (width == 0.0f) {
-    if (e - w <= 0.0f) {
-      warninghead(id_contours1);
-      wrfmt(iocom.isou, "(1x,a)", {"INCONSISTENT BOUNDS"});
-      wrfmt(iocom.isou, "(1x,a,1x,f9.3)", {"longitude min =", w});
-      wrfmt(iocom.isou, "(1x,a,1x,f9.3)", {"longitude max =", e});
-      warningtail00();
-    } else if (e - w >= 360.0f) {
-      east = w + 360.0f;
-      width = 360.0f;
-    }
+  // E on W modulo 360: an empty box (width 0, E - W of 0 or less) or one or more whole turns.
+  // Bounds that have been through radians land a hair either side of a whole turn, on a width of
+  // 0.00003 or of 359.99997 (see bound_slack), which must not become a window of nothing or one
+  // that wraps onto itself: within the slack of the turn, the window is the whole turn.
+  const float turn_slack = bound_slack(360.0f);
+  const bool on_w = width <= turn_slack || width >= 360.0f - turn_slack;
+  if (width == 0.0f && e - w <= 0.0f) {
+    warninghead(id_contours1);
+    wrfmt(iocom.isou, "(1x,a)", {"INCONSISTENT BOUNDS"});
+    wrfmt(iocom.isou, "(1x,a,1x,f9.3)", {"longitude min =", w});
+    wrfmt(iocom.isou, "(1x,a,1x,f9.3)", {"longitude max =", e});
+    warningtail00();
+  } else if (on_w && e - w >= 360.0f - turn_slack) {
+    east = w + 360.0f;
+    width = 360.0f;
   }
   const float margin = 360.0f - width;
   if (margin > 0.0f) {

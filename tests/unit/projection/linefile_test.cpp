@@ -127,9 +127,14 @@ TEST(longitude_window, FromTheBox) {
       {-10.0f, 30.0f, -13.0f, -10.0f, 30.0f},
       {170.0f, -170.0f, 167.0f, 170.0f, 190.0f},
       {0.0f, 360.0f, 0.0f, 0.0f, 360.0f},
+      // A box of one whole turn whose bounds have been through radians and back in single
+      // precision (x 0.0174532924 then x 57.2957764): -30 stays -30, 330 becomes 329.999969
+      // (one ulp short) or, for a bound one ulp beyond, 330.000031. Either way one turn from W.
+      {-30.0f, 329.999969f, -30.0f, -30.0f, 330.0f},
+      {-30.0f, 330.000031f, -30.0f, -30.0f, 330.0f},
   };
   for (const case_& c : cases) {
-    SCOPED_TRACE(c.w);
+    SCOPED_TRACE(::testing::Message() << c.w << " " << c.e);
     const lon_window win = longitude_window(c.w, c.e);
     EXPECT_FLOAT_EQ(win.origin, c.origin);
     EXPECT_FLOAT_EQ(win.west, c.west);
@@ -265,6 +270,33 @@ TEST(contours1, ClippedSegmentsAreDrawnWholeAndOutsideRunsLiftThePen) {
   r.run(2, file, 10.0f, 12.0f, 40.0f, 42.0f);
   EXPECT_TRUE(same_points(points_of(r.drawing),
                           {pt(5.0f, 40.5f, 'M'), pt(10.0f, 41.0f, 'L'), pt(15.0f, 41.0f, 'L')}));
+}
+
+// A box handed over after a round trip through radians (the grid keeps its bounds in radians):
+// the typed bounds -10 and 10 come back as -9.99999905 and 9.99999905 (x 0.0174532924 then
+// x 57.2957764 in single precision). A point exactly on a typed bound is still inside.
+TEST(contours1, APointOnATypedBoundIsInsideAfterTheRoundTrip) {
+  const float lo = -9.99999905f, hi = 9.99999905f;
+  struct case_ {
+    const char* what;
+    float lon, lat;
+  } const cases[] = {
+      {"south-west corner", -10.0f, -10.0f},
+      {"north-east corner", 10.0f, 10.0f},
+      {"on the north bound", 0.0f, 10.0f},
+      {"on the west bound", -10.0f, 0.0f},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    // From the point on the bound to a point far outside: drawn whole when the first is inside.
+    line_run r;
+    r.run(2, ign(1, 1, c.lon, c.lat) + ign(1, 1, 40.0f, 40.0f), lo, hi, lo, hi);
+    EXPECT_TRUE(same_points(points_of(r.drawing), {pt(c.lon, c.lat, 'M'), pt(40.0f, 40.0f, 'L')}));
+  }
+  // Far enough beyond a bound to be a real difference (1e-4 degree, about 11 m): outside.
+  line_run r;
+  r.run(2, ign(1, 1, 0.0f, 10.0001f) + ign(1, 1, 40.0f, 40.0f), lo, hi, lo, hi);
+  EXPECT_TRUE(points_of(r.drawing).empty());
 }
 
 TEST(contours1, EveryLineOutsideTheBoxStillCounts) {
@@ -651,6 +683,18 @@ TEST(contours1, WorldCoastClippedToARegionDrawsOnlyItsSegments) {
     }
   }
   EXPECT_GT(segments, 10u);
+}
+
+TEST(contours1, WorldCoastOverAWholeTurnOfLongitude) {
+  // A grid of -30..330 by -80..80 as the map hands it over after the round trip through radians
+  // (330 -> 329.999969, +-80 -> +-79.9999924): the window is the whole turn, so a polygon is
+  // skipped only for its latitudes. Counted independently from the headers (a short awk script
+  // on columns 54-63 and 64-73): 2159 of 2187 polygons reach into -80..80.
+  line_run r;
+  r.run(5, world_file(), -30.0f, 329.999969f, -79.9999924f, 79.9999924f);
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =    2159"),
+            r.out.end());
+  EXPECT_GE(paths(r.drawing).size(), 2000u);
 }
 
 TEST(contours1, WorldCoastUnclippedDrawsEveryPolygon) {
