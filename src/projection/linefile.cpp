@@ -473,7 +473,11 @@ void polygon_sides_great_circles(int32_t np, float k) {
     vecprod3d(w03, ov1, ov2, 1);
     vecprod3d(w03, w03, ov1, 1);
     vecnorm(&len, w03, 3, 1);
-    if (!(len > 0.0f)) {
+    // Equal or opposite vertices: no one great circle joins them. For opposite vertices the
+    // product is not 0 in single precision but rounding noise of a few 1e-7 (the unit vectors
+    // carry the rounding of cos and sin), which would draw an arbitrary half circle; 1e-6, about
+    // 8 ulps of a unit vector, still passes any side longer than 0.2 arc-second.
+    if (!(len > 1e-6f)) {
       errorhead(id_contours1);
       wrfmt(iocom.isou, "(1x,a)", {"INCONSISTENT POLYGON CONTOUR:"});
       wrfmt(iocom.isou, "(1x,a,i6)", {"Side # ", f});

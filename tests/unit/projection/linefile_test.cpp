@@ -473,6 +473,36 @@ TEST(contours1, DegenerateGreatCircleSideIsReportedAndSkipped) {
   EXPECT_EQ(paths(r.drawing).size(), 1u);
 }
 
+// Opposite vertices have no one great circle between them either. In single precision the cross
+// product of a vertex with its antipode is a few 1e-7 instead of 0 (the unit vectors carry the
+// rounding of cos and sin), so the side must be reported, not drawn along an arbitrary half
+// circle. The pairs are antipodes by hand: (lon + 180 or - 180, -lat).
+TEST(contours1, AntipodalGreatCircleSideIsReportedAndSkipped) {
+  const char* const files[] = {
+      "2 1 0 10.0\n0 0\n180 0\n",
+      "2 1 0 10.0\n90 0\n-90 0\n",
+      "2 1 0 10.0\n37.3 12.1\n-142.7 -12.1\n",
+      "2 1 0 10.0\n-120.25 45.5\n59.75 -45.5\n",
+      "2 1 0 10.0\n10 89\n-170 -89\n",
+  };
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    line_run r;
+    r.run(6, file, -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
+    EXPECT_NE(std::find(r.out.begin(), r.out.end(), " INCONSISTENT POLYGON CONTOUR:"),
+              r.out.end());
+    EXPECT_NE(std::find(r.out.begin(), r.out.end(), " ==> SKIPPING THIS SIDE"), r.out.end());
+    EXPECT_TRUE(paths(r.drawing).empty());
+  }
+  // A short side is a side: 0.01 degree at latitude 60 draws its 2 points.
+  line_run r;
+  r.run(6, "2 1 0 10.0\n20 60\n20.01 60\n", -180.0f, 180.0f, -90.0f, 90.0f);
+  EXPECT_EQ(std::find(r.out.begin(), r.out.end(), " INCONSISTENT POLYGON CONTOUR:"), r.out.end());
+  const auto p = paths(r.drawing);
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].size(), 2u);
+}
+
 TEST(contours1, LongGreatCircleSideIsCutToTheBufferWithTheSamplingWarning) {
   // A side of 120 degrees at 10 points per degree asks for 1200 points: 1000 are drawn, from
   // one vertex to the other, after the running point's warning.
