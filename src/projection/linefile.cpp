@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "curve/curvecount.h"
 #include "curve/runpoint.h"
 #include "gral/check.h"
 #include "gral/dialog.h"
@@ -683,17 +684,16 @@ void show_menu(const line_file& f) {
 
 }  // namespace
 
-// Points of a sampled side: k points per radian over a radians, at least 2. The product is
-// taken in double and held within the buffer's reach before it becomes an integer (an angle
-// that is not a number would otherwise give an undefined conversion); a count beyond the
-// buffer stays one above it, so the running point cuts it with its own warning.
+// Points of a sampled side: k points per radian over a radians, truncated, at least 2. The
+// product is the single-precision one (the truncation depends on its rounding: 120 degrees at 10
+// points per degree is 1200.0 in float, 1199.99997 in double). The count is the one asked for,
+// for the running point to cut with its warning; it is only held within 32 bits, and an angle
+// that is not a number gives the 2 points of a side with nothing between.
 int32_t side_point_count(float k, float a) {
-  double ka = static_cast<double>(k) * static_cast<double>(a);
-  if (!(ka >= 0.0)) ka = 0.0;
-  ka = std::min(ka, static_cast<double>(curve_buffer_size + 1));
-  return std::max<int32_t>(2, static_cast<int32_t>(ka));
+  const float ka = k * a;
+  if (!(ka >= 2.0f)) return 2;
+  return curve_count::trunc_saturated(ka);
 }
-
 
 lon_window longitude_window(float w, float e) {
   lon_window win;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -515,8 +516,12 @@ TEST(contours1, LongGreatCircleSideIsCutToTheBufferWithTheSamplingWarning) {
   EXPECT_EQ(points, 1001u);
   EXPECT_TRUE(same_points({p.front().front(), p.back().back()},
                           {pt(0.0f, 0.0f, 'M'), pt(120.0f, 0.0f, 'L')}));
-  const std::string o = r.con.output();
-  EXPECT_NE(o.find("===> WILL NOT PLOT ALL THE DATA"), std::string::npos);
+  // The warning names the count asked for, then the count kept.
+  const lines_t want = {" nb of points =    1200 > plot buffer size =    1000",
+                        " ===> reset nb of points =    1000", " ===> WILL NOT PLOT ALL THE DATA"};
+  auto at = std::find(r.out.begin(), r.out.end(), want.front());
+  ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
+  EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
 }
 
 // Vertex counts of a selection polygon against the 1000-point buffers. The cut is decided on
@@ -668,12 +673,30 @@ TEST(contours1, ShorePolygonWithWestBeyondEastIsWarnedAndKept) {
   EXPECT_TRUE(same_points(points_of(r.drawing), {pt(6.0f, 0.0f, 'M'), pt(7.0f, 1.0f, 'L')}));
 }
 
-TEST(side_point_count, TruncatedAtLeastTwoAndBeyondTheBufferByOne) {
+// The count asked for, before the running point cuts it to its buffer: the single-precision
+// product k a truncated, at least 2. By hand in single precision: k = 1800 / 3.14159274 =
+// 572.957764; 1.05 degrees is 0.0183259 rad, k a = 10.4999 -> 10; 120 degrees is 2.09439516 rad,
+// k a rounds to 1200.0 exactly (in double it would be 1199.99997 and truncate to 1199).
+TEST(side_point_count, TruncatedAtLeastTwoAndNotCutToTheBuffer) {
   const float k = 180.0f * 10.0f / 3.14159274f;  // 10 points per degree
-  EXPECT_EQ(side_point_count(k, 1.05f * 3.14159274f / 180.0f), 10);
-  EXPECT_EQ(side_point_count(k, 0.1f * 3.14159274f / 180.0f), 2);
-  EXPECT_EQ(side_point_count(k, 120.0f * 3.14159274f / 180.0f), 1001);
-  EXPECT_EQ(side_point_count(k, std::nanf("")), 2);
+  struct case_ {
+    float a;
+    int32_t n;
+  } const cases[] = {
+      {1.05f * 3.14159274f / 180.0f, 10},
+      {0.1f * 3.14159274f / 180.0f, 2},
+      {0.0f, 2},
+      {120.0f * 3.14159274f / 180.0f, 1200},
+      {3.14159274f, 1800},
+      {-1.0f, 2},
+      {std::nanf(""), 2},
+      {1e10f, INT32_MAX},  // beyond 32 bits: held at the largest count, not wrapped
+      {std::numeric_limits<float>::infinity(), INT32_MAX},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.a);
+    EXPECT_EQ(side_point_count(k, c.a), c.n);
+  }
 }
 
 }  // namespace
