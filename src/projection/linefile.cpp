@@ -20,6 +20,7 @@
 #include "gral/inoutlib.h"
 #include "gral/setup.h"
 #include "gral/sio.h"
+#include "gral/textlib.h"
 #include "gral/units.h"
 #include "math/anglelib.h"
 #include "math/coordchge.h"
@@ -61,21 +62,25 @@ struct line_file {
   float w = 0.0f, e = 0.0f, s = 0.0f, n = 0.0f;
 };
 
+// The file-name field as the console shows it: a name may hold control bytes (a file chooser or
+// a command file hands them on), which must not reach the terminal. The field keeps the bytes.
+std::string shown_name(const line_file& f) { return console_safe(f.name.view()); }
+
 // ---- closings --------------------------------------------------------------------------------
 
 void close_normal(const line_file& f) {
   unit_close(line_unit);
   wrfmt(iocom.isou, "(1x,a)", {dashes43});
   wrfmt(iocom.isou, "(1x,a,1x,i6)", {"total nb of plotted curves = ", f.counter});
-  wrfmt(iocom.isou, "(3(1x,a))", {"input file", f.name, "closed"});
+  wrfmt(iocom.isou, "(3(1x,a))", {"input file", shown_name(f), "closed"});
   menutail();
 }
 
 void close_read_error(const line_file& f) {
   unit_close(line_unit);
   errorhead(id_contours1);
-  wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING FILE", f.name});
-  wrfmt(iocom.isou, "(3(1x,a))", {"input file", f.name, "closed"});
+  wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING FILE", shown_name(f)});
+  wrfmt(iocom.isou, "(3(1x,a))", {"input file", shown_name(f), "closed"});
   errortail00();
 }
 
@@ -539,7 +544,7 @@ void read_polygon(line_file& f) {
   const free_item header[] = {fitem(nv), fitem(itype), fitem(iclose), fitem(ppd)};
   if (read_free(line_unit, header) != read_ok) {
     errorhead(id_contours1);
-    wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING 1st LINE OF FILE", f.name});
+    wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING 1st LINE OF FILE", shown_name(f)});
     errortail00();
     return close_read_error(f);
   }
@@ -568,7 +573,7 @@ void read_polygon(line_file& f) {
     if (read_free(line_unit, vertex) != read_ok) {
       errorhead(id_contours1);
       wrfmt(iocom.isou, "(1x,a,i6)", {"WHILE READING DATA LINE #", j});
-      wrfmt(iocom.isou, "(2(1x,a))", {"IN FILE", f.name});
+      wrfmt(iocom.isou, "(2(1x,a))", {"IN FILE", shown_name(f)});
       errortail00();
       return close_read_error(f);
     }

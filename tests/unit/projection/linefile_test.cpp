@@ -91,6 +91,7 @@ struct line_run {
   console_capture con{"\n"};
   std::vector<std::string> out;
   lines_t drawing;
+  std::string name = "lines.txt";  // the line file's name, as answered
 
   // Draws the file `name` (written with `text`) as type `type` inside the box, answering the
   // menu with the answers given before the type (e.g. "10\nn\n" to switch clipping off).
@@ -99,12 +100,12 @@ struct line_run {
     plot_startup();
     int32_t k = 5;
     contours1(0.0f, 0.0f, 0.0f, 0.0f, k);
-    write_file("lines.txt", text);
+    write_file(name, text);
     open_test_plot("map.ps", "  F   1 P    1");
     equal_area_map();
     iocom.lwito(2) = trace;
     con.clear_output();
-    con.add_input(before + std::to_string(type) + "\nlines.txt\n" + after + "99\n");
+    con.add_input(before + std::to_string(type) + "\n" + name + "\n" + after + "99\n");
     try {
       contours1(w, e, s, n, 1);
     } catch (...) {
@@ -650,6 +651,41 @@ TEST(contours1, EarlyEndsAndEmptyCounts) {
   v.run(6, "3 3 0 10.0\n0 0\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n\n");
   EXPECT_NE(std::find(v.out.begin(), v.out.end(), " WHILE READING DATA LINE #     2"),
             v.out.end());
+}
+
+// A file name holding control bytes (ESC, BEL) is shown with "?" for each in the layer's own
+// lines, so that it cannot drive the terminal; the file itself is opened by its real name.
+TEST(contours1, ControlBytesOfTheFileNameAreNotEchoed) {
+  const std::string name = std::string("li\x1b[2Jn\x07" "es.txt");
+  const std::string shown = "li?[2Jn?es.txt" + std::string(16, ' ');
+  struct case_ {
+    const char* what;
+    int type;
+    std::string file;
+    lines_t want;
+    const char* returns;
+  } const cases[] = {
+      {"normal closing", 4, "  40.00000       10.00000\n", {" input file " + shown + " closed"}, ""},
+      {"read-error closing", 3, "5 2\n40 10\n", {" WHILE READING FILE " + shown,
+                                                   " input file " + shown + " closed"}, "\n"},
+      {"polygon header", 6, "", {" WHILE READING 1st LINE OF FILE " + shown}, "\n\n"},
+      {"polygon vertex", 6, "3 3 0 10.0\n0 0\n", {" IN FILE " + shown}, "\n\n"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    line_run r;
+    r.name = name;
+    r.run(c.type, c.file, -180.0f, 180.0f, -90.0f, 90.0f, "", false, c.returns);
+    for (const std::string& w : c.want) {
+      EXPECT_NE(std::find(r.out.begin(), r.out.end(), w), r.out.end()) << w;
+    }
+    // No line of the layer's own output holds a control byte.
+    for (const std::string& l : r.out) {
+      if (l.find("closed") != std::string::npos || l.find("FILE") != std::string::npos) {
+        EXPECT_EQ(l.find_first_of("\x1b\x07"), std::string::npos) << l;
+      }
+    }
+  }
 }
 
 TEST(contours1, ShorePolygonWithWestBeyondEastIsWarnedAndKept) {
