@@ -618,6 +618,9 @@ TEST(contours1, EarlyEndsAndEmptyCounts) {
       {"empty IGN file", 2, "", false, 0},
       {"GEBCO count 0, its point group, then a curve", 3, "7 0\n40 10\n8 1\n41 11\n", false,
        2},
+      // The largest 32-bit count: read point after point until the file ends inside the curve.
+      {"GEBCO count 2147483647 with two points", 3, "1 2147483647\n40 10\n41 11\n", true, 0,
+       "\n"},
       {"USGS file ending inside a curve", 4, "  40.00000       10.00000\n", false, 1},
       {"shoreline count 0 is skipped", 5,
        shore_header(1, 0, 0.0f, 1.0f, 0.0f, 1.0f) + shore_header(2, 1, 0.0f, 1.0f, 0.0f, 1.0f) +
