@@ -148,9 +148,7 @@ TEST(rdfmt, ArrayTargetsTakeOneFieldPerElement) {
   // Scalars after an array, and an empty array that takes no field.
   float a = 0.0f, b = 0.0f;
   std::array<float, 2> two{};
-  ASSERT_EQ(rdfmt(" 1 2 3 4", "(4f2.0)",
-                  {std::span<float>(two), std::span<float>(), a, b}),
-            0);
+  ASSERT_EQ(rdfmt(" 1 2 3 4", "(4f2.0)", {std::span<float>(two), std::span<float>(), a, b}), 0);
   EXPECT_FLOAT_EQ(two[0], 1.0f);
   EXPECT_FLOAT_EQ(two[1], 2.0f);
   EXPECT_FLOAT_EQ(a, 3.0f);

@@ -668,9 +668,10 @@ TEST(contours1, ControlBytesOfTheFileNameAreNotEchoed) {
     lines_t want;
     const char* returns;
   } const cases[] = {
-      {"normal closing", 4, "  40.00000       10.00000\n", {" input file " + shown + " closed"}, ""},
-      {"read-error closing", 3, "5 2\n40 10\n", {" WHILE READING FILE " + shown,
-                                                   " input file " + shown + " closed"}, "\n"},
+      {"normal closing", 4, "  40.00000       10.00000\n", {" input file " + shown + " closed"},
+       ""},
+      {"read-error closing", 3, "5 2\n40 10\n",
+       {" WHILE READING FILE " + shown, " input file " + shown + " closed"}, "\n"},
       {"polygon header", 6, "", {" WHILE READING 1st LINE OF FILE " + shown}, "\n\n"},
       {"polygon vertex", 6, "3 3 0 10.0\n0 0\n", {" IN FILE " + shown}, "\n\n"},
   };
