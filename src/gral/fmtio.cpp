@@ -358,24 +358,44 @@ int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target>
     pos += static_cast<std::size_t>(w);
     return {rec.data() + a, b - a};
   };
+  std::size_t elem = 0;  // next element of an array target
+  auto is_empty_array = [&](std::size_t i) {
+    return (items[i].k == kind::integers || items[i].k == kind::reals) && items[i].n == 0;
+  };
+  // The variable the next numeric field fills: a scalar target, or the next element of an array
+  // target (which is consumed with its last element).
+  auto number_target = [&](kind scalar, kind array, const char* what) -> void* {
+    const fmt_target& t = items[next];
+    if (t.k == scalar) {
+      ++next;
+      return t.p;
+    }
+    if (t.k != array) item_fault(f, what);
+    void* at = scalar == kind::integer ? static_cast<void*>(static_cast<int32_t*>(t.p) + elem)
+                                       : static_cast<void*>(static_cast<float*>(t.p) + elem);
+    if (++elem == t.n) {
+      elem = 0;
+      ++next;
+    }
+    return at;
+  };
   for (const fmt_layout::step& st : f.steps()) {
+    while (next < nitems && is_empty_array(next)) ++next;
     if (next >= nitems) break;
     switch (st.o) {
       case op::x:
         pos += static_cast<std::size_t>(st.w);
         break;
       case op::i: {
-        const fmt_target& t = items[next++];
-        if (t.k != kind::integer) item_fault(f, "I reads an integer");
-        if (get_i(field(st.w), *static_cast<int32_t*>(t.p)) != 0) return 1;
+        void* t = number_target(kind::integer, kind::integers, "I reads an integer");
+        if (get_i(field(st.w), *static_cast<int32_t*>(t)) != 0) return 1;
         break;
       }
       case op::f:
       case op::e:
       case op::g: {
-        const fmt_target& t = items[next++];
-        if (t.k != kind::real) item_fault(f, "F, E and G read a real");
-        if (get_f(field(st.w), st.d, *static_cast<float*>(t.p)) != 0) return 1;
+        void* t = number_target(kind::real, kind::reals, "F, E and G read a real");
+        if (get_f(field(st.w), st.d, *static_cast<float*>(t)) != 0) return 1;
         break;
       }
       case op::a: {
@@ -411,6 +431,7 @@ int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target>
         break;
     }
   }
+  while (next < nitems && is_empty_array(next)) ++next;
   if (next < items.size()) item_fault(f, "more items than the format reads");
   return 0;
 }

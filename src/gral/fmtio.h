@@ -53,12 +53,14 @@ struct fmt_value {
   fmt_value(char) = delete;
 };
 
-// One variable filled by an input format.
+// One variable filled by an input format. A span of reals or integers is one target that takes
+// as many fields as it has elements, in order, so a repeated descriptor reads into an array:
+// rdfmt(rec, "(i3,32f2.1)", {count, std::span<float>(codes).first(32)}).
 struct fmt_target {
-  enum class kind : uint8_t { integer, real, text };
+  enum class kind : uint8_t { integer, real, text, integers, reals };
   kind k;
   void* p;
-  std::size_t n = 0;  // length of a text
+  std::size_t n = 0;  // length of a text, elements of an array
 
   fmt_target(int32_t& v) : k(kind::integer), p(&v) {}              // NOLINT
   fmt_target(float& v) : k(kind::real), p(&v) {}                   // NOLINT
@@ -66,6 +68,8 @@ struct fmt_target {
   fmt_target(std::span<char> v) : k(kind::text), p(v.data()), n(v.size()) {}  // NOLINT
   template <std::size_t N>
   fmt_target(ftext<N>& v) : k(kind::text), p(v.c), n(N) {}  // NOLINT
+  fmt_target(std::span<int32_t> v) : k(kind::integers), p(v.data()), n(v.size()) {}  // NOLINT
+  fmt_target(std::span<float> v) : k(kind::reals), p(v.data()), n(v.size()) {}      // NOLINT
 };
 
 // A parsed format text.
@@ -123,7 +127,9 @@ inline void wrfmt(int32_t unit, std::string_view f, std::initializer_list<fmt_va
 // point takes its last d digits as decimals; a character that cannot belong to the number is a
 // read error. An Aw field fills a text of length L with its last L characters when w >= L,
 // otherwise with its w characters and blanks. Items are filled in order; reading stops at the
-// first field that cannot be read (the items before it keep their new values).
+// first field that cannot be read (the items before it keep their new values). An array target
+// is filled element by element by consecutive I (integers) or F, E, G (reals) fields; an empty
+// one takes no field.
 // Returns 0 (read) or 1 (read error).
 int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target> items);
 inline int rdfmt(std::string_view rec, const fmt_layout& f,

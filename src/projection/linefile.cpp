@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "curve/curvecount.h"
 #include "curve/runpoint.h"
 #include "gral/check.h"
 #include "gral/dialog.h"
@@ -18,6 +20,7 @@
 #include "gral/inoutlib.h"
 #include "gral/setup.h"
 #include "gral/sio.h"
+#include "gral/textlib.h"
 #include "gral/units.h"
 #include "math/anglelib.h"
 #include "math/coordchge.h"
@@ -59,25 +62,36 @@ struct line_file {
   float w = 0.0f, e = 0.0f, s = 0.0f, n = 0.0f;
 };
 
+// The file-name field as the console shows it: a name may hold control bytes (a file chooser or
+// a command file hands them on), which must not reach the terminal. The field keeps the bytes.
+std::string shown_name(const line_file& f) { return console_safe(f.name.view()); }
+
 // ---- closings --------------------------------------------------------------------------------
 
 void close_normal(const line_file& f) {
   unit_close(line_unit);
   wrfmt(iocom.isou, "(1x,a)", {dashes43});
   wrfmt(iocom.isou, "(1x,a,1x,i6)", {"total nb of plotted curves = ", f.counter});
-  wrfmt(iocom.isou, "(3(1x,a))", {"input file", f.name, "closed"});
+  wrfmt(iocom.isou, "(3(1x,a))", {"input file", shown_name(f), "closed"});
   menutail();
 }
 
 void close_read_error(const line_file& f) {
   unit_close(line_unit);
   errorhead(id_contours1);
-  wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING FILE", f.name});
-  wrfmt(iocom.isou, "(3(1x,a))", {"input file", f.name, "closed"});
+  wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING FILE", shown_name(f)});
+  wrfmt(iocom.isou, "(3(1x,a))", {"input file", shown_name(f), "closed"});
   errortail00();
 }
 
 // ---- drawing ---------------------------------------------------------------------------------
+
+// The box reaches this layer in degrees, but the grid keeps its bounds in radians: a typed 330
+// comes back as 329.999969 and a typed 10 as 9.99999905. That round trip moves a value by less
+// than 1.4e-7 of itself, so a comparison with a bound allows 1e-6 of it (at least 1e-6 degree):
+// a point exactly on a typed bound is inside, and a box of one whole turn stays one whole turn.
+// Nothing drawn from a real file lies that close to a bound without being meant to be on it.
+float bound_slack(float b) { return 1e-6f * std::max(1.0f, std::fabs(b)); }
 
 // One point in radians through the projection to the pen.
 void pen_to(float lonr, float latr, int32_t ipen) {
@@ -95,12 +109,19 @@ void pen_to(float lonr, float latr, int32_t ipen) {
 // that segment would be a line across the whole map. No real coastline segment spans half the
 // globe, so a segment whose reduced longitudes lie more than 180 degrees apart lifts the pen.
 struct box_rule {
-  float xmin, xmax, ymin, ymax;
-  bool wraps = false;  // longitudes reduced into a window
+  float xmin, xmax, ymin, ymax;  // the box widened by the slack of its bounds
+  bool wraps = false;            // longitudes reduced into a window
   bool started = false;
   bool q_inside = false;
   float q_deg = 0.0f;                // longitude of Q, degrees
   float q_lon = 0.0f, q_lat = 0.0f;  // radians
+
+  box_rule(float w, float e, float s, float n, bool reduced = false)
+      : xmin(w - bound_slack(w)),
+        xmax(e + bound_slack(e)),
+        ymin(s - bound_slack(s)),
+        ymax(n + bound_slack(n)),
+        wraps(reduced) {}
 
   bool inside(float lon, float lat) const {
     int32_t loc = 0;
@@ -199,44 +220,18 @@ void shore_row(int32_t counter, const shore_header& h) {
 void read_utig(line_file& f) {
   static const fmt_layout first_fmt("(i3,f6.1,f7.1,32f2.1)");
   static const fmt_layout cont_fmt("(40f2.1)");
-  static std::array<float, 40> codes{};
-  static int32_t count = 0;
-  static float lat1 = 0.0f, lon1 = 0.0f;
-  static const std::array<fmt_target, 35> first_items = [] {
-    std::array<fmt_target, 35> a{fmt_target(count), fmt_target(lat1), fmt_target(lon1),
-                                 fmt_target(codes[0]), fmt_target(codes[1]), fmt_target(codes[2]),
-                                 fmt_target(codes[3]), fmt_target(codes[4]), fmt_target(codes[5]),
-                                 fmt_target(codes[6]), fmt_target(codes[7]), fmt_target(codes[8]),
-                                 fmt_target(codes[9]), fmt_target(codes[10]), fmt_target(codes[11]),
-                                 fmt_target(codes[12]), fmt_target(codes[13]), fmt_target(codes[14]),
-                                 fmt_target(codes[15]), fmt_target(codes[16]), fmt_target(codes[17]),
-                                 fmt_target(codes[18]), fmt_target(codes[19]), fmt_target(codes[20]),
-                                 fmt_target(codes[21]), fmt_target(codes[22]), fmt_target(codes[23]),
-                                 fmt_target(codes[24]), fmt_target(codes[25]), fmt_target(codes[26]),
-                                 fmt_target(codes[27]), fmt_target(codes[28]), fmt_target(codes[29]),
-                                 fmt_target(codes[30]), fmt_target(codes[31])};
-    return a;
-  }();
-  static const std::array<fmt_target, 40> cont_items = [] {
-    std::array<fmt_target, 40> a{
-        fmt_target(codes[0]),  fmt_target(codes[1]),  fmt_target(codes[2]),  fmt_target(codes[3]),
-        fmt_target(codes[4]),  fmt_target(codes[5]),  fmt_target(codes[6]),  fmt_target(codes[7]),
-        fmt_target(codes[8]),  fmt_target(codes[9]),  fmt_target(codes[10]), fmt_target(codes[11]),
-        fmt_target(codes[12]), fmt_target(codes[13]), fmt_target(codes[14]), fmt_target(codes[15]),
-        fmt_target(codes[16]), fmt_target(codes[17]), fmt_target(codes[18]), fmt_target(codes[19]),
-        fmt_target(codes[20]), fmt_target(codes[21]), fmt_target(codes[22]), fmt_target(codes[23]),
-        fmt_target(codes[24]), fmt_target(codes[25]), fmt_target(codes[26]), fmt_target(codes[27]),
-        fmt_target(codes[28]), fmt_target(codes[29]), fmt_target(codes[30]), fmt_target(codes[31]),
-        fmt_target(codes[32]), fmt_target(codes[33]), fmt_target(codes[34]), fmt_target(codes[35]),
-        fmt_target(codes[36]), fmt_target(codes[37]), fmt_target(codes[38]), fmt_target(codes[39])};
-    return a;
-  }();
-  static std::string line;
+  std::array<float, 40> codes{};
+  int32_t count = 0;
+  float lat1 = 0.0f, lon1 = 0.0f;
+  std::string line;
   box_rule box{f.w, f.e, f.s, f.n};
   for (;;) {
     int st = rline(line_unit, line);
     if (st == read_eof) return close_normal(f);
-    if (st != read_ok || rdfmt(line, first_fmt, first_items) != 0) return close_read_error(f);
+    if (st != read_ok ||
+        rdfmt(line, first_fmt, {count, lat1, lon1, std::span<float>(codes).first(32)}) != 0) {
+      return close_read_error(f);
+    }
     const int32_t n = count / 2;
     ++f.counter;
     if (level2()) wrfmt(iocom.isou, trace_row, {f.counter, n});
@@ -251,7 +246,9 @@ void read_utig(line_file& f) {
       if (at == have) {
         // The file ends inside the curve's continuation records: a read error, not a lost curve.
         st = rline(line_unit, line);
-        if (st != read_ok || rdfmt(line, cont_fmt, cont_items) != 0) return close_read_error(f);
+        if (st != read_ok || rdfmt(line, cont_fmt, {std::span<float>(codes)}) != 0) {
+          return close_read_error(f);
+        }
         have = 20;
         at = 0;
       }
@@ -277,7 +274,7 @@ void read_utig(line_file& f) {
 
 void read_ign(line_file& f) {
   static const fmt_layout rec_fmt("(i1,i1,2(1x,f9.4))");
-  static std::string line;
+  std::string line;
   int32_t c1 = 0, c2 = 0;
   float lon = 0.0f, lat = 0.0f;
   int32_t line_c1 = 0, line_c2 = 0;
@@ -323,11 +320,14 @@ void read_gebco(line_file& f) {
     if (st != read_ok) return close_read_error(f);
     ++f.counter;
     if (level2()) wrfmt(iocom.isou, trace_row, {f.counter, code, np});
-    // A count below 1 reads no point: the next group is the next header.
-    if (np < 1) continue;
-    for (int32_t j = 1; j <= np; ++j) {
+    // The first point group follows every header, whatever its count: a count below 1 still
+    // has it (read, so that the next header is found), but draws nothing.
+    if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+    if (np >= 1) pen_to(rad(lon), rad(lat), 0);
+    // 64-bit index: a count of 2147483647 must not wrap the loop.
+    for (int64_t j = 2; j <= np; ++j) {
       if (read_free(line_unit, point) != read_ok) return close_read_error(f);
-      pen_to(rad(lon), rad(lat), j == 1 ? 0 : 1);
+      pen_to(rad(lon), rad(lat), 1);
     }
   }
 }
@@ -336,7 +336,7 @@ void read_gebco(line_file& f) {
 
 void read_usgs(line_file& f) {
   static const fmt_layout conv_fmt("(2(f10.5,5x))");
-  static std::string line;
+  std::string line;
   float lat = 0.0f, lon = 0.0f;
   bool open = false;
   for (;;) {
@@ -366,7 +366,7 @@ void read_usgs(line_file& f) {
 
 void read_shore(line_file& f) {
   static const fmt_layout head_fmt("(2x,i6,i8,i2,2x,f13.3,4(f10.5))");
-  static std::string line;
+  std::string line;
   shore_header h;
   float lon = 0.0f, lat = 0.0f;
   const free_item point[] = {fitem(lon), fitem(lat)};
@@ -394,12 +394,13 @@ void read_shore(line_file& f) {
         wrfmt(iocom.isou, "(1x,a)", {"longitude mini > maxi"});
         wrfmt(iocom.isou, "(1x,a)", {"=> No global longitude clipping for this polygon"});
         warningtail00();
-      } else if (wr <= er) {
-        outside_lon = wr > f.win.east || er < f.win.west;
       } else {
-        outside_lon = wr > f.win.east && er < f.win.west;
+        const bool east_of = wr > f.win.east + bound_slack(f.win.east);
+        const bool west_of = er < f.win.west - bound_slack(f.win.west);
+        // A polygon that wraps across the origin is outside only when both hold.
+        outside_lon = wr <= er ? east_of || west_of : east_of && west_of;
       }
-      if (outside_lon || f.n < h.south || f.s > h.north) {
+      if (outside_lon || f.n + bound_slack(f.n) < h.south || f.s - bound_slack(f.s) > h.north) {
         for (int32_t j = 1; j <= h.np; ++j) {
           if (read_free(line_unit, point) != read_ok) return close_read_error(f);
         }
@@ -478,7 +479,11 @@ void polygon_sides_great_circles(int32_t np, float k) {
     vecprod3d(w03, ov1, ov2, 1);
     vecprod3d(w03, w03, ov1, 1);
     vecnorm(&len, w03, 3, 1);
-    if (!(len > 0.0f)) {
+    // Equal or opposite vertices: no one great circle joins them. For opposite vertices the
+    // product is not 0 in single precision but rounding noise of a few 1e-7 (the unit vectors
+    // carry the rounding of cos and sin), which would draw an arbitrary half circle; 1e-6, about
+    // 8 ulps of a unit vector, still passes any side longer than 0.2 arc-second.
+    if (!(len > 1e-6f)) {
       errorhead(id_contours1);
       wrfmt(iocom.isou, "(1x,a)", {"INCONSISTENT POLYGON CONTOUR:"});
       wrfmt(iocom.isou, "(1x,a,i6)", {"Side # ", f});
@@ -539,13 +544,16 @@ void read_polygon(line_file& f) {
   const free_item header[] = {fitem(nv), fitem(itype), fitem(iclose), fitem(ppd)};
   if (read_free(line_unit, header) != read_ok) {
     errorhead(id_contours1);
-    wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING 1st LINE OF FILE", f.name});
+    wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING 1st LINE OF FILE", shown_name(f)});
     errortail00();
     return close_read_error(f);
   }
   ppdeg = ppd;
-  int32_t np = iclose == 1 ? nv + 1 : nv;
-  if (np > curve_buffer_size) {
+  // The cut is decided in 64 bits: a count near 2^31 plus the closing vertex must not wrap
+  // below the buffer's size and slip past it.
+  const int64_t np_asked = iclose == 1 ? int64_t{nv} + 1 : int64_t{nv};
+  int32_t np = static_cast<int32_t>(std::min<int64_t>(np_asked, INT32_MAX));
+  if (np_asked > curve_buffer_size) {
     warninghead(id_contours1);
     wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Number of vertices to read     =", nv});
     wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Number of vertices to plot     =", np});
@@ -559,12 +567,13 @@ void read_polygon(line_file& f) {
   }
   float* lon = cc2dbuff.xp_data();
   float* lat = cc2dbuff.yp_data();
-  for (int32_t j = 1; j <= nv; ++j) {
+  // nv is at most the buffer's size here; the loop says so as well.
+  for (int32_t j = 1; j <= nv && j <= curve_buffer_size; ++j) {
     const free_item vertex[] = {fitem(lon[j - 1]), fitem(lat[j - 1])};
     if (read_free(line_unit, vertex) != read_ok) {
       errorhead(id_contours1);
       wrfmt(iocom.isou, "(1x,a,i6)", {"WHILE READING DATA LINE #", j});
-      wrfmt(iocom.isou, "(2(1x,a))", {"IN FILE", f.name});
+      wrfmt(iocom.isou, "(2(1x,a))", {"IN FILE", shown_name(f)});
       errortail00();
       return close_read_error(f);
     }
@@ -680,34 +689,37 @@ void show_menu(const line_file& f) {
 
 }  // namespace
 
-// Points of a sampled side: k points per radian over a radians, at least 2. The product is
-// taken in double and held within the buffer's reach before it becomes an integer (an angle
-// that is not a number would otherwise give an undefined conversion); a count beyond the
-// buffer stays one above it, so the running point cuts it with its own warning.
+// Points of a sampled side: k points per radian over a radians, truncated, at least 2. The
+// product is the single-precision one (the truncation depends on its rounding: 120 degrees at 10
+// points per degree is 1200.0 in float, 1199.99997 in double). The count is the one asked for,
+// for the running point to cut with its warning; it is only held within 32 bits, and an angle
+// that is not a number gives the 2 points of a side with nothing between.
 int32_t side_point_count(float k, float a) {
-  double ka = static_cast<double>(k) * static_cast<double>(a);
-  if (!(ka >= 0.0)) ka = 0.0;
-  ka = std::min(ka, static_cast<double>(curve_buffer_size + 1));
-  return std::max<int32_t>(2, static_cast<int32_t>(ka));
+  const float ka = k * a;
+  if (!(ka >= 2.0f)) return 2;
+  return curve_count::trunc_saturated(ka);
 }
-
 
 lon_window longitude_window(float w, float e) {
   lon_window win;
   float east = 0.0f;
   modulro(&east, &e, 360.0f, w, 1);
   float width = east - w;
-  if (width == 0.0f) {
-    if (e - w <= 0.0f) {
-      warninghead(id_contours1);
-      wrfmt(iocom.isou, "(1x,a)", {"INCONSISTENT BOUNDS"});
-      wrfmt(iocom.isou, "(1x,a,1x,f9.3)", {"longitude min =", w});
-      wrfmt(iocom.isou, "(1x,a,1x,f9.3)", {"longitude max =", e});
-      warningtail00();
-    } else if (e - w >= 360.0f) {
-      east = w + 360.0f;
-      width = 360.0f;
-    }
+  // E on W modulo 360: an empty box (width 0, E - W of 0 or less) or one or more whole turns.
+  // Bounds that have been through radians land a hair either side of a whole turn, on a width of
+  // 0.00003 or of 359.99997 (see bound_slack), which must not become a window of nothing or one
+  // that wraps onto itself: within the slack of the turn, the window is the whole turn.
+  const float turn_slack = bound_slack(360.0f);
+  const bool on_w = width <= turn_slack || width >= 360.0f - turn_slack;
+  if (width == 0.0f && e - w <= 0.0f) {
+    warninghead(id_contours1);
+    wrfmt(iocom.isou, "(1x,a)", {"INCONSISTENT BOUNDS"});
+    wrfmt(iocom.isou, "(1x,a,1x,f9.3)", {"longitude min =", w});
+    wrfmt(iocom.isou, "(1x,a,1x,f9.3)", {"longitude max =", e});
+    warningtail00();
+  } else if (on_w && e - w >= 360.0f - turn_slack) {
+    east = w + 360.0f;
+    width = 360.0f;
   }
   const float margin = 360.0f - width;
   if (margin > 0.0f) {

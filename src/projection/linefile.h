@@ -24,9 +24,9 @@ struct lon_window {
 };
 lon_window longitude_window(float w, float e);
 
-// Points of a sampled polygon side: k points per radian over a radians, at least 2; a count
-// beyond the curve buffer comes out as one above it, for the running point to cut with its
-// warning.
+// Points of a sampled polygon side: k points per radian over a radians, truncated, at least 2.
+// The count asked for, beyond the curve buffer too (held within 32 bits), for the running point
+// to cut with its warning.
 int32_t side_point_count(float k, float a);
 
 // The two settings kept between calls (clipping switch, points per degree).

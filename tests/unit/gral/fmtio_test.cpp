@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
 #include <string>
 
 #include "gral/units.h"
@@ -122,6 +124,51 @@ TEST(rdfmt, AStrayCharacterIsAReadErrorAndStopsThere) {
   // nX skips columns whatever they hold.
   EXPECT_EQ(rdfmt("  12 x3  7", "(i4,3x,i3)", {a, c}), 0);
   EXPECT_EQ(c, 7);
+}
+
+// An array target takes one field per element: a repeated descriptor reads into it. The record
+// is typed by hand against "(i3,4f2.1,2i2)": count 7, codes " 5"->0.5, "49"->4.9, "  "->0,
+// "10"->1.0 (one implied decimal), then the integers 12 and -3.
+TEST(rdfmt, ArrayTargetsTakeOneFieldPerElement) {
+  int32_t count = 0;
+  std::array<float, 6> codes{9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f};
+  std::array<int32_t, 2> ints{};
+  ASSERT_EQ(rdfmt("  7 549  1012-3", "(i3,4f2.1,2i2)",
+                  {count, std::span<float>(codes).first(4), std::span<int32_t>(ints)}),
+            0);
+  EXPECT_EQ(count, 7);
+  EXPECT_FLOAT_EQ(codes[0], 0.5f);
+  EXPECT_FLOAT_EQ(codes[1], 4.9f);
+  EXPECT_FLOAT_EQ(codes[2], 0.0f);
+  EXPECT_FLOAT_EQ(codes[3], 1.0f);
+  EXPECT_FLOAT_EQ(codes[4], 9.0f);  // beyond the span: untouched
+  EXPECT_EQ(ints[0], 12);
+  EXPECT_EQ(ints[1], -3);
+
+  // Scalars after an array, and an empty array that takes no field.
+  float a = 0.0f, b = 0.0f;
+  std::array<float, 2> two{};
+  ASSERT_EQ(rdfmt(" 1 2 3 4", "(4f2.0)", {std::span<float>(two), std::span<float>(), a, b}), 0);
+  EXPECT_FLOAT_EQ(two[0], 1.0f);
+  EXPECT_FLOAT_EQ(two[1], 2.0f);
+  EXPECT_FLOAT_EQ(a, 3.0f);
+  EXPECT_FLOAT_EQ(b, 4.0f);
+
+  // A stray character stops the read inside the array; the elements before it keep their values.
+  std::array<float, 3> part{-1.0f, -1.0f, -1.0f};
+  EXPECT_EQ(rdfmt("1020x4", "(3f2.1)", {std::span<float>(part)}), 1);
+  EXPECT_FLOAT_EQ(part[0], 1.0f);
+  EXPECT_FLOAT_EQ(part[1], 2.0f);
+  EXPECT_FLOAT_EQ(part[2], -1.0f);
+}
+
+TEST(fmtio_death, AnArrayTargetMustMatchItsFields) {
+  std::array<float, 3> r{};
+  std::array<int32_t, 2> i{};
+  // More elements than the format has fields.
+  EXPECT_DEATH(rdfmt("1 2", "(2f2.0)", {std::span<float>(r)}), "more items than the format reads");
+  // Reals into integers.
+  EXPECT_DEATH(rdfmt("1 2", "(2f2.0)", {std::span<int32_t>(i)}), "F, E and G read a real");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,7 @@ struct line_run {
   console_capture con{"\n"};
   std::vector<std::string> out;
   lines_t drawing;
+  std::string name = "lines.txt";  // the line file's name, as answered
 
   // Draws the file `name` (written with `text`) as type `type` inside the box, answering the
   // menu with the answers given before the type (e.g. "10\nn\n" to switch clipping off).
@@ -98,12 +100,12 @@ struct line_run {
     plot_startup();
     int32_t k = 5;
     contours1(0.0f, 0.0f, 0.0f, 0.0f, k);
-    write_file("lines.txt", text);
+    write_file(name, text);
     open_test_plot("map.ps", "  F   1 P    1");
     equal_area_map();
     iocom.lwito(2) = trace;
     con.clear_output();
-    con.add_input(before + std::to_string(type) + "\nlines.txt\n" + after + "99\n");
+    con.add_input(before + std::to_string(type) + "\n" + name + "\n" + after + "99\n");
     try {
       contours1(w, e, s, n, 1);
     } catch (...) {
@@ -127,9 +129,14 @@ TEST(longitude_window, FromTheBox) {
       {-10.0f, 30.0f, -13.0f, -10.0f, 30.0f},
       {170.0f, -170.0f, 167.0f, 170.0f, 190.0f},
       {0.0f, 360.0f, 0.0f, 0.0f, 360.0f},
+      // A box of one whole turn whose bounds have been through radians and back in single
+      // precision (x 0.0174532924 then x 57.2957764): -30 stays -30, 330 becomes 329.999969
+      // (one ulp short) or, for a bound one ulp beyond, 330.000031. Either way one turn from W.
+      {-30.0f, 329.999969f, -30.0f, -30.0f, 330.0f},
+      {-30.0f, 330.000031f, -30.0f, -30.0f, 330.0f},
   };
   for (const case_& c : cases) {
-    SCOPED_TRACE(c.w);
+    SCOPED_TRACE(::testing::Message() << c.w << " " << c.e);
     const lon_window win = longitude_window(c.w, c.e);
     EXPECT_FLOAT_EQ(win.origin, c.origin);
     EXPECT_FLOAT_EQ(win.west, c.west);
@@ -267,6 +274,33 @@ TEST(contours1, ClippedSegmentsAreDrawnWholeAndOutsideRunsLiftThePen) {
                           {pt(5.0f, 40.5f, 'M'), pt(10.0f, 41.0f, 'L'), pt(15.0f, 41.0f, 'L')}));
 }
 
+// A box handed over after a round trip through radians (the grid keeps its bounds in radians):
+// the typed bounds -10 and 10 come back as -9.99999905 and 9.99999905 (x 0.0174532924 then
+// x 57.2957764 in single precision). A point exactly on a typed bound is still inside.
+TEST(contours1, APointOnATypedBoundIsInsideAfterTheRoundTrip) {
+  const float lo = -9.99999905f, hi = 9.99999905f;
+  struct case_ {
+    const char* what;
+    float lon, lat;
+  } const cases[] = {
+      {"south-west corner", -10.0f, -10.0f},
+      {"north-east corner", 10.0f, 10.0f},
+      {"on the north bound", 0.0f, 10.0f},
+      {"on the west bound", -10.0f, 0.0f},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    // From the point on the bound to a point far outside: drawn whole when the first is inside.
+    line_run r;
+    r.run(2, ign(1, 1, c.lon, c.lat) + ign(1, 1, 40.0f, 40.0f), lo, hi, lo, hi);
+    EXPECT_TRUE(same_points(points_of(r.drawing), {pt(c.lon, c.lat, 'M'), pt(40.0f, 40.0f, 'L')}));
+  }
+  // Far enough beyond a bound to be a real difference (1e-4 degree, about 11 m): outside.
+  line_run r;
+  r.run(2, ign(1, 1, 0.0f, 10.0001f) + ign(1, 1, 40.0f, 40.0f), lo, hi, lo, hi);
+  EXPECT_TRUE(points_of(r.drawing).empty());
+}
+
 TEST(contours1, EveryLineOutsideTheBoxStillCounts) {
   line_run r;
   r.run(2, ign_lines, 100.0f, 110.0f, -10.0f, 0.0f);
@@ -279,6 +313,35 @@ TEST(contours1, GebcoShortCurveIsDrawnThenAReadError) {
   line_run r;
   r.run(3, "5 3\n40.0 10.0\n41.0, 11.0\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
   EXPECT_TRUE(same_points(points_of(r.drawing), {pt(10.0f, 40.0f, 'M'), pt(11.0f, 41.0f, 'L')}));
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), read_error_line), r.out.end());
+}
+
+// Every GEBCO header is followed by its first point group, whatever the count; a count below 1
+// draws nothing, so the curves after it are drawn from their own headers.
+TEST(contours1, GebcoCountBelowOneStillHasItsFirstPoint) {
+  struct case_ {
+    const char* what;
+    std::string file;
+    std::vector<want_pt> drawn;
+    int curves;
+  } const cases[] = {
+      {"count 0", "7 0\n40 10\n8 2\n41 11\n42 12\n",
+       {pt(11.0f, 41.0f, 'M'), pt(12.0f, 42.0f, 'L')}, 2},
+      {"count -3", "7 -3\n40 10\n8 1\n41 11\n", {pt(11.0f, 41.0f, 'M')}, 2},
+      {"count 0 last", "8 1\n41 11\n7 0\n40 10\n", {pt(11.0f, 41.0f, 'M')}, 2},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    line_run r;
+    r.run(3, c.file, -180.0f, 180.0f, -90.0f, 90.0f);
+    EXPECT_TRUE(same_points(points_of(r.drawing), c.drawn));
+    EXPECT_NE(std::find(r.out.begin(), r.out.end(),
+                        sfmt("(1x,a,1x,i6)", {"total nb of plotted curves = ", c.curves})),
+              r.out.end());
+  }
+  // A count-0 header at the end of the file still needs its point group.
+  line_run r;
+  r.run(3, "8 1\n41 11\n7 0\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), read_error_line), r.out.end());
 }
 
@@ -412,6 +475,36 @@ TEST(contours1, DegenerateGreatCircleSideIsReportedAndSkipped) {
   EXPECT_EQ(paths(r.drawing).size(), 1u);
 }
 
+// Opposite vertices have no one great circle between them either. In single precision the cross
+// product of a vertex with its antipode is a few 1e-7 instead of 0 (the unit vectors carry the
+// rounding of cos and sin), so the side must be reported, not drawn along an arbitrary half
+// circle. The pairs are antipodes by hand: (lon + 180 or - 180, -lat).
+TEST(contours1, AntipodalGreatCircleSideIsReportedAndSkipped) {
+  const char* const files[] = {
+      "2 1 0 10.0\n0 0\n180 0\n",
+      "2 1 0 10.0\n90 0\n-90 0\n",
+      "2 1 0 10.0\n37.3 12.1\n-142.7 -12.1\n",
+      "2 1 0 10.0\n-120.25 45.5\n59.75 -45.5\n",
+      "2 1 0 10.0\n10 89\n-170 -89\n",
+  };
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    line_run r;
+    r.run(6, file, -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
+    EXPECT_NE(std::find(r.out.begin(), r.out.end(), " INCONSISTENT POLYGON CONTOUR:"),
+              r.out.end());
+    EXPECT_NE(std::find(r.out.begin(), r.out.end(), " ==> SKIPPING THIS SIDE"), r.out.end());
+    EXPECT_TRUE(paths(r.drawing).empty());
+  }
+  // A short side is a side: 0.01 degree at latitude 60 draws its 2 points.
+  line_run r;
+  r.run(6, "2 1 0 10.0\n20 60\n20.01 60\n", -180.0f, 180.0f, -90.0f, 90.0f);
+  EXPECT_EQ(std::find(r.out.begin(), r.out.end(), " INCONSISTENT POLYGON CONTOUR:"), r.out.end());
+  const auto p = paths(r.drawing);
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].size(), 2u);
+}
+
 TEST(contours1, LongGreatCircleSideIsCutToTheBufferWithTheSamplingWarning) {
   // A side of 120 degrees at 10 points per degree asks for 1200 points: 1000 are drawn, from
   // one vertex to the other, after the running point's warning.
@@ -424,8 +517,83 @@ TEST(contours1, LongGreatCircleSideIsCutToTheBufferWithTheSamplingWarning) {
   EXPECT_EQ(points, 1001u);
   EXPECT_TRUE(same_points({p.front().front(), p.back().back()},
                           {pt(0.0f, 0.0f, 'M'), pt(120.0f, 0.0f, 'L')}));
-  const std::string o = r.con.output();
-  EXPECT_NE(o.find("===> WILL NOT PLOT ALL THE DATA"), std::string::npos);
+  // The warning names the count asked for, then the count kept.
+  const lines_t want = {" nb of points =    1200 > plot buffer size =    1000",
+                        " ===> reset nb of points =    1000", " ===> WILL NOT PLOT ALL THE DATA"};
+  auto at = std::find(r.out.begin(), r.out.end(), want.front());
+  ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
+  EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
+}
+
+// Vertex counts of a selection polygon against the 1000-point buffers. The cut is decided on
+// the count as read: nv + 1 for a closed polygon must not wrap in 32 bits (2147483647 + 1 would
+// turn negative and skip the cut), and the vertices read never pass the buffer. Straight sides
+// (side type 3) draw all kept vertices as one polyline, cut by the plot file into paths of at
+// most 501 points that share their ends.
+TEST(contours1, SelectionPolygonVertexCountsStayWithinTheBuffers) {
+  std::string many;
+  for (int j = 0; j < 1500; ++j) {
+    many += std::to_string(j % 100) + " " + std::to_string(j % 50) + "\n";
+  }
+  struct case_ {
+    const char* header;
+    const char* read_as;   // the warning's "to read" and "to plot" counts as shown (i6)
+    const char* plot_as;
+    const char* read_now;  // after "=> RESETTING TO:"; nullptr: no warning
+    const char* plot_now;
+    std::size_t points;    // points drawn
+  } const cases[] = {
+      {"2147483647 3 1 10", "******", "******", "   999", "  1000", 1000},
+      {"2147483647 3 0 10", "******", "******", "  1000", "  1000", 1000},
+      {"1000 3 1 10", "  1000", "  1001", "   999", "  1000", 1000},
+      {"1000 3 0 10", nullptr, nullptr, nullptr, nullptr, 1000},
+      {"-2147483648 3 1 10", nullptr, nullptr, nullptr, nullptr, 0},
+      {"0 3 1 10", nullptr, nullptr, nullptr, nullptr, 0},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.header);
+    line_run r;
+    r.run(6, std::string(c.header) + "\n" + many, -180.0f, 180.0f, -90.0f, 90.0f, "", false,
+          c.read_now != nullptr ? "\n" : "");
+    const auto has = [&r](const std::string& l) {
+      return std::find(r.out.begin(), r.out.end(), l) != r.out.end();
+    };
+    if (c.read_now != nullptr) {
+      const lines_t want = {std::string(" Number of vertices to read     = ") + c.read_as,
+                            std::string(" Number of vertices to plot     = ") + c.plot_as,
+                            " Max number of vertices to plot =   1000",
+                            " => RESETTING TO:",
+                            std::string(" Number of vertices to read     = ") + c.read_now,
+                            std::string(" Number of vertices to plot     = ") + c.plot_now};
+      auto at = std::find(r.out.begin(), r.out.end(), want.front());
+      ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
+      EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
+    } else {
+      EXPECT_FALSE(has(" => RESETTING TO:"));
+    }
+    const auto p = paths(r.drawing);
+    std::size_t points = 0;
+    for (const auto& q : p) points += q.size();
+    // Paths of the plot file share their end points: one point more per further path.
+    EXPECT_EQ(points - (p.empty() ? 0 : p.size() - 1), c.points);
+    EXPECT_TRUE(has(sfmt("(1x,a,1x,i6)", {"total nb of plotted curves = ", c.points ? 1 : 0})));
+    if (c.points != 0 && std::string(c.header).find(" 1 ") != std::string::npos) {
+      // Closed: the last point drawn is vertex 1 again.
+      EXPECT_EQ(p.front().front().substr(0, p.front().front().size() - 2),
+                p.back().back().substr(0, p.back().back().size() - 2));
+    }
+  }
+}
+
+// A count that does not fit 32 bits is a read error of the header, not a count that wraps.
+TEST(contours1, SelectionPolygonCountBeyondThirtyTwoBitsIsAReadError) {
+  line_run r;
+  r.run(6, "2147483648 3 1 10\n0 0\n1 1\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false,
+        "\n\n");
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(),
+                      " WHILE READING 1st LINE OF FILE lines.txt" + std::string(21, ' ')),
+            r.out.end());
+  EXPECT_TRUE(paths(r.drawing).empty());
 }
 
 TEST(contours1, AfterAPolygonHeaderTheMenuShowsItsPointsPerDegree) {
@@ -448,7 +616,11 @@ TEST(contours1, EarlyEndsAndEmptyCounts) {
   const case_ cases[] = {
       {"empty UTIG file", 1, "", false, 0},
       {"empty IGN file", 2, "", false, 0},
-      {"GEBCO count 0, then a curve", 3, "7 0\n8 1\n40 10\n", false, 2},
+      {"GEBCO count 0, its point group, then a curve", 3, "7 0\n40 10\n8 1\n41 11\n", false,
+       2},
+      // The largest 32-bit count: read point after point until the file ends inside the curve.
+      {"GEBCO count 2147483647 with two points", 3, "1 2147483647\n40 10\n41 11\n", true, 0,
+       "\n"},
       {"USGS file ending inside a curve", 4, "  40.00000       10.00000\n", false, 1},
       {"shoreline count 0 is skipped", 5,
        shore_header(1, 0, 0.0f, 1.0f, 0.0f, 1.0f) + shore_header(2, 1, 0.0f, 1.0f, 0.0f, 1.0f) +
@@ -484,6 +656,42 @@ TEST(contours1, EarlyEndsAndEmptyCounts) {
             v.out.end());
 }
 
+// A file name holding control bytes (ESC, BEL) is shown with "?" for each in the layer's own
+// lines, so that it cannot drive the terminal; the file itself is opened by its real name.
+TEST(contours1, ControlBytesOfTheFileNameAreNotEchoed) {
+  const std::string name = std::string("li\x1b[2Jn\x07" "es.txt");
+  const std::string shown = "li?[2Jn?es.txt" + std::string(16, ' ');
+  struct case_ {
+    const char* what;
+    int type;
+    std::string file;
+    lines_t want;
+    const char* returns;
+  } const cases[] = {
+      {"normal closing", 4, "  40.00000       10.00000\n", {" input file " + shown + " closed"},
+       ""},
+      {"read-error closing", 3, "5 2\n40 10\n",
+       {" WHILE READING FILE " + shown, " input file " + shown + " closed"}, "\n"},
+      {"polygon header", 6, "", {" WHILE READING 1st LINE OF FILE " + shown}, "\n\n"},
+      {"polygon vertex", 6, "3 3 0 10.0\n0 0\n", {" IN FILE " + shown}, "\n\n"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    line_run r;
+    r.name = name;
+    r.run(c.type, c.file, -180.0f, 180.0f, -90.0f, 90.0f, "", false, c.returns);
+    for (const std::string& w : c.want) {
+      EXPECT_NE(std::find(r.out.begin(), r.out.end(), w), r.out.end()) << w;
+    }
+    // No line of the layer's own output holds a control byte.
+    for (const std::string& l : r.out) {
+      if (l.find("closed") != std::string::npos || l.find("FILE") != std::string::npos) {
+        EXPECT_EQ(l.find_first_of("\x1b\x07"), std::string::npos) << l;
+      }
+    }
+  }
+}
+
 TEST(contours1, ShorePolygonWithWestBeyondEastIsWarnedAndKept) {
   const std::string file = shore_header(4, 2, 10.0f, 5.0f, 0.0f, 1.0f) + "6 0\n7 1\n";
   line_run r;
@@ -505,12 +713,30 @@ TEST(contours1, ShorePolygonWithWestBeyondEastIsWarnedAndKept) {
   EXPECT_TRUE(same_points(points_of(r.drawing), {pt(6.0f, 0.0f, 'M'), pt(7.0f, 1.0f, 'L')}));
 }
 
-TEST(side_point_count, TruncatedAtLeastTwoAndBeyondTheBufferByOne) {
+// The count asked for, before the running point cuts it to its buffer: the single-precision
+// product k a truncated, at least 2. By hand in single precision: k = 1800 / 3.14159274 =
+// 572.957764; 1.05 degrees is 0.0183259 rad, k a = 10.4999 -> 10; 120 degrees is 2.09439516 rad,
+// k a rounds to 1200.0 exactly (in double it would be 1199.99997 and truncate to 1199).
+TEST(side_point_count, TruncatedAtLeastTwoAndNotCutToTheBuffer) {
   const float k = 180.0f * 10.0f / 3.14159274f;  // 10 points per degree
-  EXPECT_EQ(side_point_count(k, 1.05f * 3.14159274f / 180.0f), 10);
-  EXPECT_EQ(side_point_count(k, 0.1f * 3.14159274f / 180.0f), 2);
-  EXPECT_EQ(side_point_count(k, 120.0f * 3.14159274f / 180.0f), 1001);
-  EXPECT_EQ(side_point_count(k, std::nanf("")), 2);
+  struct case_ {
+    float a;
+    int32_t n;
+  } const cases[] = {
+      {1.05f * 3.14159274f / 180.0f, 10},
+      {0.1f * 3.14159274f / 180.0f, 2},
+      {0.0f, 2},
+      {120.0f * 3.14159274f / 180.0f, 1200},
+      {3.14159274f, 1800},
+      {-1.0f, 2},
+      {std::nanf(""), 2},
+      {1e10f, INT32_MAX},  // beyond 32 bits: held at the largest count, not wrapped
+      {std::numeric_limits<float>::infinity(), INT32_MAX},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.a);
+    EXPECT_EQ(side_point_count(k, c.a), c.n);
+  }
 }
 
 }  // namespace
@@ -550,6 +776,18 @@ TEST(contours1, WorldCoastClippedToARegionDrawsOnlyItsSegments) {
     }
   }
   EXPECT_GT(segments, 10u);
+}
+
+TEST(contours1, WorldCoastOverAWholeTurnOfLongitude) {
+  // A grid of -30..330 by -80..80 as the map hands it over after the round trip through radians
+  // (330 -> 329.999969, +-80 -> +-79.9999924): the window is the whole turn, so a polygon is
+  // skipped only for its latitudes. Counted independently from the headers (a short awk script
+  // on columns 54-63 and 64-73): 2159 of 2187 polygons reach into -80..80.
+  line_run r;
+  r.run(5, world_file(), -30.0f, 329.999969f, -79.9999924f, 79.9999924f);
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =    2159"),
+            r.out.end());
+  EXPECT_GE(paths(r.drawing).size(), 2000u);
 }
 
 TEST(contours1, WorldCoastUnclippedDrawsEveryPolygon) {
