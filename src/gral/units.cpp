@@ -362,6 +362,23 @@ void wline(int32_t unit, std::string_view text) {
   if (u->wbuf.size() >= write_block) u->drain();
 }
 
+void wlines(int32_t unit, std::string_view records) {
+  if (is_console(unit)) {
+    con_out->write(records.data(), static_cast<std::streamsize>(records.size()));
+    if (!*con_out) console_lost();
+    return;
+  }
+  file_unit* u = find_unit(unit);
+  if (u == nullptr) return;
+  if (!u->start_writing()) {
+    u->failed = true;
+    return;
+  }
+  u->wbuf.append(records);
+  u->out.given += static_cast<int64_t>(records.size());
+  if (u->wbuf.size() >= write_block) u->drain();
+}
+
 int rline(int32_t unit, std::string& line, read_kind kind) {
   if (is_console(unit)) return read_console(line, kind);
   line.clear();
