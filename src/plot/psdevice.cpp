@@ -1,8 +1,10 @@
 #include "plot/psdevice.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -135,12 +137,43 @@ decade_steps find_decade_steps() {
 
 const decade_steps decade_step = find_decade_steps();
 
-// single_lg(t) for t from 1 up to 1e5 and a little more.
-int decimal_exponent(float t) {
-  if (!decade_step.single) return single_lg(t);
-  const float* at = decade_step.at;
-  return (t >= at[0]) + (t >= at[1]) + (t >= at[2]) + (t >= at[3]) + (t >= at[4]);
+// The steps by binary exponent: each binade [2**e, 2**(e+1)) holds at most one power of ten and
+// so at most one step; single_lg(t) is the binade's count below it, plus one from its step on.
+// One comparison per number instead of five.
+struct binade_steps {
+  int8_t below[256] = {};
+  float step[256] = {};
+};
+
+binade_steps find_binade_steps() {
+  binade_steps b;
+  for (int e = 0; e < 256; ++e) {
+    const float low = std::ldexp(1.0f, e - 127);  // 0 and infinity at the ends: no step there
+    const float high = std::ldexp(1.0f, e - 126);
+    b.step[e] = std::numeric_limits<float>::infinity();
+    for (float at : decade_step.at) {
+      if (at <= low) ++b.below[e];
+      if (at > low && at < high) b.step[e] = at;
+    }
+  }
+  return b;
 }
+
+const binade_steps binade_step = find_binade_steps();
+
+// single_lg(t) for t from 1 up to 1e5 and a little more (0 below 1).
+int decimal_exponent(float t) {
+  if (!decade_step.single) return t < 1.0f ? 0 : single_lg(t);
+  const auto e = std::bit_cast<uint32_t>(t) >> 23;  // t is not negative: the biased exponent
+  return binade_step.below[e] + (t >= binade_step.step[e]);
+}
+
+// The integer hundredths r whose text has d digits before the point (d = 1..7): from
+// first_hundredths[d] for span_hundredths[d] values.
+constexpr uint32_t first_hundredths[8] = {0, 0, 1000, 10000, 100000, 1000000, 10000000,
+                                          100000000};
+constexpr uint32_t span_hundredths[8] = {0, 1000, 9000, 90000, 900000, 9000000, 90000000,
+                                         900000000};
 
 // The general conversion, for what the integer path does not take.
 int ps_number_general(float v, char* out) {
@@ -172,12 +205,12 @@ int ps_number_chars(float v, char* out) {
   // Truncation is the floor here: the product is not negative.
   const auto q = static_cast<uint32_t>(static_cast<double>(a) * 1000.0);
   const uint32_t r = (q + 5u) / 10u;
-  // At least one digit before the point: the field always has a column for it here.
-  const int digits = 1 + (r >= 1000u) + (r >= 10000u) + (r >= 100000u) + (r >= 1000000u) +
-                     (r >= 10000000u);
-  // A rounding that carries into a new digit, or a width the single-precision logarithm widened
-  // (a value just below a power of ten): the general conversion decides.
-  if (sign + digits + 3 != w) return ps_number_general(v, out);
+  // The digits before the point that fill the field (at least one: the field always has a
+  // column for the 0 here). A rounding that carries into a new digit, or a width the
+  // single-precision logarithm widened (a value just below a power of ten), has another count:
+  // the general conversion decides those.
+  const int digits = w - 3 - sign;
+  if (r - first_hundredths[digits] >= span_hundredths[digits]) return ps_number_general(v, out);
   char* p = out + w - 2;
   std::memcpy(p, digit_pairs + 2 * (r % 100u), 2);
   *--p = '.';
