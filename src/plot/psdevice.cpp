@@ -247,16 +247,37 @@ void point_line(float x, float y, ps_op op) {
   ps_line(std::string_view(buf, static_cast<std::size_t>(n)));
 }
 
+// An operator word in a block of 16 bytes: copied whole, in one move, and cut to its length.
+struct word_block {
+  char text[16] = {};
+  int len = 0;
+};
+
+word_block padded_word(std::string_view word) {
+  word_block b;
+  std::memcpy(b.text, word.data(), word.size() < 16 ? word.size() : 16);
+  b.len = static_cast<int>(word.size());
+  return b;
+}
+
 // Line-to records gathered and handed to the unit together: one hand-over per record costs
 // more than writing the record. Whole records only, in their order; a run of points is
 // gathered only while nothing else is written to the file, and handed over before anything
 // else is.
 class point_block {
  public:
-  void add(float x, float y, std::string_view word) {
+  void add(float x, float y, const word_block& word) {
+    // A record takes at most 10 + 1 + 10 + 1 + 16 characters (the word's whole block) + 1.
     if (n_ > static_cast<int>(sizeof buf_) - 64) flush();
-    n_ += point_chars(x, y, word, buf_ + n_);
-    buf_[n_++] = '\n';
+    char* p = buf_ + n_;
+    int n = ps_number_chars(x, p);
+    p[n++] = ' ';
+    n += ps_number_chars(y, p + n);
+    p[n++] = ' ';
+    std::memcpy(p + n, word.text, sizeof word.text);
+    n += word.len;
+    p[n++] = '\n';
+    n_ += n;
   }
   void flush() {
     if (n_ == 0) return;
@@ -353,7 +374,7 @@ void pslineto(float* x, float* y, int32_t n) {
   if (!psparams.lpspath && !path_broken) {
     setup_warning(pslineto_id, {"Path begins with Draw instead of Move"});
   }
-  const std::string_view word = ps_word(ps_op::line_to);
+  const word_block word = padded_word(ps_word(ps_op::line_to));
   for (int32_t i = 0; i < n; ++i) {
     if (!path_broken && writable(x[i]) && writable(y[i])) {
       line_tos.add(x[i], y[i], word);
