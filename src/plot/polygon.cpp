@@ -82,8 +82,8 @@ void depolygon(float* x, float* y, int32_t n) {
     if (plt2blk.lcolorplot != 0) {
       const int32_t k = plt2blk.fillcolor;
       const auto idx = static_cast<std::size_t>(k >= 0 && k <= max_colors ? k : 1);
-      ps_line(colour_fill_line(plt2blk.red[idx], plt2blk.green[idx], plt2blk.blue[idx],
-                               compressed));
+      ps_line(
+          colour_fill_line(plt2blk.red[idx], plt2blk.green[idx], plt2blk.blue[idx], compressed));
     } else {
       ps_line(fmt_f(0.5f, 6, 3) + (compressed ? " stg fill gr" : " setgray fill grestore"));
     }

@@ -170,10 +170,9 @@ int decimal_exponent(float t) {
 
 // The integer hundredths r whose text has d digits before the point (d = 1..7): from
 // first_hundredths[d] for span_hundredths[d] values.
-constexpr uint32_t first_hundredths[8] = {0, 0, 1000, 10000, 100000, 1000000, 10000000,
-                                          100000000};
-constexpr uint32_t span_hundredths[8] = {0, 1000, 9000, 90000, 900000, 9000000, 90000000,
-                                         900000000};
+constexpr uint32_t first_hundredths[8] = {0, 0, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+constexpr uint32_t span_hundredths[8] = {0,      1000,    9000,     90000,
+                                         900000, 9000000, 90000000, 900000000};
 
 // The general conversion, for what the integer path does not take.
 int ps_number_general(float v, char* out) {

@@ -208,7 +208,7 @@ TEST_F(psdevice, a_long_line_to_run_keeps_its_order_around_clamped_and_dropped_p
     xs[k] = static_cast<float>(k + 1);
     ys[k] = static_cast<float>(n - k);
   }
-  xs[1200] = 2e9f;                                      // clamped to 9.9e7, drawn
+  xs[1200] = 2e9f;                                     // clamped to 9.9e7, drawn
   ys[2500] = std::numeric_limits<float>::quiet_NaN();  // dropped: the path breaks
   pslineto(xs.data(), ys.data(), n);
   psstrokepath();
