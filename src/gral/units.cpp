@@ -164,10 +164,19 @@ std::map<int32_t, std::unique_ptr<file_unit>>& units() {
   return table;
 }
 
+// The unit found last: a writer asks for the same unit once per record (the plot file for
+// every point). Forgotten when its unit is closed.
+int32_t last_unit = 0;
+file_unit* last_found = nullptr;
+
 file_unit* find_unit(int32_t unit) {
+  if (last_found != nullptr && last_unit == unit) return last_found;
   auto& t = units();
   auto it = t.find(unit);
-  return it == t.end() ? nullptr : it->second.get();
+  if (it == t.end()) return nullptr;
+  last_unit = unit;
+  last_found = it->second.get();
+  return last_found;
 }
 
 void strip_cr(std::string& line) {
@@ -318,6 +327,7 @@ int unit_close(int32_t unit) {
   if (u->dir == direction::writing) u->drain();
   u->drop_stream();
   const bool failed = u->failed;
+  if (last_found == u) last_found = nullptr;
   units().erase(unit);
   return failed ? 1 : 0;
 }
@@ -359,6 +369,23 @@ void wline(int32_t unit, std::string_view text) {
   u->wbuf.append(text);
   u->wbuf.push_back('\n');
   u->out.given += static_cast<int64_t>(text.size()) + 1;
+  if (u->wbuf.size() >= write_block) u->drain();
+}
+
+void wlines(int32_t unit, std::string_view records) {
+  if (is_console(unit)) {
+    con_out->write(records.data(), static_cast<std::streamsize>(records.size()));
+    if (!*con_out) console_lost();
+    return;
+  }
+  file_unit* u = find_unit(unit);
+  if (u == nullptr) return;
+  if (!u->start_writing()) {
+    u->failed = true;
+    return;
+  }
+  u->wbuf.append(records);
+  u->out.given += static_cast<int64_t>(records.size());
   if (u->wbuf.size() >= write_block) u->drain();
 }
 

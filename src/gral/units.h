@@ -63,6 +63,9 @@ void unit_close_all();  // end of a run: flush and close every file unit
 
 // Writes one record (the text and '\n'). Units 5/6 are the console output.
 void wline(int32_t unit, std::string_view text);
+// Writes whole records gathered by the caller: the text as it is, each record already ending in
+// '\n'. For a writer that makes many short records at once (the plot file's points).
+void wlines(int32_t unit, std::string_view records);
 
 // Reads one record (without its line end) into line. Returns read_ok, read_error or read_eof.
 // For read_kind::answer the unit is normally iocom.isiu; the console output is flushed first.

@@ -18,6 +18,27 @@ namespace {
 
 constexpr routine_id uspolygon_id{"uspolygon  ", " 3.1", "16-03-2009"};
 
+// The colour fill line made last, and what it was made from: a sheet fills thousands of
+// quadrants in one colour, and editing three numbers costs more than the rest of the polygon.
+struct fill_line_memo {
+  float rgb[3] = {-1.0f, -1.0f, -1.0f};
+  bool compressed = false;
+  std::string line;
+};
+
+const std::string& colour_fill_line(float r, float g, float b, bool compressed) {
+  static fill_line_memo memo;
+  // A NaN never compares equal: such a line is made anew each time, as before.
+  if (memo.line.empty() || memo.rgb[0] != r || memo.rgb[1] != g || memo.rgb[2] != b ||
+      memo.compressed != compressed) {
+    std::string fill;
+    for (float c : {r, g, b}) fill += fmt_f(c / 100.0f, 6, 3) + " ";
+    fill += compressed ? "setrgbcolor fill gr" : "setrgbcolor fill grestore";
+    memo = {{r, g, b}, compressed, std::move(fill)};
+  }
+  return memo.line;
+}
+
 }  // namespace
 
 void uspolygon(const float* x, const float* y, int32_t n) {
@@ -57,19 +78,15 @@ void depolygon(float* x, float* y, int32_t n) {
     ps_line(compressed ? "cp" : "closepath");
   } else {
     ps_line(compressed ? "cp gs" : "closepath gsave");
-    std::string fill;
+    // Set inside the saved graphics state: the colour in force stays the line colour.
     if (plt2blk.lcolorplot != 0) {
       const int32_t k = plt2blk.fillcolor;
       const auto idx = static_cast<std::size_t>(k >= 0 && k <= max_colors ? k : 1);
-      for (float c : {plt2blk.red[idx], plt2blk.green[idx], plt2blk.blue[idx]}) {
-        fill += fmt_f(c / 100.0f, 6, 3) + " ";
-      }
-      fill += compressed ? "setrgbcolor fill gr" : "setrgbcolor fill grestore";
+      ps_line(
+          colour_fill_line(plt2blk.red[idx], plt2blk.green[idx], plt2blk.blue[idx], compressed));
     } else {
-      fill = fmt_f(0.5f, 6, 3) + (compressed ? " stg fill gr" : " setgray fill grestore");
+      ps_line(fmt_f(0.5f, 6, 3) + (compressed ? " stg fill gr" : " setgray fill grestore"));
     }
-    // Set inside the saved graphics state: the colour in force stays the line colour.
-    ps_line(fill);
   }
   psstrokepath();
 }

@@ -1,7 +1,10 @@
 #include "plot/psdevice.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -90,79 +93,206 @@ bool clamp_point(const routine_id& id, float& x, float& y) {
   return xok && yok;
 }
 
+// Digit pairs "00".."99", two decimal digits at a time.
+constexpr char digit_pairs[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// real2charf1's integer-part digits less one: int(0.4342945 * ln t), the logarithm and the
+// product each rounded to a float.
+int single_lg(float t) { return static_cast<int>(0.4342945f * std::log(t)); }
+
+// Where single_lg steps from j - 1 to j, for j = 1..5 (t from 1 up). Away from a power of ten it
+// is the number of powers of ten (10 to 1e5) not above t: the logarithm (within an ulp or so),
+// the product and the constant (2.3e-8 relative) together stray from log10(t) by about 1e-6,
+// and a relative 1e-4 from a power is 4.3e-5 away in log10. Within that band every float is
+// tried once, and the first one at which single_lg reaches j is the step; the table holds only
+// if single_lg steps once there, which the library's logarithm may in principle not do.
+struct decade_steps {
+  float at[5] = {};
+  bool single = true;  // every band has one step: the table gives single_lg exactly
+};
+
+decade_steps find_decade_steps() {
+  decade_steps d;
+  float p = 1.0f;
+  for (int j = 1; j <= 5; ++j) {
+    p = p * 10.0f;
+    const float first = p * (1.0f - 1e-4f);
+    const float last = p * (1.0f + 1e-4f);
+    float step = last;
+    bool reached = false;
+    for (float t = first; t <= last; t = std::nextafter(t, last + 1.0f)) {
+      const bool up = single_lg(t) >= j;
+      if (up && !reached) step = t;
+      if (!up && reached) d.single = false;
+      reached = reached || up;
+    }
+    if (single_lg(first) != j - 1 || single_lg(last) != j) d.single = false;
+    d.at[j - 1] = step;
+  }
+  return d;
+}
+
+const decade_steps decade_step = find_decade_steps();
+
+// The steps by binary exponent: each binade [2**e, 2**(e+1)) holds at most one power of ten and
+// so at most one step; single_lg(t) is the binade's count below it, plus one from its step on.
+// One comparison per number instead of five.
+struct binade_steps {
+  int8_t below[256] = {};
+  float step[256] = {};
+};
+
+binade_steps find_binade_steps() {
+  binade_steps b;
+  for (int e = 0; e < 256; ++e) {
+    const float low = std::ldexp(1.0f, e - 127);  // 0 and infinity at the ends: no step there
+    const float high = std::ldexp(1.0f, e - 126);
+    b.step[e] = std::numeric_limits<float>::infinity();
+    for (float at : decade_step.at) {
+      if (at <= low) ++b.below[e];
+      if (at > low && at < high) b.step[e] = at;
+    }
+  }
+  return b;
+}
+
+const binade_steps binade_step = find_binade_steps();
+
+// single_lg(t) for t from 1 up to 1e5 and a little more (0 below 1).
+int decimal_exponent(float t) {
+  if (!decade_step.single) return t < 1.0f ? 0 : single_lg(t);
+  const auto e = std::bit_cast<uint32_t>(t) >> 23;  // t is not negative: the biased exponent
+  return binade_step.below[e] + (t >= binade_step.step[e]);
+}
+
+// The integer hundredths r whose text has d digits before the point (d = 1..7): from
+// first_hundredths[d] for span_hundredths[d] values.
+constexpr uint32_t first_hundredths[8] = {0, 0, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+constexpr uint32_t span_hundredths[8] = {0,      1000,    9000,     90000,
+                                         900000, 9000000, 90000000, 900000000};
+
+// The general conversion, for what the integer path does not take.
+int ps_number_general(float v, char* out) {
+  std::span<char> text(out, 10);
+  int32_t n = 0;
+  real2charf1(text, n, 2, 10, v);
+  return n;
+}
+
 // The text of ps_number into out (16 characters at least); returns its length. Page
 // coordinates below 1e5 points take an integer path that gives the very characters of
 // real2charf1 with 2 decimals and at most 10 columns: the F field of the width real2charf1 picks
 // from the magnitude, holding the exact value cut after 8 significant digits and rounded half up
 // at the second decimal. Below 1e5 the 8 digits reach past the third decimal, so the rounding
-// sees the exact third decimal: floor(1000 |v|) (exact in double) + 5, divided by 10. The
-// plot file's hot path: no allocation, no stream, no locale.
+// sees the exact third decimal: floor(1000 |v|) (exact in double, below 2**32) + 5, divided by
+// 10. The plot file's hot path: no allocation, no stream, no locale, no logarithm.
 int ps_number_chars(float v, char* out) {
   const float a = std::fabs(v);
-  if (!(a < 1e5f)) {
-    std::span<char> text(out, 10);
-    int32_t n = 0;
-    real2charf1(text, n, 2, 10, v);
-    return n;
-  }
-  // The width, by real2charf1's own rule for 2 decimals.
+  if (!(a < 1e5f)) return ps_number_general(v, out);
+  // The width by real2charf1's rule for 2 decimals (h = 1/100 and its margin, in single
+  // precision): 1 + lg(hi) + 3 for a value from 1 up, 1 + lg(|lo|) + 4 for one from -1 down,
+  // else 4 or, negative, 5. Rounding is symmetric, so |lo| of a negative value is the hi of its
+  // magnitude, a + eps; below 1 that has no decimal exponent, so one expression serves all. A
+  // negative zero is not negative there and is written without a sign.
   const float h = 1.0f / 100.0f;
   const float eps = h + 1e-7f;
-  const float lo = v - eps;
-  const float hi = v + eps;
-  auto lg = [](float t) { return static_cast<int>(0.4342945f * std::log(t)); };
-  int w = 0;
-  if (hi <= -1.0f) {
-    w = 1 + lg(std::fabs(lo)) + 2 + 2;
-  } else if (v < 0.0f) {
-    w = 5;
-  } else if (lo < 1.0f) {
-    w = 4;
+  const int sign = v < 0.0f ? 1 : 0;
+  const int w = 4 + sign + decimal_exponent(a + eps);
+  // Truncation is the floor here: the product is not negative.
+  const auto q = static_cast<uint32_t>(static_cast<double>(a) * 1000.0);
+  const uint32_t r = (q + 5u) / 10u;
+  // The digits before the point that fill the field (at least one: the field always has a
+  // column for the 0 here). A rounding that carries into a new digit, or a width the
+  // single-precision logarithm widened (a value just below a power of ten), has another count:
+  // the general conversion decides those.
+  const int digits = w - 3 - sign;
+  if (r - first_hundredths[digits] >= span_hundredths[digits]) return ps_number_general(v, out);
+  char* p = out + w - 2;
+  std::memcpy(p, digit_pairs + 2 * (r % 100u), 2);
+  *--p = '.';
+  uint32_t ip = r / 100u;
+  while (ip >= 100u) {
+    p -= 2;
+    std::memcpy(p, digit_pairs + 2 * (ip % 100u), 2);
+    ip /= 100u;
+  }
+  if (ip >= 10u) {
+    p -= 2;
+    std::memcpy(p, digit_pairs + 2 * ip, 2);
   } else {
-    w = 1 + lg(hi) + 2 + 1;
+    *--p = static_cast<char>('0' + ip);
   }
-  const auto q = static_cast<int64_t>(std::floor(static_cast<double>(a) * 1000.0));
-  const int64_t r = (q + 5) / 10;
-  int64_t ip = r / 100;
-  const int fp = static_cast<int>(r % 100);
-  char body[16];
-  int n = 0;
-  if (v < 0.0f) body[n++] = '-';
-  if (ip != 0 || n + 2 + 2 <= w) {
-    char rev[8];
-    int k = 0;
-    do {
-      rev[k++] = static_cast<char>('0' + ip % 10);
-      ip /= 10;
-    } while (ip != 0);
-    while (k > 0) body[n++] = rev[--k];
-  }
-  body[n++] = '.';
-  body[n++] = static_cast<char>('0' + fp / 10);
-  body[n++] = static_cast<char>('0' + fp % 10);
-  if (n > w || w > 10) {
-    // Not the field real2charf1 would fill: let it decide.
-    std::span<char> text(out, 10);
-    int32_t m = 0;
-    real2charf1(text, m, 2, 10, v);
-    return m;
-  }
-  const int pad = w - n;
-  for (int i = 0; i < pad; ++i) out[i] = ' ';
-  for (int i = 0; i < n; ++i) out[pad + i] = body[i];
+  if (sign != 0) *--p = '-';
   return w;
+}
+
+// A point record without its line end: x, y and the operator word, one blank between them;
+// out holds 48 characters at least. Returns the length.
+int point_chars(float x, float y, std::string_view word, char* out) {
+  int n = ps_number_chars(x, out);
+  out[n++] = ' ';
+  n += ps_number_chars(y, out + n);
+  out[n++] = ' ';
+  std::memcpy(out + n, word.data(), word.size());
+  return n + static_cast<int>(word.size());
 }
 
 void point_line(float x, float y, ps_op op) {
   char buf[48];
-  int n = ps_number_chars(x, buf);
-  buf[n++] = ' ';
-  n += ps_number_chars(y, buf + n);
-  buf[n++] = ' ';
-  const std::string_view word = ps_word(op);
-  for (char c : word) buf[n++] = c;
+  const int n = point_chars(x, y, ps_word(op), buf);
   ps_line(std::string_view(buf, static_cast<std::size_t>(n)));
 }
+
+// An operator word in a block of 16 bytes: copied whole, in one move, and cut to its length.
+struct word_block {
+  char text[16] = {};
+  int len = 0;
+};
+
+word_block padded_word(std::string_view word) {
+  word_block b;
+  std::memcpy(b.text, word.data(), word.size() < 16 ? word.size() : 16);
+  b.len = static_cast<int>(word.size());
+  return b;
+}
+
+// Line-to records gathered and handed to the unit together: one hand-over per record costs
+// more than writing the record. Whole records only, in their order; a run of points is
+// gathered only while nothing else is written to the file, and handed over before anything
+// else is.
+class point_block {
+ public:
+  void add(float x, float y, const word_block& word) {
+    // A record takes at most 10 + 1 + 10 + 1 + 16 characters (the word's whole block) + 1.
+    if (n_ > static_cast<int>(sizeof buf_) - 64) flush();
+    char* p = buf_ + n_;
+    int n = ps_number_chars(x, p);
+    p[n++] = ' ';
+    n += ps_number_chars(y, p + n);
+    p[n++] = ' ';
+    std::memcpy(p + n, word.text, sizeof word.text);
+    n += word.len;
+    p[n++] = '\n';
+    n_ += n;
+  }
+  void flush() {
+    if (n_ == 0) return;
+    wlines(psparams.ipsunit, std::string_view(buf_, static_cast<std::size_t>(n_)));
+    n_ = 0;
+  }
+
+ private:
+  char buf_[16384];
+  int n_ = 0;
+};
+
+point_block line_tos;
+
+// Inside the page's range: neither clamped nor dropped. A NaN is neither above nor below.
+inline bool writable(float v) { return v <= ps_coord_max && v >= -ps_coord_max; }
 
 void start_path(float x, float y) {
   const std::string_view np = ps_word(ps_op::path_start);
@@ -243,7 +373,15 @@ void pslineto(float* x, float* y, int32_t n) {
   if (!psparams.lpspath && !path_broken) {
     setup_warning(pslineto_id, {"Path begins with Draw instead of Move"});
   }
+  const word_block word = padded_word(ps_word(ps_op::line_to));
   for (int32_t i = 0; i < n; ++i) {
+    if (!path_broken && writable(x[i]) && writable(y[i])) {
+      line_tos.add(x[i], y[i], word);
+      continue;
+    }
+    // A point to clamp or drop, or the new path after a dropped one: the gathered records go
+    // first, so that the file keeps the order of the points.
+    line_tos.flush();
     if (!clamp_point(pslineto_id, x[i], y[i])) {
       psstrokepath();
       path_broken = true;
@@ -255,6 +393,7 @@ void pslineto(float* x, float* y, int32_t n) {
       point_line(x[i], y[i], ps_op::line_to);
     }
   }
+  line_tos.flush();
 }
 
 void psstrokepath() {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "support/console.h"
 
@@ -27,6 +29,26 @@ TEST(unit_output, counts_what_was_given_and_what_reached_the_file) {
   EXPECT_EQ(unit_output(31).given, 0);  // closed
   EXPECT_EQ(unit_output(31).reached, 0);
   EXPECT_EQ(unit_output(6).given, 0);  // the console has no count
+}
+
+// Records gathered by the caller go out as given, in their place among single records, and
+// count like them; a block of them past the unit's 1 MiB buffer is handed to the system at once.
+TEST(unit_output, gathered_records_are_written_as_given) {
+  test_dir dir;
+  ASSERT_EQ(unit_open(31, "out.txt", open_status::new_file), 0);
+  wline(31, "first");
+  wlines(31, "a b\nc\n");
+  wline(31, "last");
+  EXPECT_EQ(unit_output(31).given, 6 + 6 + 5);
+  EXPECT_EQ(unit_close(31), 0);
+  EXPECT_EQ(read_file("out.txt"), "first\na b\nc\nlast\n");
+
+  ASSERT_EQ(unit_open(31, "big.txt", open_status::new_file), 0);
+  const std::string block(std::size_t{1} << 20, '\n');
+  wlines(31, block);
+  EXPECT_EQ(unit_output(31).reached, static_cast<int64_t>(block.size()));  // before any flush
+  EXPECT_EQ(unit_close(31), 0);
+  EXPECT_EQ(std::filesystem::file_size("big.txt"), block.size());
 }
 
 TEST(unit_output, a_refused_block_does_not_count_as_reached) {

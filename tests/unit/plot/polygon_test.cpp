@@ -106,6 +106,40 @@ TEST(uspolygon, LongPolygonsAreDrawnInChunks) {
   }
 }
 
+// Each fill writes the colour in force at that moment: another entry, an entry whose
+// components changed in between, and back to the first (components in percent, written as
+// fractions with 3 decimals in 6 columns).
+TEST(depolygon, EachFillTakesTheColourInForce) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("fills.ps", "  F   1 P    2");
+  int32_t style = 1;
+  sfillstyle(style, 1);
+  auto fill_with = [](int32_t k, float r, float g, float b) {
+    plt2blk.red[static_cast<std::size_t>(k)] = r;
+    plt2blk.green[static_cast<std::size_t>(k)] = g;
+    plt2blk.blue[static_cast<std::size_t>(k)] = b;
+    plt2blk.fillcolor = k;
+    uspolygon(tx, ty, 3);
+  };
+  fill_with(8, 80.0f, 80.0f, 80.0f);
+  fill_with(9, 10.0f, 20.0f, 30.0f);
+  fill_with(9, 10.0f, 20.0f, 35.0f);
+  fill_with(8, 80.0f, 80.0f, 80.0f);
+  con.add_input("\n");
+  close_test_plot();
+  lines_t fills;
+  for (const std::string& l : drawing_lines("fills.ps")) {
+    if (l.find("fill") != std::string::npos) fills.push_back(l);
+  }
+  EXPECT_EQ(fills, (lines_t{" 0.800  0.800  0.800 setrgbcolor fill grestore",
+                            " 0.100  0.200  0.300 setrgbcolor fill grestore",
+                            " 0.100  0.200  0.350 setrgbcolor fill grestore",
+                            " 0.800  0.800  0.800 setrgbcolor fill grestore"}));
+  EXPECT_EQ(gs_errors("fills.ps"), "");
+}
+
 TEST(uspolygon, NoVertexReportsOnce) {
   test_dir dir;
   console_capture con("\n");

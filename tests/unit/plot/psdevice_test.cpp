@@ -195,6 +195,39 @@ TEST_F(psdevice, an_infinite_coordinate_is_clamped) {
   }
 }
 
+// A long run of line-tos is written as one block of records per call: a point to clamp or
+// drop in it must still come out in its place, and a run longer than the block in order.
+TEST_F(psdevice, a_long_line_to_run_keeps_its_order_around_clamped_and_dropped_points) {
+  plot_stream ps(2);
+  con.add_input("\n\n");
+  float x0 = 0.0f, y0 = 0.0f;
+  psmoveto(x0, y0, 1);
+  constexpr int n = 3000;  // about 45 kB of records
+  std::vector<float> xs(n), ys(n);
+  for (int k = 0; k < n; ++k) {
+    xs[k] = static_cast<float>(k + 1);
+    ys[k] = static_cast<float>(n - k);
+  }
+  xs[1200] = 2e9f;                                     // clamped to 9.9e7, drawn
+  ys[2500] = std::numeric_limits<float>::quiet_NaN();  // dropped: the path breaks
+  pslineto(xs.data(), ys.data(), n);
+  psstrokepath();
+  // Whole numbers are written with ".00"; 9.9e7 needs 9 characters and takes 0 decimals in a
+  // field of 10 (real2charf1: 1 + 7 integer digits + 2 decimals + 1 would make 11).
+  auto text = [](int v) { return std::to_string(v) + ".00"; };
+  lines_t want = {"newpath", "0.00 0.00 moveto"};
+  for (int k = 0; k < n; ++k) {
+    if (k == 2500) {
+      want.insert(want.end(), {"stroke", "newpath"});
+      continue;
+    }
+    const std::string x = k == 1200 ? " 99000000." : text(k + 1);
+    want.push_back(x + " " + text(n - k) + (k == 2501 ? " moveto" : " lineto"));
+  }
+  want.push_back("stroke");
+  EXPECT_EQ(ps.lines(), want);
+}
+
 TEST_F(psdevice, a_dropped_move_starts_the_path_at_the_next_point) {
   plot_stream ps(2);
   con.add_input("\n");
@@ -293,6 +326,34 @@ TEST(ps_number, SameTextAsTheGeneralConversion) {
     const float scale = (k % 4 == 0) ? 2.0f : (k % 4 == 1) ? 50.0f : (k % 4 == 2) ? 1200.0f : 2e5f;
     v.push_back((u - 0.5f) * scale);
     v.push_back(std::nextafter(std::round(v.back() * 200.0f) / 200.0f, 0.0f));  // halves
+  }
+  // The field's width changes where hi = v + (0.01 + 1e-7) or, below -1, |v - (0.01 + 1e-7)|
+  // reaches a power of ten in real2charf1's single-precision logarithm, and the text gains a
+  // digit where the rounding carries (v near 10**k - 0.005): every float from 10**k - 0.0201
+  // to a relative 2e-4 above 10**k, both signs, and around 1 (the 4 and 5 columns below it).
+  for (float p : {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f}) {
+    const float last = p * (1.0f + 2e-4f);
+    for (float x = p * (1.0f - 2e-4f) - 0.0201f; x <= last; x = std::nextafter(x, last + 1.0f)) {
+      v.push_back(x);
+      v.push_back(-x);
+    }
+  }
+  // Exact binary ties at the third decimal (.125, .375, .625, .875) round half up, away from
+  // zero, for negative values too; their neighbours go their own ways.
+  for (float k : {0.0f, 1.0f, 9.0f, 10.0f, 99.0f, 100.0f, 999.0f, 1000.0f, 9999.0f, 10000.0f,
+                  65535.0f, 99998.0f, 99999.0f}) {
+    for (float m : {0x1p-3f, 0x3p-3f, 0x5p-3f, 0x7p-3f}) {
+      const float t = k + m;
+      for (float x : {t, std::nextafter(t, 0.0f), std::nextafter(t, 2e5f)}) {
+        v.push_back(x);
+        v.push_back(-x);
+      }
+    }
+  }
+  // Zero of both signs and the smallest magnitudes: "0.00", or "-0.00" for a negative one.
+  for (float x : {0x1p-149f, 0x1p-126f, 0.0049999f, 0.0050001f}) {
+    v.push_back(x);
+    v.push_back(-x);
   }
   for (float x : v) {
     char buf[10];
