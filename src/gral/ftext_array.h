@@ -29,14 +29,15 @@ class ftext_array {
     if (i > nready_) return blank_;
     return *slot(static_cast<std::size_t>(i - 1));
   }
-  // The whole array, for a routine that takes it with its capacity: every slot is made first,
-  // since that routine indexes the storage directly.
-  ftext<N>* data() {
-    if (nready_ < ncap) make_blank(ncap);
-    return slot(0);
+  // Slots 1..n as a checked view, for a routine that indexes the storage directly (a sheet
+  // receives the labels of the n stored events): those slots are made first, and only they can
+  // be reached. Making all the capacity instead would touch every page on each call.
+  fspan<const ftext<N>> first(long n) {
+    if (n < 0 || n > ncap) index_fault("ftext_array count", n, ncap);
+    if (n == 0) return {};
+    if (n > nready_) make_blank(n);
+    return {slot(0), n};
   }
-  operator fspan<ftext<N>>() { return {data(), ncap}; }        // NOLINT: a whole array
-  operator fspan<const ftext<N>>() { return {data(), ncap}; }  // NOLINT
   static constexpr std::size_t size() { return Cap; }
   // Every text blank again: the slots are made anew as they are next reached.
   void clear() { nready_ = 0; }

@@ -26,16 +26,18 @@ TEST(ftext_array, a_slot_reads_blank_until_written) {
   EXPECT_EQ(ro(6), "wxyz");
 }
 
-// A routine that receives the whole array with its capacity indexes the storage directly: every
-// slot it can reach is a text, blank where nothing was written.
-TEST(ftext_array, the_whole_array_passed_on_is_blank_where_unwritten) {
+// A routine that receives the first n texts indexes the storage directly: every slot it can
+// reach is a text, blank where nothing was written, and none beyond n can be reached.
+TEST(ftext_array, the_first_n_passed_on_are_blank_where_unwritten) {
   texts.clear();
   texts(2) = "cd";
-  const fspan<const ftext<4>> all = texts;
-  ASSERT_EQ(all.size(), 6);
-  EXPECT_EQ(all(2), "cd  ");
-  for (long i : {1, 3, 4, 5, 6}) EXPECT_EQ(all(i), "    ") << i;
-  EXPECT_EQ(texts.data() + 1, &all(2));
+  const fspan<const ftext<4>> five = texts.first(5);
+  ASSERT_EQ(five.size(), 5);
+  EXPECT_EQ(five(2), "cd  ");
+  for (long i : {1, 3, 4, 5}) EXPECT_EQ(five(i), "    ") << i;
+  EXPECT_EQ(&five(2), &texts(2));  // the slots themselves, not copies
+  EXPECT_EQ(texts.first(0).size(), 0);
+  EXPECT_EQ(texts.first(6)(6), "    ");
 }
 
 TEST(ftext_array, clear_brings_back_the_blank_start_up_state) {
@@ -44,9 +46,9 @@ TEST(ftext_array, clear_brings_back_the_blank_start_up_state) {
   texts.clear();
   const auto& ro = texts;
   for (long i = 1; i <= 6; ++i) EXPECT_EQ(ro(i), "    ") << i;
-  EXPECT_EQ(texts(4), "    ");
-  const fspan<ftext<4>> all = texts;
+  const fspan<const ftext<4>> all = texts.first(6);
   for (long i = 1; i <= 6; ++i) EXPECT_EQ(all(i), "    ") << i;
+  EXPECT_EQ(texts(4), "    ");
 }
 
 TEST(ftext_array, an_index_outside_the_capacity_is_a_programming_fault) {
@@ -54,6 +56,9 @@ TEST(ftext_array, an_index_outside_the_capacity_is_a_programming_fault) {
   EXPECT_DEATH(texts(0), "ftext_array index 0 outside 1..6");
   EXPECT_DEATH(texts(7), "ftext_array index 7 outside 1..6");
   EXPECT_DEATH(ro(7), "ftext_array index 7 outside 1..6");
+  EXPECT_DEATH(texts.first(7), "ftext_array count index 7 outside 1..6");
+  EXPECT_DEATH(texts.first(-1), "ftext_array count index -1 outside 1..6");
+  EXPECT_DEATH(texts.first(2)(3), "fspan index 3 outside 1..2");
 }
 
 }  // namespace
