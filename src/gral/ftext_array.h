@@ -8,7 +8,6 @@
 // image takes more evaluation steps than a compiler grants a constant initialiser.
 
 #include <cstddef>
-#include <memory>
 #include <new>
 
 #include "gral/farray.h"
