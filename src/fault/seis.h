@@ -9,6 +9,7 @@
 
 #include "gral/farray.h"
 #include "gral/ftext.h"
+#include "gral/ftext_array.h"
 
 namespace tavrin {
 
@@ -50,12 +51,13 @@ struct fpsblk_rec {
   farray<float, fps_ndim> qual3;
   farray<float, fps_ndim> xd;  // projected map positions, written by the map module only
   farray<float, fps_ndim> yd;
-  farray<char, fps_ndim> cmtyp1;         // FPFIT magnitude type
-  farray<char, fps_ndim> cflag1;         // FPFIT convergence flag, HASH quality letter
-  farray<char, fps_ndim> cflag2;         // FPFIT multiple-solution flag
-  farray<ftext<10>, fps_ndim> cdate1;    // yyyy-mm-dd
-  farray<ftext<5>, fps_ndim> ctime1;     // hh:mm
-  farray<ftext<16>, fps_ndim> fpslabel;  // date, one blank, time
+  farray<char, fps_ndim> cmtyp1;  // FPFIT magnitude type
+  farray<char, fps_ndim> cflag1;  // FPFIT convergence flag, HASH quality letter
+  farray<char, fps_ndim> cflag2;  // FPFIT multiple-solution flag
+  // The texts read blank until an event is stored in their slot (see ftext_array).
+  ftext_array<10, fps_ndim> cdate1;    // yyyy-mm-dd
+  ftext_array<5, fps_ndim> ctime1;     // hh:mm
+  ftext_array<16, fps_ndim> fpslabel;  // date, one blank, time
 
   // Back to the start-up state field by field (never through a whole temporary record, which
   // would not fit on the stack).

@@ -65,7 +65,8 @@ void show_help() {
 }
 
 // The module entries with the store's arrays, its capacity and its current count; the plane
-// columns and labels indexed through checked views.
+// columns and labels indexed through checked views (the labels of the stored events only: the
+// set-up at start must not blank-fill the whole column).
 fspan<const float> plane_column(const farray2<float, fps_ndim, 2>& a, int32_t plane) {
   return {a.column(plane), fps_ndim};
 }
@@ -78,14 +79,14 @@ void call_map(int32_t plane, bool lsish, int32_t inter) {
 void call_sheet(int32_t inter) {
   fpsseis3(plane_column(fpsblk.strike1, 1), plane_column(fpsblk.dip1, 1),
            plane_column(fpsblk.rake1, 1), plane_column(fpsblk.strike1, 2),
-           plane_column(fpsblk.dip1, 2), plane_column(fpsblk.rake1, 2), fpsblk.fpslabel, fps_ndim,
-           fpsblk.ndata, 2, inter);
+           plane_column(fpsblk.dip1, 2), plane_column(fpsblk.rake1, 2),
+           fpsblk.fpslabel.first(fpsblk.ndata), fps_ndim, fpsblk.ndata, 2, inter);
 }
 void call_paged_sheet(int32_t inter) {
   fpsbchbll(plane_column(fpsblk.strike1, 1), plane_column(fpsblk.dip1, 1),
             plane_column(fpsblk.rake1, 1), plane_column(fpsblk.strike1, 2),
-            plane_column(fpsblk.dip1, 2), plane_column(fpsblk.rake1, 2), fpsblk.fpslabel, fps_ndim,
-            fpsblk.ndata, 3, 1, inter);
+            plane_column(fpsblk.dip1, 2), plane_column(fpsblk.rake1, 2),
+            fpsblk.fpslabel.first(fpsblk.ndata), fps_ndim, fpsblk.ndata, 3, 1, inter);
 }
 
 }  // namespace

@@ -222,8 +222,8 @@ struct sish_table {
 
 void run_map(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
              const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
-             const farray<float, fps_ndim>& depth, const farray<ftext<10>, fps_ndim>& date1,
-             const farray<ftext<5>, fps_ndim>& time1, fspan<const float> azd1,
+             const farray<float, fps_ndim>& depth, const ftext_array<10, fps_ndim>& date1,
+             const ftext_array<5, fps_ndim>& time1, fspan<const float> azd1,
              fspan<const float> dipd1, fspan<const float> rakd1, int32_t n, int32_t iout,
              bool lsish, int32_t isub, float plmin) {
   int32_t sub = isub;
@@ -316,8 +316,8 @@ std::string sish_event_line(const ftext<10>& date, const ftext<5>& time, float l
 
 void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
               const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
-              const farray<float, fps_ndim>& depth, const farray<ftext<10>, fps_ndim>& date1,
-              const farray<ftext<5>, fps_ndim>& time1, fspan<const float> azd1,
+              const farray<float, fps_ndim>& depth, const ftext_array<10, fps_ndim>& date1,
+              const ftext_array<5, fps_ndim>& time1, fspan<const float> azd1,
               fspan<const float> dipd1, fspan<const float> rakd1, int32_t n, int32_t nmax,
               int32_t iout, bool lsish, int32_t isub, int32_t inter) {
   if (nmax < 0 || nmax > fps_ndim) index_fault("mapseis4 capacity", nmax, fps_ndim);

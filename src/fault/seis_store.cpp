@@ -6,8 +6,8 @@
 
 namespace tavrin {
 
-// Constant-initialised: its start-up state (zeros, blank texts) is part of the program image,
-// so a run that never reads a catalogue never touches the store's 10 MB.
+// Constant-initialised to zero bytes (its texts read blank until used): the store lies in the
+// zero-filled part of the image, so a run touches only the pages of the events it stores.
 constinit fpsblk_rec fpsblk;
 
 void fpsblk_rec::clear() {
@@ -26,9 +26,9 @@ void fpsblk_rec::clear() {
   cmtyp1.fill('\0');
   cflag1.fill('\0');
   cflag2.fill('\0');
-  cdate1.fill(ftext<10>{});
-  ctime1.fill(ftext<5>{});
-  fpslabel.fill(ftext<16>{});
+  cdate1.clear();
+  ctime1.clear();
+  fpslabel.clear();
 }
 
 void fps_event_texts(int32_t k) {

@@ -334,7 +334,7 @@ bool seis_polygon_inside(float rlong, float rlat) {
 
 bool seis_rake_passes(float rake_p1, float rake_p2) {
   const seistest2_rec& t = seistest2;
-  auto in_active = [&t](float r) {
+  auto in_active = [&](float r) {
     return (t.rakmin1 <= r && r <= t.rakmax1) ||
            (t.ltestrak2 && t.rakmin2 <= r && r <= t.rakmax2) ||
            (t.ltestrak3 && t.rakmin3 <= r && r <= t.rakmax3);

@@ -14,8 +14,8 @@ template <std::size_t N>
 struct ftext {
   char c[N > 0 ? N : 1];
 
-  // constexpr, so that a record of texts in static storage (the event store) is blank from the
-  // program image: nothing fills it at start-up.
+  // constexpr, so that a record of texts in static storage is blank from the program image:
+  // nothing fills it at start-up (the event store's 60000-text columns use ftext_array).
   constexpr ftext() {
     for (std::size_t i = 0; i < N; ++i) c[i] = ' ';
   }

@@ -18,9 +18,10 @@ namespace {
 class faultlib : public angles_set {};
 
 // Difference of two angles in degrees, reduced into [0, 180]: strikes and rakes near +-180
-// may come out at either end.
-double angle_diff(double a, double b) {
-  const double d = std::fmod(std::fabs(a - b), 360.0);
+// may come out at either end. The helpers take the single-precision values under test and
+// widen them explicitly: the reference geometry is computed in double.
+double angle_diff(float a, float b) {
+  const double d = std::fmod(std::fabs(static_cast<double>(a) - static_cast<double>(b)), 360.0);
   return d > 180.0 ? 360.0 - d : d;
 }
 
@@ -32,22 +33,22 @@ constexpr double kdeg = 3.14159265358979323846 / 180.0;
 
 // Independent plane geometry in double precision (Aki and Richards, north-east-down): unit
 // normal (pointing down) and slip vector of a plane given in degrees.
-dvec plane_normal(double s, double d) {
-  s *= kdeg;
-  d *= kdeg;
+dvec plane_normal(float strike, float dip) {
+  const double s = static_cast<double>(strike) * kdeg;
+  const double d = static_cast<double>(dip) * kdeg;
   return {std::sin(s) * std::sin(d), -std::cos(s) * std::sin(d), std::cos(d)};
 }
-dvec plane_slip(double s, double d, double r) {
-  s *= kdeg;
-  d *= kdeg;
-  r *= kdeg;
+dvec plane_slip(float strike, float dip, float rake) {
+  const double s = static_cast<double>(strike) * kdeg;
+  const double d = static_cast<double>(dip) * kdeg;
+  const double r = static_cast<double>(rake) * kdeg;
   return {std::cos(r) * std::cos(s) + std::sin(r) * std::cos(d) * std::sin(s),
           std::cos(r) * std::sin(s) - std::sin(r) * std::cos(d) * std::cos(s),
           -std::sin(r) * std::sin(d)};
 }
-dvec axis_vector(double az, double pl) {
-  az *= kdeg;
-  pl *= kdeg;
+dvec axis_vector(float azimuth, float plunge) {
+  const double az = static_cast<double>(azimuth) * kdeg;
+  const double pl = static_cast<double>(plunge) * kdeg;
   return {std::cos(pl) * std::cos(az), std::cos(pl) * std::sin(az), std::sin(pl)};
 }
 // Angle in degrees between two lines (directions taken without their sense).

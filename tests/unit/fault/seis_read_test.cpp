@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -343,23 +342,19 @@ TEST_F(reader_fixture, hash_after_fpfit_keeps_the_leftovers) {
   EXPECT_EQ(fpsblk.rlat1(2), 34.5f);    // above ndata: the FPFIT event
 }
 
-// The store holds 60000: the reading stops there without reading another record.
+// The store holds 60000: the reading stops there without reading another record. The time a
+// full reading takes is measured by bench/startup.sh and bench/records.sh, not here.
 TEST_F(reader_fixture, store_full_stops_the_reading) {
   const std::string pass = fpfit_line(" 10", " ", " 0.00", " 100", " ", " 0.00") + "\n";
   {
     std::ofstream f("cat.txt", std::ios::binary);
     for (int i = 0; i < 60001; ++i) f << pass;
   }
-  const auto t0 = std::chrono::steady_clock::now();
   auto lines = run("1000\n\n");
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - t0;
   EXPECT_TRUE(has(lines, " | Nb of data |      60000 |      60000 |"));
   EXPECT_TRUE(has(lines, " data may not have been fully read"));
   EXPECT_EQ(fpsblk.ndata, 60000);
   EXPECT_EQ(fpsblk.fpslabel(60000), "2010-12-31 23:59");
-#if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LT(spent.count(), 1.0);
-#endif
   // every second record of 130000 passes: the 60000th kept is record 120000
   seistest2.ltest = seistest2.ltestlat = true;
   seistest2.latmax = 40.0f;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fault/seis.h"
+#include "fault/seis_main.h"
+#include "support/console.h"
 
 namespace tavrin {
 namespace {
@@ -43,6 +48,52 @@ TEST(fps_event_texts, builds_date_time_and_label) {
   fpsblk.clear();
   EXPECT_EQ(fpsblk.cdate1(7).str(), "          ");
   EXPECT_EQ(fpsblk.iyear1(7), 0);
+}
+
+// The start-up state (numbers 0, texts blank) as clear() restores it, seen through each way the
+// program reads a slot: an element, the whole column a sheet receives, the listing.
+TEST(fpsblk_rec, clear_restores_the_blank_start_up_state_for_every_reader) {
+  fpsblk_rec& b = fpsblk;
+  for (int32_t k : {1, 2, fps_ndim}) {
+    b.iyear1(k) = 2010;
+    b.imonth1(k) = 12;
+    b.iday1(k) = 31;
+    b.ihour1(k) = 23;
+    b.imn1(k) = 59;
+    b.rlat1(k) = 45.0f;
+    b.id1(k) = 8;
+    fps_event_texts(k);
+  }
+  b.ndata = 2;
+  b.clear();
+  EXPECT_EQ(b.ndata, 0);
+  const fpsblk_rec& ro = fpsblk;
+  for (int32_t k : {1, 2, 3, fps_ndim}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(ro.cdate1(k), std::string(10, ' '));
+    EXPECT_EQ(ro.ctime1(k), std::string(5, ' '));
+    EXPECT_EQ(ro.fpslabel(k), std::string(16, ' '));
+    EXPECT_EQ(ro.iyear1(k), 0);
+    EXPECT_EQ(ro.rlat1(k), 0.0f);
+  }
+
+  // Two entries counted but never read in: the sheets receive blank labels, the listing shows
+  // blank dates and zeros.
+  b.ndata = 2;
+  b.idtype = 2;
+  const fspan<const ftext<16>> labels = b.fpslabel.first(b.ndata);
+  EXPECT_EQ(labels(1), std::string(16, ' '));
+  EXPECT_EQ(labels(2), std::string(16, ' '));
+  console_capture con;
+  fps_list_rows("label      ");
+  const std::vector<std::string> want = {
+      " |   date   |  lat |  long |     label       |",
+      " |" + std::string(43, '-') + "|",
+      " | " + std::string(8, ' ') + " |   0. |    0. | " + std::string(14, ' ') + "0 |",
+      " | " + std::string(8, ' ') + " |   0. |    0. | " + std::string(14, ' ') + "0 |",
+  };
+  EXPECT_EQ(con.lines(), want);
+  b.clear();
 }
 
 }  // namespace
