@@ -431,6 +431,33 @@ TEST_F(llgrid_test, TooManyLinesAreCapped) {
   }
 }
 
+// Point counts a caller stored past the menu's bounds are drawn inside them: 20000 steps a
+// line or a tick are drawn as 10000 (each path the move and 10001 points), 0 as 1.
+TEST_F(llgrid_test, StoredPointCountsAreBounded) {
+  test_dir dir;
+  struct case_ {
+    int32_t stored;
+    std::size_t points;  // of each meridian and each tick
+  };
+  for (const case_& c : {case_{20000, 10002}, case_{0, 3}, case_{-7, 3}}) {
+    SCOPED_TRACE(c.stored);
+    console_capture con("\n");
+    open(con, "steps.ps");
+    grid_deg g{-10, 10, 0, 10, 20, 10};  // 2 meridians, 2 parallels
+    g.npgrid = c.stored;
+    g.nptick = c.stored;
+    store(g);
+    drawllgrid();
+    const auto got = close(con, "steps.ps");
+    std::vector<std::size_t> sizes;
+    for (const element& e : got) {
+      if (!e.text) sizes.push_back(e.pts.size());
+    }
+    // 2 meridians, 2 x 2 meridian ticks, 2 parallels, 2 x 2 parallel ticks.
+    EXPECT_EQ(sizes, std::vector<std::size_t>(12, c.points));
+  }
+}
+
 // Latitudes beyond the pole are taken at the pole; under Mercator, whose pole is at infinity,
 // at 89.999 degrees: every coordinate stays finite and on the page's side of that bound.
 TEST_F(llgrid_test, LatitudesStopAtThePole) {
@@ -651,10 +678,10 @@ TEST_F(sllgrid3_test, MenuListingAndEdits) {
   iocom.lwito(2) = true;
 }
 
-// An unreadable three-value answer repeats the two lines and the read; a zero increment and a
-// point count below 1 are refused with a warning, the value before kept.
+// An unreadable three-value answer repeats the two lines and the read; a zero increment is
+// refused with a warning, the value before kept.
 TEST_F(sllgrid3_test, RefusedAnswers) {
-  console_capture con("20\n0 x 5\n-10 30 0\n\n31\n0\n\n23\n0\n\n\n");
+  console_capture con("20\n0 x 5\n-10 30 0\n\n23\n0\n\n\n");
   grid_call c;
   c.run(4);
   const std::string out = con.output();
@@ -664,19 +691,42 @@ TEST_F(sllgrid3_test, RefusedAnswers) {
   const std::size_t first = out.find(two);
   ASSERT_NE(first, std::string::npos);
   EXPECT_NE(out.find(two, first + 1), std::string::npos);
-  EXPECT_NE(out.find(whead("sllgrid3   ") + " longitude increment =    0.000\n" +
-                     " an increment must be a nonzero number\n" +
-                     " ===> KEPT: longitude increment =   10.000\n"),
-            std::string::npos);
-  EXPECT_NE(
-      out.find(whead("sllgrid3   ") + " nb of pts per grid line =      0\n" +
-               " at least 1 point is needed\n" + " ===> KEPT: nb of pts per grid line =      3\n"),
-      std::string::npos);
+  const std::string refused = whead("sllgrid3   ") + " longitude increment =    0.000\n" +
+                              " an increment must be a nonzero number\n" +
+                              " ===> KEPT: longitude increment =   10.000\n";
+  const std::size_t at = out.find(refused);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(out.find(refused, at + 1), std::string::npos);  // 20, then 23
   EXPECT_FLOAT_EQ(c.lonmin, -10.0f);
   EXPECT_FLOAT_EQ(c.lonmax, 30.0f);
   EXPECT_FLOAT_EQ(c.loninc, 10.0f);
-  EXPECT_EQ(c.npgrid, 3);
   EXPECT_FLOAT_EQ(gridll.loninc, rad(10.0f));
+  EXPECT_EQ(con.unread_input(), "");
+}
+
+// The point counts are asked inside [1, 10000]: a count near 2^31 (which would write gigabytes
+// of PostScript), 0 and 10001 are refused by the prompt and asked again; the bound is shown.
+TEST_F(sllgrid3_test, PointCountsAskedInsideTheirBounds) {
+  console_capture con("31\n0\n\n2147483647\n\n\n32\n10001\n\n-5\n\n7\n31\n10000\n\n");
+  grid_call c;
+  c.run(4);
+  const std::string out = con.output();
+  auto refusal = [](const std::string& label, const std::string& value) {
+    return head("inintegvind") + " " + label + " =" + pad(value, 13) + "\n" +
+           " outside [1,10000]\n" + pause_tail + star + "\n";
+  };
+  for (const auto& [label, value] :
+       {std::pair{"nb of pts per grid line", "0"}, std::pair{"nb of pts per grid line", "2147483647"},
+        std::pair{"nb of pts per tick", "10001"}, std::pair{"nb of pts per tick", "-5"}}) {
+    SCOPED_TRACE(value);
+    EXPECT_NE(out.find(refusal(label, value)), std::string::npos);
+  }
+  EXPECT_NE(out.find(" Enter nb of pts per grid line\n inside  [1,10000]\n"), std::string::npos);
+  EXPECT_NE(out.find(" Enter nb of pts per tick\n inside  [1,10000]\n"), std::string::npos);
+  EXPECT_EQ(c.npgrid, 10000);
+  EXPECT_EQ(c.nptick, 7);
+  EXPECT_EQ(gridll.npgrid, 10000);
+  EXPECT_EQ(gridll.nptick, 7);
   EXPECT_EQ(con.unread_input(), "");
 }
 
