@@ -197,18 +197,16 @@ void menu(grid_args& g) {
 
 // ---- drawing ---------------------------------------------------------------------------------
 
-// The latitude bound of the projection in force: the pole, or just short of it where the
-// projection sends the pole to infinity (Mercator, sphere and ellipsoid).
-float latitude_bound() {
-  const int32_t code = projtype.iproj;
-  return code == 15 || code == 16 ? rad(89.999f) : anglerad.pio2;
-}
-
-// Projected point of (lon, lat), the latitude taken inside the bound.
+// Latitudes are taken as they come, also past a pole: under the azimuthal projections a point
+// beyond the pole continues the meridian's line across it, so the labels 1.5 ticsize beyond a
+// grid that ends at the pole stand around it, each past the end of its own meridian. Only the
+// Mercator projections (codes 15 and 16, sphere and ellipsoid) send the pole to infinity: there
+// latitudes stop 1e-3 degree short of it, so every coordinate stays finite.
 struct projector {
-  float bound = latitude_bound();
+  bool mercator = projtype.iproj == 15 || projtype.iproj == 16;
+  float bound = rad(89.999f);
   void operator()(float lon, float lat, float& x, float& y) const {
-    float la = std::clamp(lat, -bound, bound);
+    float la = mercator ? std::clamp(lat, -bound, bound) : lat;
     float lo = lon;
     projlln(&x, &y, &lo, &la, 1);
   }

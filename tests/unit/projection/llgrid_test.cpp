@@ -88,13 +88,6 @@ pt mercator(double lon, double lat) {
   return {28.35 * (cm_x0 + cm_per_unit * x), 28.35 * (cm_y0 + cm_per_unit * y)};
 }
 
-// Lambert's cylindrical equal-area on the unit sphere (Snyder 10-1, 10-2): x = lambda,
-// y = sin phi.
-pt equal_area(double lon, double lat) {
-  return {28.35 * (cm_x0 + cm_per_unit * lon * d2r),
-          28.35 * (cm_y0 + cm_per_unit * std::sin(lat * d2r))};
-}
-
 struct expected {
   std::vector<element> e;
   void path(std::vector<std::pair<double, double>> ll) {  // degrees; the first point twice
@@ -458,27 +451,45 @@ TEST_F(llgrid_test, StoredPointCountsAreBounded) {
   }
 }
 
-// Latitudes beyond the pole are taken at the pole; under Mercator, whose pole is at infinity,
-// at 89.999 degrees: every coordinate stays finite and on the page's side of that bound.
-TEST_F(llgrid_test, LatitudesStopAtThePole) {
+// Latitudes past the pole are projected as they are, except under Mercator. A north-polar
+// stereographic map (code 7, alpha 90 degrees) whose grid ends at the pole: the north ticks and
+// labels continue each meridian's line across the pole, so the labels stand around it instead of
+// on one point. Polar stereographic (Snyder 21-1..21-4, here with half the usual radius):
+// X = r sin lambda, Y = -r cos lambda, r = tan(c / 2), c = 90 deg - phi; past the pole c and r are
+// negative. `proj +proj=stere +lat_0=90 +R=0.5 +k_0=1` gives the same points for phi <= 90.
+TEST_F(llgrid_test, LatitudesPastThePole) {
   test_dir dir;
   {
-    projtype.iproj = 23;
+    const llpparam_rec saved = llpparam;
+    projtype.iproj = 7;
+    llpparam.w(8) = rad(90.0f);
     console_capture con("\n");
     open(con, "pole.ps");
-    store({-90, 90, 0, 20, 30, 10});
+    store({60, 90, -180, 180, 10, 90});
     drawllgrid();
     const auto got = close(con, "pole.ps");
-    // The north ticks of the equal-area map stay on the line y = sin 90 = 1.
-    const double top = equal_area(0, 90).y;
-    int north_ticks = 0;
-    for (const element& e : got) {
-      if (e.text || e.pts.size() != 4 || e.pts[0].x != e.pts[3].x) continue;
-      if (std::fabs(e.pts[0].y - top) > tol_pt) continue;
-      ++north_ticks;
-      for (const pt& p : e.pts) EXPECT_NEAR(p.y, top, tol_pt);
+    auto polar_x = [](double lon, double lat) {
+      const double r = std::tan((90.0 - lat) * d2r / 2);
+      return 28.35 * (cm_x0 + cm_per_unit * r * std::sin(lon * d2r));
+    };
+    // Meridians at 180, 90, 0, -90, -180: the elements are 5 meridians, then 5 south ticks and
+    // labels, then 5 north ticks and labels (tick, label, tick, label, ...).
+    ASSERT_GE(got.size(), 25u);
+    const double mer[5] = {180, 90, 0, -90, -180};
+    for (int i = 0; i < 5; ++i) {
+      SCOPED_TRACE(mer[i]);
+      const element& tick = got[15 + 2 * static_cast<std::size_t>(i)];
+      const element& label = got[16 + 2 * static_cast<std::size_t>(i)];
+      ASSERT_FALSE(tick.text);
+      ASSERT_EQ(tick.pts.size(), 4u);
+      EXPECT_NEAR(tick.pts[2].x, polar_x(mer[i], 90.5), tol_pt);
+      EXPECT_NEAR(tick.pts[3].x, polar_x(mer[i], 91.0), tol_pt);
+      ASSERT_TRUE(label.text);
+      EXPECT_NEAR(label.pts[0].x, polar_x(mer[i], 91.5), tol_pt);  // centred: x is the anchor
     }
-    EXPECT_EQ(north_ticks, 3);
+    // 90 E and 90 W stand 2 x 6 cm x tan 0.75 deg = 0.157 cm apart, 90 E on the west side.
+    EXPECT_LT(got[18].pts[0].x, got[22].pts[0].x - 4.0);
+    llpparam = saved;
   }
   {
     projtype.iproj = 15;
