@@ -322,6 +322,8 @@ void drawllgrid() {
   // and a count near 2^31 would write without end (the loops below run to count + 1).
   const int32_t npgrid = std::clamp(g.npgrid, 1, max_line_steps);
   const int32_t nptick = std::clamp(g.nptick, 1, max_line_steps);
+  // Likewise the decimals, 0..4 at the menu: the label writer counts its width from them.
+  const int32_t ndec = std::clamp(g.ndec, 0, 4);
   const float fnpgrid = static_cast<float>(npgrid);
   const bool regular = g.gridtype == 1;
 
@@ -346,7 +348,7 @@ void drawllgrid() {
     const float lon = position(g.lonmax, dlon, i, nmer, -1.0f);
     p.move(lon, g.latmin);
     for (int32_t k = 0; k <= nptick; ++k) p.draw(lon, g.latmin + static_cast<float>(k) * t);
-    p.label(lon, g.latmin - off, deg(lon), g.ndec);
+    p.label(lon, g.latmin - off, deg(lon), ndec);
   }
   align = -2;
   stextalign(align, 1);
@@ -354,7 +356,7 @@ void drawllgrid() {
     const float lon = position(g.lonmax, dlon, i, nmer, -1.0f);
     p.move(lon, g.latmax);
     for (int32_t k = 0; k <= nptick; ++k) p.draw(lon, g.latmax - static_cast<float>(k) * t);
-    p.label(lon, g.latmax + off, deg(lon), g.ndec);
+    p.label(lon, g.latmax + off, deg(lon), ndec);
   }
 
   const int32_t npar = interval_count(dlat, g.latinc, "parallels");
@@ -374,7 +376,7 @@ void drawllgrid() {
     const float lat = position(g.latmin, dlat, j, npar, 1.0f);
     p.move(g.lonmax, lat);
     for (int32_t k = 0; k <= nptick; ++k) p.draw(g.lonmax - static_cast<float>(k) * t, lat);
-    p.label(g.lonmax + off, lat, deg(lat), g.ndec);
+    p.label(g.lonmax + off, lat, deg(lat), ndec);
   }
   align = -7;
   stextalign(align, 1);
@@ -382,7 +384,7 @@ void drawllgrid() {
     const float lat = position(g.latmin, dlat, j, npar, 1.0f);
     p.move(g.lonmin, lat);
     for (int32_t k = 0; k <= nptick; ++k) p.draw(g.lonmin + static_cast<float>(k) * t, lat);
-    p.label(g.lonmin - off, lat, deg(lat), g.ndec);
+    p.label(g.lonmin - off, lat, deg(lat), ndec);
   }
   menutail();
 }

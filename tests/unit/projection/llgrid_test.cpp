@@ -451,6 +451,34 @@ TEST_F(llgrid_test, StoredPointCountsAreBounded) {
   }
 }
 
+// Decimals a caller stored past the menu's 0..4 label with the nearest of them: 2147483647
+// (the label writer would count its width from it) as 4, -1 as 0.
+TEST_F(llgrid_test, StoredDecimalsAreBounded) {
+  test_dir dir;
+  struct case_ {
+    int32_t stored;
+    const char* first_label;  // the east meridian, 10 degrees
+  };
+  for (const case_& c : {case_{2147483647, "10.0000"}, case_{7, "10.0000"}, case_{-1, "10."}}) {
+    SCOPED_TRACE(c.stored);
+    console_capture con("\n");
+    open(con, "decimals.ps");
+    grid_deg g{-10, 10, 0, 10, 20, 10};
+    g.ndec = c.stored;
+    store(g);
+    drawllgrid();
+    const auto got = close(con, "decimals.ps");
+    std::string first;
+    for (const element& e : got) {
+      if (e.text) {
+        first = e.s;
+        break;
+      }
+    }
+    EXPECT_EQ(first, c.first_label);
+  }
+}
+
 // Latitudes past the pole are projected as they are, except under Mercator. A north-polar
 // stereographic map (code 7, alpha 90 degrees) whose grid ends at the pole: the north ticks and
 // labels continue each meridian's line across the pole, so the labels stand around it instead of
