@@ -165,9 +165,9 @@ struct sish_table {
 // that takes them with a count (the projection, the symbols).
 void require_columns(const map_events& ev) {
   const long n = ev.n;
-  for (long size : {ev.xd.size(), ev.yd.size(), ev.rlong.size(), ev.rlat.size(), ev.depth.size(),
-                    ev.date1.size(), ev.time1.size(), ev.azd1.size(), ev.dipd1.size(),
-                    ev.rakd1.size()}) {
+  for (long size :
+       {ev.xd.size(), ev.yd.size(), ev.rlong.size(), ev.rlat.size(), ev.depth.size(),
+        ev.date1.size(), ev.time1.size(), ev.azd1.size(), ev.dipd1.size(), ev.rakd1.size()}) {
     if (n < 0 || n > size) index_fault("map_events count", n, size);
   }
 }
@@ -203,7 +203,6 @@ std::string sish_event_line(const ftext<10>& date, const ftext<5>& time, float l
          deg(plsr[1]), deg(azsr[2]), deg(plsr[2]), isv, shmax});
   return s;
 }
-
 
 // ---- phases of the module ---------------------------------------------------------------------
 

@@ -40,8 +40,8 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // current line and text attributes; leaves the text alignment at -7 after a grid of type 1..3.
 // Latitudes are projected as given, also past a pole (labels beyond a grid that ends at the pole
 // of an azimuthal map stand around it), except under the Mercator codes 15 and 16, whose pole is
-// at infinity: there they stop at 89.999 degrees. More than 1000 lines in one direction are cut to 1000
-// with a warning; stored point counts are taken inside [1, 10000].
+// at infinity: there they stop at 89.999 degrees. More than 1000 lines in one direction are cut to
+// 1000 with a warning; stored point counts are taken inside [1, 10000].
 void drawllgrid();
 
 // The smallest and largest projected x and y of the grid's four corners (user units).

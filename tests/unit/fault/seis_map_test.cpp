@@ -210,8 +210,8 @@ TEST_F(map_run_test, GridFittedToTheFrame) {
 
 // The run's phases one by one, without a plot: the fit of the grid and the projection of the
 // epicentres. Start-up projection: Mercator on the unit sphere, origin (0, 45 N) subtracted;
-// `proj +proj=merc +R=1 +over` gives (190 E, 0) -> 3.3161256 0, (180, 45 N) -> 3.1415927 0.8813736 and
-// (0, 45 N) -> 0 0.8813736. The fit of 40-50 N, 5 W-5 E: 97.40283 cm per unit (as above), the
+// `proj +proj=merc +R=1 +over` gives (190 E, 0) -> 3.3161256 0, (180, 45 N) -> 3.1415927 0.8813736
+// and (0, 45 N) -> 0 0.8813736. The fit of 40-50 N, 5 W-5 E: 97.40283 cm per unit (as above), the
 // west edge (-5 degrees, -0.0872665 units) at x = 2 cm.
 TEST_F(map_run_test, PhasesWithoutAPlot) {
   console_capture con;
@@ -224,8 +224,17 @@ TEST_F(map_run_test, PhasesWithoutAPlot) {
   add_event(-170.0f, 0.0f, 45.0f, 30.0f, 45.0f);
   add_event(180.0f, 45.0f, 45.0f, 30.0f, 45.0f);
   fpsblk_rec& b = fpsblk;
-  const map_events ev{b.xd,  b.yd, b.rlong1, b.rlat1, b.depth1, b.cdate1, b.ctime1,
-                      plane(b.strike1, 1), plane(b.dip1, 1), plane(b.rake1, 1), b.ndata,
+  const map_events ev{b.xd,
+                      b.yd,
+                      b.rlong1,
+                      b.rlat1,
+                      b.depth1,
+                      b.cdate1,
+                      b.ctime1,
+                      plane(b.strike1, 1),
+                      plane(b.dip1, 1),
+                      plane(b.rake1, 1),
+                      b.ndata,
                       fps_ndim};
   map_project_epicentres(ev);
   // 1e-5: single-precision radians and logarithm.

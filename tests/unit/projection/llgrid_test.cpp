@@ -755,7 +755,8 @@ TEST_F(sllgrid3_test, PointCountsAskedInsideTheirBounds) {
            " outside [1,10000]\n" + pause_tail + star + "\n";
   };
   for (const auto& [label, value] :
-       {std::pair{"nb of pts per grid line", "0"}, std::pair{"nb of pts per grid line", "2147483647"},
+       {std::pair{"nb of pts per grid line", "0"},
+        std::pair{"nb of pts per grid line", "2147483647"},
         std::pair{"nb of pts per tick", "10001"}, std::pair{"nb of pts per tick", "-5"}}) {
     SCOPED_TRACE(value);
     EXPECT_NE(out.find(refusal(label, value)), std::string::npos);
