@@ -128,65 +128,6 @@ void grid_from_test_bounds() {
   grid_setup(g, 1);
 }
 
-// The page header: the run stamp centred at the top, the number of events on the left.
-void page_header(int32_t n) {
-  int32_t kept = 0;
-  stextalign(kept, 3);
-  int32_t just = -2;
-  stextalign(just, 1);
-  cmplotruninfo0(10.5f, 28.0f, 0);
-  just = -1;
-  stextalign(just, 1);
-  ftext<35> text{"Number of data: "};
-  int32_t nchar = 0;
-  intg2char(std::span<char>(text.c + 16, 7), nchar, 7, n);
-  cmplotcharinfo0(text.view(), 1, 2.0f, 28.0f, 0);
-  stextalign(kept, 1);
-}
-
-// The grid's projected corners fitted into the 17 x 26 cm frame at (2, 2) cm, one scale for both
-// axes. An extent that is empty or not finite would make the page transform divide by zero or
-// carry non-numbers into the plot file: it is reported and the subplot keeps its transform.
-void fit_grid() {
-  banner("SCALING GRID IN A4 Portrait");
-  float xmin = 0.0f, ymin = 0.0f, xmax = 0.0f, ymax = 0.0f;
-  extrllgrid(xmin, ymin, xmax, ymax);
-  const bool finite =
-      std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) && std::isfinite(ymax);
-  if (!finite || !(xmax > xmin) || !(ymax > ymin)) {
-    warninghead(id_mapseis);
-    wrfmt(iocom.isou, "(1x,a)", {"GRID EXTENT EMPTY OR NOT FINITE"});
-    wrfmt(iocom.isou, "(1x,a,2(1x,g14.6))", {"x min, max =", xmin, xmax});
-    wrfmt(iocom.isou, "(1x,a,2(1x,g14.6))", {"y min, max =", ymin, ymax});
-    wrfmt(iocom.isou, "(1x,a)", {"==> PREVIOUS SCALING KEPT"});
-    warningtail00();
-    return;
-  }
-  float xcm0 = 2.0f, ycm0 = 2.0f, xlcm = 17.0f, ylcm = 26.0f;
-  int32_t ixy = 1;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, xmin, xmax, ymin, ymax, ixy, 1);
-}
-
-// Epicentres into xd, yd: longitudes reduced into the grid's longitude window first (as the
-// shoreline polygons are), so a map across the date line shows its events; then radians and
-// the projection in place.
-void project_epicentres(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
-                        const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
-                        int32_t n) {
-  wrfmt(iocom.isou, "(1x,a)", {equal36, "PROJECTING EPICENTERS", "LONG, LAT --> X, Y", equal36});
-  grid_values g;
-  grid_setup(g, 3);
-  const bool window = std::isfinite(g.lonmin) && std::isfinite(g.lonmax) && g.lonmax > g.lonmin;
-  const float origin = window ? longitude_window(g.lonmin, g.lonmax).origin : 0.0f;
-  for (int32_t i = 1; i <= n; ++i) {
-    float lon = rlong(i);
-    if (window) modulro(&lon, &lon, 360.0f, origin, 1);
-    xd(i) = rad(lon);
-    yd(i) = rad(rlat(i));
-  }
-  projlln(xd.data(), yd.data(), xd.data(), yd.data(), n);
-}
-
 // The stress-axis table of one run, on the unit of output slot iout. A write that fails (or a
 // file that is not open) gives one error frame; the table then stops for this run and the
 // drawing goes on.
@@ -220,65 +161,14 @@ struct sish_table {
   }
 };
 
-void run_map(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
-             const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
-             const farray<float, fps_ndim>& depth, const ftext_array<10, fps_ndim>& date1,
-             const ftext_array<5, fps_ndim>& time1, fspan<const float> azd1,
-             fspan<const float> dipd1, fspan<const float> rakd1, int32_t n, int32_t iout,
-             bool lsish, int32_t isub, float plmin) {
-  int32_t sub = isub;
-  ssubplot(sub, 1);
-  banner("PLOTTING INFORMATION");
-  page_header(n);
-  if (settings.lscalegrid) fit_grid();
-  banner("PLOTTING LAT LONG GRID");
-  drawllgrid();
-  if (settings.llocpts) {
-    banner("PLOTTING LOCATION");
-    bool lproj = true;
-    mappoint(lproj, 0);
-  }
-  if (settings.lepicen || settings.lshdir) {
-    stress_values s;
-    stress_setup(s, 3);
-    ssymbolsize(s.sizmaxa, 1);
-    int32_t itype = settings.iepisymb;
-    ssymboltype(itype, 1);
-    project_epicentres(xd, yd, rlong, rlat, n);
-  }
-  if (settings.lepicen) {
-    banner("PLOTTING EPICENTERS");
-    ussymbol(xd.data(), yd.data(), n);
-  }
-  if (settings.lshdir) {
-    banner("PLOTTING STRESS DIRECTIONS");
-    sish_table table{iout, fiocom.iouf(iout), lsish};
-    table.put(sish_header_line(), 0);
-    writepbsv_header(iocom.isou);
-    for (int32_t i = 1; i <= n; ++i) {
-      float azsr[3], plsr[3];
-      fsadr2steff(azsr, plsr, rad(azd1(i)), rad(dipd1(i)), rad(rakd1(i)), 0.0f);
-      float sh = 0.0f;
-      int32_t isv = 0;
-      siap2sv(&sh, &isv, &azsr[0], &plsr[0], &azsr[1], &plsr[1], &azsr[2], &plsr[2], plmin, 1);
-      // The console table numbers its rows by the event, not by the call.
-      writepbsv_rows(&sh, &isv, &azsr[0], &plsr[0], &azsr[1], &plsr[1], &azsr[2], &plsr[2], 1,
-                     iocom.isou, i - 1);
-      isv = std::abs(isv);
-      dmapsh2(&xd(i), &yd(i), &sh, &isv, 1);
-      if (table.on) {
-        table.put(sish_event_line(date1(i), time1(i), rlat(i), rlong(i), depth(i), azd1(i),
-                                  dipd1(i), rakd1(i), azsr, plsr, isv, sh),
-                  i);
-      }
-    }
-    table.finish(n);
-  }
-  if (settings.lcontour) {
-    banner("PLOTTING LAT LONG CONTOURS");
-    grid_values g;
-    grid_setup(g, 3);
-    contours1(g.lonmin, g.lonmax, g.latmin, g.latmax, 1);
+// Every column holds events 1..n: checked once before a phase hands whole columns to a routine
+// that takes them with a count (the projection, the symbols).
+void require_columns(const map_events& ev) {
+  const long n = ev.n;
+  for (long size :
+       {ev.xd.size(), ev.yd.size(), ev.rlong.size(), ev.rlat.size(), ev.depth.size(),
+        ev.date1.size(), ev.time1.size(), ev.azd1.size(), ev.dipd1.size(), ev.rakd1.size()}) {
+    if (n < 0 || n > size) index_fault("map_events count", n, size);
   }
 }
 
@@ -314,33 +204,153 @@ std::string sish_event_line(const ftext<10>& date, const ftext<5>& time, float l
   return s;
 }
 
-void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
-              const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
-              const farray<float, fps_ndim>& depth, const ftext_array<10, fps_ndim>& date1,
-              const ftext_array<5, fps_ndim>& time1, fspan<const float> azd1,
-              fspan<const float> dipd1, fspan<const float> rakd1, int32_t n, int32_t nmax,
-              int32_t iout, bool lsish, int32_t isub, int32_t inter) {
-  if (nmax < 0 || nmax > fps_ndim) index_fault("mapseis4 capacity", nmax, fps_ndim);
-  if (n < 0 || n > nmax) index_fault("mapseis4 count", n, nmax);
+// ---- phases of the module ---------------------------------------------------------------------
 
-  if (inter_from_defaults(inter)) {
-    setup_announce(id_mapseis, {"INITIALIZING MAP PARAMETERS"});
-    settings = map_settings{};
-    int32_t sub = isub;
-    ssubplot(sub, 1);
-    float xcm0 = 10.0f, ycm0 = 8.0f, xx = 2.5f, xy = 0.0f, yx = 0.0f, yy = 2.5f;
-    sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
-    grid_values g;
-    grid_setup(g, inter);
-    int32_t iproj = 1;
-    sprojll2(iproj, inter);
-    bool lproj = true;
-    mappoint(lproj, inter);
-    stress_values s;
-    stress_setup(s, inter);
+void map_setup(int32_t isub, int32_t inter) {
+  setup_announce(id_mapseis, {"INITIALIZING MAP PARAMETERS"});
+  settings = map_settings{};
+  int32_t sub = isub;
+  ssubplot(sub, 1);
+  float xcm0 = 10.0f, ycm0 = 8.0f, xx = 2.5f, xy = 0.0f, yx = 0.0f, yy = 2.5f;
+  sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
+  grid_values g;
+  grid_setup(g, inter);
+  int32_t iproj = 1;
+  sprojll2(iproj, inter);
+  bool lproj = true;
+  mappoint(lproj, inter);
+  stress_values s;
+  stress_setup(s, inter);
+}
+
+// The page header: the run stamp centred at the top, the number of events on the left.
+void map_page_header(int32_t n) {
+  int32_t kept = 0;
+  stextalign(kept, 3);
+  int32_t just = -2;
+  stextalign(just, 1);
+  cmplotruninfo0(10.5f, 28.0f, 0);
+  just = -1;
+  stextalign(just, 1);
+  ftext<35> text{"Number of data: "};
+  int32_t nchar = 0;
+  intg2char(std::span<char>(text.c + 16, 7), nchar, 7, n);
+  cmplotcharinfo0(text.view(), 1, 2.0f, 28.0f, 0);
+  stextalign(kept, 1);
+}
+
+// The grid's projected corners fitted into the 17 x 26 cm frame at (2, 2) cm, one scale for both
+// axes. An extent that is empty or not finite would make the page transform divide by zero or
+// carry non-numbers into the plot file: it is reported and the subplot keeps its transform.
+void map_fit_grid() {
+  banner("SCALING GRID IN A4 Portrait");
+  float xmin = 0.0f, ymin = 0.0f, xmax = 0.0f, ymax = 0.0f;
+  extrllgrid(xmin, ymin, xmax, ymax);
+  const bool finite =
+      std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) && std::isfinite(ymax);
+  if (!finite || !(xmax > xmin) || !(ymax > ymin)) {
+    warninghead(id_mapseis);
+    wrfmt(iocom.isou, "(1x,a)", {"GRID EXTENT EMPTY OR NOT FINITE"});
+    wrfmt(iocom.isou, "(1x,a,2(1x,g14.6))", {"x min, max =", xmin, xmax});
+    wrfmt(iocom.isou, "(1x,a,2(1x,g14.6))", {"y min, max =", ymin, ymax});
+    wrfmt(iocom.isou, "(1x,a)", {"==> PREVIOUS SCALING KEPT"});
+    warningtail00();
     return;
   }
+  float xcm0 = 2.0f, ycm0 = 2.0f, xlcm = 17.0f, ylcm = 26.0f;
+  int32_t ixy = 1;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, xmin, xmax, ymin, ymax, ixy, 1);
+}
 
+// Epicentres into xd, yd: longitudes reduced into the grid's longitude window first (as the
+// shoreline polygons are), so a map across the date line shows its events; then radians and
+// the projection in place.
+void map_project_epicentres(const map_events& ev) {
+  require_columns(ev);
+  wrfmt(iocom.isou, "(1x,a)", {equal36, "PROJECTING EPICENTERS", "LONG, LAT --> X, Y", equal36});
+  grid_values g;
+  grid_setup(g, 3);
+  const bool window = std::isfinite(g.lonmin) && std::isfinite(g.lonmax) && g.lonmax > g.lonmin;
+  const float origin = window ? longitude_window(g.lonmin, g.lonmax).origin : 0.0f;
+  for (int32_t i = 1; i <= ev.n; ++i) {
+    float lon = ev.rlong(i);
+    if (window) modulro(&lon, &lon, 360.0f, origin, 1);
+    ev.xd(i) = rad(lon);
+    ev.yd(i) = rad(ev.rlat(i));
+  }
+  projlln(ev.xd.data(), ev.yd.data(), ev.xd.data(), ev.yd.data(), ev.n);
+}
+
+void map_draw_epicentres(const map_events& ev) {
+  require_columns(ev);
+  banner("PLOTTING EPICENTERS");
+  ussymbol(ev.xd.data(), ev.yd.data(), ev.n);
+}
+
+// Per event: the principal axes of the chosen plane, the regime and SHmax, the console table of
+// unidentified regimes (signed index), the stress symbols and the table line (magnitude).
+void map_stress_layer(const map_events& ev, int32_t iout, bool lsish, float plmin) {
+  require_columns(ev);
+  banner("PLOTTING STRESS DIRECTIONS");
+  sish_table table{iout, fiocom.iouf(iout), lsish};
+  table.put(sish_header_line(), 0);
+  writepbsv_header(iocom.isou);
+  for (int32_t i = 1; i <= ev.n; ++i) {
+    float azsr[3], plsr[3];
+    fsadr2steff(azsr, plsr, rad(ev.azd1(i)), rad(ev.dipd1(i)), rad(ev.rakd1(i)), 0.0f);
+    float sh = 0.0f;
+    int32_t isv = 0;
+    siap2sv(&sh, &isv, &azsr[0], &plsr[0], &azsr[1], &plsr[1], &azsr[2], &plsr[2], plmin, 1);
+    // The console table numbers its rows by the event, not by the call.
+    writepbsv_rows(&sh, &isv, &azsr[0], &plsr[0], &azsr[1], &plsr[1], &azsr[2], &plsr[2], 1,
+                   iocom.isou, i - 1);
+    isv = std::abs(isv);
+    dmapsh2(&ev.xd(i), &ev.yd(i), &sh, &isv, 1);
+    if (table.on) {
+      table.put(sish_event_line(ev.date1(i), ev.time1(i), ev.rlat(i), ev.rlong(i), ev.depth(i),
+                                ev.azd1(i), ev.dipd1(i), ev.rakd1(i), azsr, plsr, isv, sh),
+                i);
+    }
+  }
+  table.finish(ev.n);
+}
+
+// The line-file menu, its drawings clipped to the grid's bounds.
+void map_line_files() {
+  banner("PLOTTING LAT LONG CONTOURS");
+  grid_values g;
+  grid_setup(g, 3);
+  contours1(g.lonmin, g.lonmax, g.latmin, g.latmax, 1);
+}
+
+void map_run(const map_events& ev, int32_t iout, bool lsish, int32_t isub, float plmin) {
+  int32_t sub = isub;
+  ssubplot(sub, 1);
+  banner("PLOTTING INFORMATION");
+  map_page_header(ev.n);
+  if (settings.lscalegrid) map_fit_grid();
+  banner("PLOTTING LAT LONG GRID");
+  drawllgrid();
+  if (settings.llocpts) {
+    banner("PLOTTING LOCATION");
+    bool lproj = true;
+    mappoint(lproj, 0);
+  }
+  if (settings.lepicen || settings.lshdir) {
+    stress_values s;
+    stress_setup(s, 3);
+    ssymbolsize(s.sizmaxa, 1);
+    int32_t itype = settings.iepisymb;
+    ssymboltype(itype, 1);
+    map_project_epicentres(ev);
+  }
+  if (settings.lepicen) map_draw_epicentres(ev);
+  if (settings.lshdir) map_stress_layer(ev, iout, lsish, plmin);
+  if (settings.lcontour) map_line_files();
+}
+
+void map_menu(const map_events& ev, int32_t iout, bool lsish, int32_t isub) {
+  require_columns(ev);
   ssubinfo(id_mapseis, 1, 0);
   float plmin = rad(settings.plmindeg);
   float kept_size = 0.0f;
@@ -351,7 +361,7 @@ void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
   }
   int32_t ierr = 0;
   for (;;) {
-    show_menu(n, nmax);
+    show_menu(ev.n, ev.nmax);
     const int32_t choice = menu_choice();
     switch (choice) {
       case 11: {
@@ -428,10 +438,27 @@ void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
     }
 
     if (choice == 1000 && iocom.lplotf) {
-      run_map(xd, yd, rlong, rlat, depth, date1, time1, azd1, dipd1, rakd1, n, iout, lsish, isub,
-              plmin);
+      map_run(ev, iout, lsish, isub, plmin);
     }
   }
+}
+
+void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
+              const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
+              const farray<float, fps_ndim>& depth, ftext_array<10, fps_ndim>& date1,
+              ftext_array<5, fps_ndim>& time1, fspan<const float> azd1,
+              fspan<const float> dipd1, fspan<const float> rakd1, int32_t n, int32_t nmax,
+              int32_t iout, bool lsish, int32_t isub, int32_t inter) {
+  if (nmax < 0 || nmax > fps_ndim) index_fault("mapseis4 capacity", nmax, fps_ndim);
+  if (n < 0 || n > nmax) index_fault("mapseis4 count", n, nmax);
+  if (inter_from_defaults(inter)) {
+    map_setup(isub, inter);
+    return;
+  }
+  // The texts of events 1..n only: handing the whole column would make every slot.
+  const map_events ev{xd, yd, rlong, rlat, depth, date1.first(n), time1.first(n),
+                      azd1, dipd1, rakd1, n, nmax};
+  map_menu(ev, iout, lsish, isub);
 }
 
 }  // namespace tavrin

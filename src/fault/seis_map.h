@@ -7,6 +7,7 @@
 #include "fault/seis.h"
 #include "gral/farray.h"
 #include "gral/ftext.h"
+#include "gral/ftext_array.h"
 
 namespace tavrin {
 
@@ -16,10 +17,43 @@ namespace tavrin {
 // each an array of the capacity's length. inter 4 or 5: the set-up only.
 void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
               const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
-              const farray<float, fps_ndim>& depth, const ftext_array<10, fps_ndim>& date1,
-              const ftext_array<5, fps_ndim>& time1, fspan<const float> azd1,
+              const farray<float, fps_ndim>& depth, ftext_array<10, fps_ndim>& date1,
+              ftext_array<5, fps_ndim>& time1, fspan<const float> azd1,
               fspan<const float> dipd1, fspan<const float> rakd1, int32_t n, int32_t nmax,
               int32_t iout, bool lsish, int32_t isub, int32_t inter);
+
+// ---- the module over one struct, in phases --------------------------------------------------
+
+// The event columns one map reads and writes: the store's arrays with their capacity, indexed 1
+// to n through fspan, so every index is checked where it is used. Only xd and yd are written.
+struct map_events {
+  fspan<float> xd, yd;                    // projected positions, user units of the map
+  fspan<const float> rlong, rlat;         // epicentres, decimal degrees, east and north positive
+  fspan<const float> depth;               // km
+  fspan<const ftext<10>> date1;           // yyyy-mm-dd
+  fspan<const ftext<5>> time1;            // hh:mm
+  fspan<const float> azd1, dipd1, rakd1;  // the chosen nodal plane, degrees
+  int32_t n = 0;                          // events 1..n (at most every column's length)
+  int32_t nmax = 0;                       // the capacity the menu shows
+};
+
+// mapseis4 checks its counts, then runs one of these two: the start-up (inter 4 or 5: the map's
+// settings, its subplot transform, and the grid, projection, location-point and stress-symbol
+// set-ups with the same inter), or the map menu until 99. iout: output slot of the stress-axis
+// table; lsish: write it; isub: the map's subplot.
+void map_setup(int32_t isub, int32_t inter);
+void map_menu(const map_events& ev, int32_t iout, bool lsish, int32_t isub);
+
+// One map run (menu choice 1000, on the open plot), then its phases in their order. plmin: the
+// plunge threshold of the regime index, radians. The page header needs the open plot; the fit
+// and the projection of the epicentres do not.
+void map_run(const map_events& ev, int32_t iout, bool lsish, int32_t isub, float plmin);
+void map_page_header(int32_t n);
+void map_fit_grid();
+void map_project_epicentres(const map_events& ev);
+void map_draw_epicentres(const map_events& ev);
+void map_stress_layer(const map_events& ev, int32_t iout, bool lsish, float plmin);
+void map_line_files();
 
 // The two lines of the stress-axis table, 109 columns each: the header that opens every map
 // run, and one event (the values as the map received them, degrees and km; azsr and plsr the

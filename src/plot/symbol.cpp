@@ -1,6 +1,7 @@
 #include "plot/symbol.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "gral/farray.h"
 #include "math/anglelib.h"
@@ -115,7 +116,9 @@ shape make_shape(int32_t t, float r) {
 void ussymbol(const float* x, const float* y, int32_t n) {
   if (n <= 0) return;
   const int32_t type = plt2blk.symboltype;
-  const int32_t t = type < 0 ? -type : type;
+  // The magnitude picks the shape. -2^31 has none in 32 bits: it is an unknown shape like any
+  // other large type, the circle (0), still filled for its sign.
+  const int32_t t = type == INT32_MIN ? 0 : (type < 0 ? -type : type);
   float diam = 0.0f;
   lengthcm2de(diam, plt2blk.symbolsize);
   const float r = 0.5f * diam;

@@ -34,6 +34,30 @@ void ask_real(float& v, std::string_view q) {
   inrealdef(v, q25(q), v, ierr);
 }
 
+// The largest page coordinate the plot file holds, 9.9e7 points at 28.35 points per cm. An
+// origin beyond it puts every point off the file; a factor beyond it puts every user unit
+// there, and a factor near the float range (3e38) makes every page coordinate infinite or not a
+// number, each point then dropped with its own framed warning and pause. With all six values
+// inside it, any user coordinate below 1e30 lands on a finite page coordinate.
+constexpr float page_cm_max = 3.49e6f;
+
+// One value of the page transform, asked until it is a number inside +-page_cm_max; RETURN
+// keeps the value before the question, also after a refused answer.
+void ask_page_value(float& v, std::string_view q) {
+  const float before = v;
+  for (;;) {
+    int32_t ierr = 0;
+    inrealdef(v, q25(q), before, ierr);
+    if (std::fabs(v) <= page_cm_max) return;  // false for a NaN
+    errorhead(mus2cm1_id);
+    wrfmt(iocom.isou, "(1x,a,1x,a,1x,g12.5)", {q, "=", v});
+    wrfmt(iocom.isou, "(1x,a)",
+          {"outside [-3.49E+06, 3.49E+06] (cm, cm per user unit):",
+           "page coordinates would not be finite", "==> RETRYING"});
+    errortail00();
+  }
+}
+
 bool ask_alter() {
   bool alter = false;
   int32_t ierr = 0;
@@ -187,12 +211,12 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
     wrfmt(iocom.isou, "(1x,a)", {rule});
   }
   if (!ask_alter()) return;
-  ask_real(xcm0, "xcm0");
-  ask_real(ycm0, "ycm0");
-  ask_real(xx, "xx");
-  ask_real(xy, "xy");
-  ask_real(yx, "yx");
-  ask_real(yy, "yy");
+  ask_page_value(xcm0, "xcm0");
+  ask_page_value(ycm0, "ycm0");
+  ask_page_value(xx, "xx");
+  ask_page_value(xy, "xy");
+  ask_page_value(yx, "yx");
+  ask_page_value(yy, "yy");
 }
 
 void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax,

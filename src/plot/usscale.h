@@ -3,7 +3,9 @@
 // fitting a user window into a frame on the page (sus2cm3), with their "CONVERSION SET UP"
 // dialogues. inter 0,1 the caller's values, 2,3 the stored ones, 4,5 the defaults, 6,7 the
 // defaults for all 35 subplots; an even inter runs the dialogue. While the plot file is open
-// the derived transforms of the current subplot are recomputed.
+// the derived transforms of the current subplot are recomputed. The sus2cm1 dialogue refuses
+// values beyond 3.49e6 (cm, or cm per user unit: the plot file's largest coordinate) or not a
+// number, which would leave no finite page coordinate, and asks again.
 
 #include <cstdint>
 

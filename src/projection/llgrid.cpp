@@ -44,6 +44,11 @@ constexpr grid_args grid_defaults{-80.0f, 80.0f, -80.0f, 80.0f, 10.0f, 10.0f, 3,
 // Lines in one direction beyond which the drawing stops adding lines.
 constexpr int32_t max_grid_lines = 1000;
 
+// Straight steps of one grid line or one tick, as the menu accepts them. 10000 steps follow any
+// meridian or parallel more finely than a page can show; with at most 1000 lines a direction
+// the plot file stays in proportion to the grid (a count near 2^31 would write gigabytes).
+constexpr int32_t max_line_steps = 10000;
+
 const std::string dash43(43, '-');
 
 // ---- the menu --------------------------------------------------------------------------------
@@ -86,15 +91,6 @@ void keep_increment(std::string_view name, float& inc, float before) {
                               sfmt("(a,1x,a,1x,a,1x,f8.3)", {"===> KEPT:", name, "=", inc})});
 }
 
-// A line or tick needs at least one straight step.
-void keep_count(std::string_view name, int32_t& np, int32_t before) {
-  if (np >= 1) return;
-  const std::string got = sfmt("(a,1x,a,1x,i6)", {name, "=", np});
-  np = before;
-  setup_warning(id_sllgrid3, {got, "at least 1 point is needed",
-                              sfmt("(a,1x,a,1x,a,1x,i6)", {"===> KEPT:", name, "=", np})});
-}
-
 // Codes 10 and 20: three free-format reals, over as many lines as it takes. An unreadable
 // answer repeats the two lines and the read; the end of a command file asks again from the
 // keyboard, and the end of the keyboard ends the run (the record reader decides both).
@@ -135,7 +131,6 @@ void menu(grid_args& g) {
     int32_t ierr = 0;
     const int32_t choice = menu_choice();
     const float latinc0 = g.latinc, loninc0 = g.loninc;
-    const int32_t npgrid0 = g.npgrid, nptick0 = g.nptick;
     switch (choice) {
       case 10:
         read_three(" enter latitude mini, maxi and increment", "(1x,a40)", g.latmin, g.latmax,
@@ -167,14 +162,18 @@ void menu(grid_args& g) {
         inrealdef(g.loninc, "longitude increment", g.loninc, ierr);
         keep_increment("longitude increment", g.loninc, loninc0);
         break;
-      case 31:
-        inintegdef(g.npgrid, "nb of pts per grid line", g.npgrid, ierr);
-        keep_count("nb of pts per grid line", g.npgrid, npgrid0);
+      // The default is the value before the question: a refused answer must not become the
+      // default of the retry.
+      case 31: {
+        const int32_t before = g.npgrid;
+        inintegvindef(g.npgrid, "nb of pts per grid line", before, 1, max_line_steps, ierr);
         break;
-      case 32:
-        inintegdef(g.nptick, "nb of pts per tick", g.nptick, ierr);
-        keep_count("nb of pts per tick", g.nptick, nptick0);
+      }
+      case 32: {
+        const int32_t before = g.nptick;
+        inintegvindef(g.nptick, "nb of pts per tick", before, 1, max_line_steps, ierr);
         break;
+      }
       case 33:
         inrealdef(g.ticsize, "tic size in degrees", g.ticsize, ierr);
         break;
@@ -198,18 +197,16 @@ void menu(grid_args& g) {
 
 // ---- drawing ---------------------------------------------------------------------------------
 
-// The latitude bound of the projection in force: the pole, or just short of it where the
-// projection sends the pole to infinity (Mercator, sphere and ellipsoid).
-float latitude_bound() {
-  const int32_t code = projtype.iproj;
-  return code == 15 || code == 16 ? rad(89.999f) : anglerad.pio2;
-}
-
-// Projected point of (lon, lat), the latitude taken inside the bound.
+// Latitudes are taken as they come, also past a pole: under the azimuthal projections a point
+// beyond the pole continues the meridian's line across it, so the labels 1.5 ticsize beyond a
+// grid that ends at the pole stand around it, each past the end of its own meridian. Only the
+// Mercator projections (codes 15 and 16, sphere and ellipsoid) send the pole to infinity: there
+// latitudes stop 1e-3 degree short of it, so every coordinate stays finite.
 struct projector {
-  float bound = latitude_bound();
+  bool mercator = projtype.iproj == 15 || projtype.iproj == 16;
+  float bound = rad(89.999f);
   void operator()(float lon, float lat, float& x, float& y) const {
-    float la = std::clamp(lat, -bound, bound);
+    float la = mercator ? std::clamp(lat, -bound, bound) : lat;
     float lo = lon;
     projlln(&x, &y, &lo, &la, 1);
   }
@@ -320,9 +317,13 @@ void drawllgrid() {
   const projector p;
   const float dlat = g.latmax - g.latmin;
   const float dlon = g.lonmax - g.lonmin;
-  // A line drawn in fewer than one step would divide by zero; the menu refuses such counts.
-  const int32_t npgrid = std::max(g.npgrid, 1);
-  const int32_t nptick = std::max(g.nptick, 1);
+  // The menu keeps both counts in 1..max_line_steps; a caller that stores others (sllgrid3
+  // with 1 takes any value) gets them brought inside: fewer than one step would divide by zero,
+  // and a count near 2^31 would write without end (the loops below run to count + 1).
+  const int32_t npgrid = std::clamp(g.npgrid, 1, max_line_steps);
+  const int32_t nptick = std::clamp(g.nptick, 1, max_line_steps);
+  // Likewise the decimals, 0..4 at the menu: the label writer counts its width from them.
+  const int32_t ndec = std::clamp(g.ndec, 0, 4);
   const float fnpgrid = static_cast<float>(npgrid);
   const bool regular = g.gridtype == 1;
 
@@ -347,7 +348,7 @@ void drawllgrid() {
     const float lon = position(g.lonmax, dlon, i, nmer, -1.0f);
     p.move(lon, g.latmin);
     for (int32_t k = 0; k <= nptick; ++k) p.draw(lon, g.latmin + static_cast<float>(k) * t);
-    p.label(lon, g.latmin - off, deg(lon), g.ndec);
+    p.label(lon, g.latmin - off, deg(lon), ndec);
   }
   align = -2;
   stextalign(align, 1);
@@ -355,7 +356,7 @@ void drawllgrid() {
     const float lon = position(g.lonmax, dlon, i, nmer, -1.0f);
     p.move(lon, g.latmax);
     for (int32_t k = 0; k <= nptick; ++k) p.draw(lon, g.latmax - static_cast<float>(k) * t);
-    p.label(lon, g.latmax + off, deg(lon), g.ndec);
+    p.label(lon, g.latmax + off, deg(lon), ndec);
   }
 
   const int32_t npar = interval_count(dlat, g.latinc, "parallels");
@@ -375,7 +376,7 @@ void drawllgrid() {
     const float lat = position(g.latmin, dlat, j, npar, 1.0f);
     p.move(g.lonmax, lat);
     for (int32_t k = 0; k <= nptick; ++k) p.draw(g.lonmax - static_cast<float>(k) * t, lat);
-    p.label(g.lonmax + off, lat, deg(lat), g.ndec);
+    p.label(g.lonmax + off, lat, deg(lat), ndec);
   }
   align = -7;
   stextalign(align, 1);
@@ -383,7 +384,7 @@ void drawllgrid() {
     const float lat = position(g.latmin, dlat, j, npar, 1.0f);
     p.move(g.lonmin, lat);
     for (int32_t k = 0; k <= nptick; ++k) p.draw(g.lonmin + static_cast<float>(k) * t, lat);
-    p.label(g.lonmin - off, lat, deg(lat), g.ndec);
+    p.label(g.lonmin - off, lat, deg(lat), ndec);
   }
   menutail();
 }

@@ -30,16 +30,18 @@ extern gridll_rec gridll;
 // The set-up of gridll; the seven reals in degrees (ticsize is the eighth argument). inter 2,3
 // load the stored values, 4,5 the defaults, any other value keeps the caller's; an even inter
 // runs the menu; every inter but 3 then stores. Odd values print nothing. At the menu a zero
-// increment and point counts below 1 are refused (the value before stays).
+// increment is refused (the value before stays) and the point counts are asked inside
+// [1, 10000].
 void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float& latinc,
               float& loninc, int32_t& npgrid, float& ticsize, int32_t& nptick, int32_t& gridtype,
               int32_t& ndec, int32_t inter);
 
 // Draws the grid of gridll on the open plot in user units of the current subplot, in the
 // current line and text attributes; leaves the text alignment at -7 after a grid of type 1..3.
-// Latitudes are taken at most 90 degrees from the equator (89.999 under the Mercator codes
-// 15 and 16, whose pole is at infinity); more than 1000 lines in one direction are cut to 1000
-// with a warning.
+// Latitudes are projected as given, also past a pole (labels beyond a grid that ends at the pole
+// of an azimuthal map stand around it), except under the Mercator codes 15 and 16, whose pole is
+// at infinity: there they stop at 89.999 degrees. More than 1000 lines in one direction are cut to
+// 1000 with a warning; stored point counts are taken inside [1, 10000].
 void drawllgrid();
 
 // The smallest and largest projected x and y of the grid's four corners (user units).

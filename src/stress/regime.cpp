@@ -48,19 +48,22 @@ void siap2sv(float* sh, int32_t* isv, const float* az1, const float* pl1, const 
         errortail00();
       }
     }
-    // Strict comparisons: among equal magnitudes the lowest axis index wins both ways, and a
-    // NaN never wins. The minimum starts above any magnitude that passed the check.
+    // Equal magnitudes are those within the tolerance of the angle records (1e-5 rad): the two
+    // equally steep axes of a vertical plane, or the two equally flat ones of a 45-degree
+    // strike-slip plane, come out of the rotation product a few ulps apart, and a strict
+    // comparison would let that noise choose (and choose differently for the two nodal planes
+    // of one event). So the extremes are found first, and the lowest axis index within the
+    // tolerance of each wins. A NaN is never an extreme and never within reach of one.
+    constexpr float tol = 1e-5f;
     float plmax = 0.0f;
     float plmn = 2.0f;
     for (int32_t k = 0; k < 3; ++k) {
-      if (plsr[k] > plmax) {
-        isv[i] = k + 1;
-        plmax = plsr[k];
-      }
-      if (plsr[k] < plmn) {
-        ish = k + 1;
-        plmn = plsr[k];
-      }
+      if (plsr[k] > plmax) plmax = plsr[k];
+      if (plsr[k] < plmn) plmn = plsr[k];
+    }
+    for (int32_t k = 3; k >= 1; --k) {
+      if (plmax > 0.0f && plsr[k - 1] >= plmax - tol) isv[i] = k;
+      if (plsr[k - 1] <= plmn + tol) ish = k;
     }
     if (ish == 1) {
       sh[i] = az1[i];

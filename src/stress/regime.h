@@ -8,7 +8,8 @@
 
 namespace tavrin {
 
-// isv(i): 1, 2 or 3 for the steepest axis (s1 before s2 before s3 among equal plunges),
+// isv(i): 1, 2 or 3 for the steepest axis (s1 before s2 before s3 among equal plunges, equal
+// meaning within 1e-5 rad; the flattest axis is chosen by the same rule),
 // negated when plmin (radians) is strictly greater than that plunge, 0 when no axis is steeper
 // than horizontal. sh(i): SHmax azimuth in [0, 2pi), or NaN when the axes give none (plunges
 // that are not numbers): an event never inherits the value sh(i) held on entry.

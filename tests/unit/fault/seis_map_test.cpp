@@ -214,6 +214,43 @@ TEST_F(map_run_test, GridFittedToTheFrame) {
   close_test_plot();
 }
 
+// The run's phases one by one, without a plot: the fit of the grid and the projection of the
+// epicentres. Start-up projection: Mercator on the unit sphere, origin (0, 45 N) subtracted;
+// `proj +proj=merc +R=1 +over` gives (190 E, 0) -> 3.3161256 0, (180, 45 N) -> 3.1415927 0.8813736
+// and (0, 45 N) -> 0 0.8813736. The fit of 40-50 N, 5 W-5 E: 97.40283 cm per unit (as above), the
+// west edge (-5 degrees, -0.0872665 units) at x = 2 cm.
+TEST_F(map_run_test, PhasesWithoutAPlot) {
+  console_capture con;
+  set_grid(40.0f, 50.0f, -5.0f, 5.0f, 5.0f);
+  map_fit_grid();
+  EXPECT_NEAR(plt1blk.ustocm(1)(1, 1), 97.40283f, 2e-3f);
+  EXPECT_NEAR(plt1blk.us0tocm(1, 1) + plt1blk.ustocm(1)(1, 1) * -0.0872665f, 2.0f, 1e-4f);
+
+  set_grid(-10.0f, 10.0f, 170.0f, 200.0f, 10.0f);
+  add_event(-170.0f, 0.0f, 45.0f, 30.0f, 45.0f);
+  add_event(180.0f, 45.0f, 45.0f, 30.0f, 45.0f);
+  fpsblk_rec& b = fpsblk;
+  const map_events ev{b.xd,
+                      b.yd,
+                      b.rlong1,
+                      b.rlat1,
+                      b.depth1,
+                      b.cdate1.first(b.ndata),
+                      b.ctime1.first(b.ndata),
+                      plane(b.strike1, 1),
+                      plane(b.dip1, 1),
+                      plane(b.rake1, 1),
+                      b.ndata,
+                      fps_ndim};
+  map_project_epicentres(ev);
+  // 1e-5: single-precision radians and logarithm.
+  EXPECT_NEAR(b.xd(1), 3.3161256f, 1e-5f);
+  EXPECT_NEAR(b.yd(1), -0.8813736f, 1e-5f);
+  EXPECT_NEAR(b.xd(2), 3.1415927f, 1e-5f);
+  EXPECT_NEAR(b.yd(2), 0.0f, 1e-5f);
+  EXPECT_TRUE(has(con.lines(), " PROJECTING EPICENTERS"));
+}
+
 // A map across the date line shows its events: a longitude of -170 is taken as 190 inside the
 // grid's window 170-200.
 TEST_F(map_run_test, EpicentresInTheGridsLongitudeWindow) {

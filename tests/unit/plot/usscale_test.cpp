@@ -13,6 +13,7 @@
 #include "plot/psdevice.h"
 #include "support/console.h"
 #include "support/ghostscript.h"
+#include "unit/gral/frame_expect.h"
 #include "unit/plot/plot_fixture.h"
 
 namespace tavrin {
@@ -219,6 +220,36 @@ TEST_F(usscale, map_dialogue_picture_and_answers) {
   EXPECT_EQ(yx, -0.5f);
   EXPECT_EQ(yy, 3.0f);
   EXPECT_EQ(plt1blk.ustocm(1)(2, 1), -0.5f);
+}
+
+// A value whose page coordinates cannot be finite is refused and asked again: 3e38 cm per user
+// unit would make every point of a drawing infinite or not a number (28.35 x 3e38 overflows a
+// float), each then dropped with a framed warning and a pause. The bound is the plot file's
+// largest coordinate, 9.9e7 points / 28.35 = 3.49e6 cm; RETURN after a refusal keeps the value
+// the question started from.
+TEST_F(usscale, map_dialogue_refuses_values_without_finite_page_coordinates) {
+  iocom.lwito(2) = false;
+  con.add_input("y\n3e38\n\n\n\n-3e38\n\n3.5e6\n\n0.25\n0\n-0.5\n-3.49e6\n");
+  float xcm0 = 4.0f, ycm0 = 5.0f, xx = 1.5f, xy = 0.0f, yx = -12.25f, yy = 100.0f;
+  sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 0);
+  const std::string out = con.output();
+  auto refusal = [](const std::string& q, const std::string& v) {
+    return frame_expect::head("mus2cm1    ") + " " + q + " = " + v + "\n" +
+           " outside [-3.49E+06, 3.49E+06] (cm, cm per user unit):\n" +
+           " page coordinates would not be finite\n ==> RETRYING\n" + frame_expect::pause_tail +
+           frame_expect::star + "\n";
+  };
+  EXPECT_NE(out.find(refusal("xcm0", " 0.30000E+39")), std::string::npos);
+  EXPECT_NE(out.find(refusal("xx", "-0.30000E+39")), std::string::npos);
+  EXPECT_NE(out.find(refusal("xx", " 0.35000E+07")), std::string::npos);
+  EXPECT_EQ(xcm0, 4.0f);  // RETURN after the refusal: the value before
+  EXPECT_EQ(ycm0, 5.0f);
+  EXPECT_EQ(xx, 0.25f);
+  EXPECT_EQ(xy, 0.0f);
+  EXPECT_EQ(yx, -0.5f);
+  EXPECT_EQ(yy, -3.49e6f);  // the bound itself is accepted
+  EXPECT_EQ(plt1blk.ustocm(1)(1, 1), 0.25f);
+  EXPECT_EQ(con.unread_input(), "");
 }
 
 TEST_F(usscale, window_dialogue_picture) {

@@ -88,13 +88,6 @@ pt mercator(double lon, double lat) {
   return {28.35 * (cm_x0 + cm_per_unit * x), 28.35 * (cm_y0 + cm_per_unit * y)};
 }
 
-// Lambert's cylindrical equal-area on the unit sphere (Snyder 10-1, 10-2): x = lambda,
-// y = sin phi.
-pt equal_area(double lon, double lat) {
-  return {28.35 * (cm_x0 + cm_per_unit * lon * d2r),
-          28.35 * (cm_y0 + cm_per_unit * std::sin(lat * d2r))};
-}
-
 struct expected {
   std::vector<element> e;
   void path(std::vector<std::pair<double, double>> ll) {  // degrees; the first point twice
@@ -431,27 +424,100 @@ TEST_F(llgrid_test, TooManyLinesAreCapped) {
   }
 }
 
-// Latitudes beyond the pole are taken at the pole; under Mercator, whose pole is at infinity,
-// at 89.999 degrees: every coordinate stays finite and on the page's side of that bound.
-TEST_F(llgrid_test, LatitudesStopAtThePole) {
+// Point counts a caller stored past the menu's bounds are drawn inside them: 20000 steps a
+// line or a tick are drawn as 10000 (each path the move and 10001 points), 0 as 1.
+TEST_F(llgrid_test, StoredPointCountsAreBounded) {
+  test_dir dir;
+  struct case_ {
+    int32_t stored;
+    std::size_t points;  // of each meridian and each tick
+  };
+  for (const case_& c : {case_{20000, 10002}, case_{0, 3}, case_{-7, 3}}) {
+    SCOPED_TRACE(c.stored);
+    console_capture con("\n");
+    open(con, "steps.ps");
+    grid_deg g{-10, 10, 0, 10, 20, 10};  // 2 meridians, 2 parallels
+    g.npgrid = c.stored;
+    g.nptick = c.stored;
+    store(g);
+    drawllgrid();
+    const auto got = close(con, "steps.ps");
+    std::vector<std::size_t> sizes;
+    for (const element& e : got) {
+      if (!e.text) sizes.push_back(e.pts.size());
+    }
+    // 2 meridians, 2 x 2 meridian ticks, 2 parallels, 2 x 2 parallel ticks.
+    EXPECT_EQ(sizes, std::vector<std::size_t>(12, c.points));
+  }
+}
+
+// Decimals a caller stored past the menu's 0..4 label with the nearest of them: 2147483647
+// (the label writer would count its width from it) as 4, -1 as 0.
+TEST_F(llgrid_test, StoredDecimalsAreBounded) {
+  test_dir dir;
+  struct case_ {
+    int32_t stored;
+    const char* first_label;  // the east meridian, 10 degrees
+  };
+  for (const case_& c : {case_{2147483647, "10.0000"}, case_{7, "10.0000"}, case_{-1, "10."}}) {
+    SCOPED_TRACE(c.stored);
+    console_capture con("\n");
+    open(con, "decimals.ps");
+    grid_deg g{-10, 10, 0, 10, 20, 10};
+    g.ndec = c.stored;
+    store(g);
+    drawllgrid();
+    const auto got = close(con, "decimals.ps");
+    std::string first;
+    for (const element& e : got) {
+      if (e.text) {
+        first = e.s;
+        break;
+      }
+    }
+    EXPECT_EQ(first, c.first_label);
+  }
+}
+
+// Latitudes past the pole are projected as they are, except under Mercator. A north-polar
+// stereographic map (code 7, alpha 90 degrees) whose grid ends at the pole: the north ticks and
+// labels continue each meridian's line across the pole, so the labels stand around it instead of
+// on one point. Polar stereographic (Snyder 21-1..21-4, here with half the usual radius):
+// X = r sin lambda, Y = -r cos lambda, r = tan(c / 2), c = 90 deg - phi; past the pole c and r are
+// negative. `proj +proj=stere +lat_0=90 +R=0.5 +k_0=1` gives the same points for phi <= 90.
+TEST_F(llgrid_test, LatitudesPastThePole) {
   test_dir dir;
   {
-    projtype.iproj = 23;
+    const llpparam_rec saved = llpparam;
+    projtype.iproj = 7;
+    llpparam.w(8) = rad(90.0f);
     console_capture con("\n");
     open(con, "pole.ps");
-    store({-90, 90, 0, 20, 30, 10});
+    store({60, 90, -180, 180, 10, 90});
     drawllgrid();
     const auto got = close(con, "pole.ps");
-    // The north ticks of the equal-area map stay on the line y = sin 90 = 1.
-    const double top = equal_area(0, 90).y;
-    int north_ticks = 0;
-    for (const element& e : got) {
-      if (e.text || e.pts.size() != 4 || e.pts[0].x != e.pts[3].x) continue;
-      if (std::fabs(e.pts[0].y - top) > tol_pt) continue;
-      ++north_ticks;
-      for (const pt& p : e.pts) EXPECT_NEAR(p.y, top, tol_pt);
+    auto polar_x = [](double lon, double lat) {
+      const double r = std::tan((90.0 - lat) * d2r / 2);
+      return 28.35 * (cm_x0 + cm_per_unit * r * std::sin(lon * d2r));
+    };
+    // Meridians at 180, 90, 0, -90, -180: the elements are 5 meridians, then 5 south ticks and
+    // labels, then 5 north ticks and labels (tick, label, tick, label, ...).
+    ASSERT_GE(got.size(), 25u);
+    const double mer[5] = {180, 90, 0, -90, -180};
+    for (int i = 0; i < 5; ++i) {
+      SCOPED_TRACE(mer[i]);
+      const element& tick = got[15 + 2 * static_cast<std::size_t>(i)];
+      const element& label = got[16 + 2 * static_cast<std::size_t>(i)];
+      ASSERT_FALSE(tick.text);
+      ASSERT_EQ(tick.pts.size(), 4u);
+      EXPECT_NEAR(tick.pts[2].x, polar_x(mer[i], 90.5), tol_pt);
+      EXPECT_NEAR(tick.pts[3].x, polar_x(mer[i], 91.0), tol_pt);
+      ASSERT_TRUE(label.text);
+      EXPECT_NEAR(label.pts[0].x, polar_x(mer[i], 91.5), tol_pt);  // centred: x is the anchor
     }
-    EXPECT_EQ(north_ticks, 3);
+    // 90 E and 90 W stand 2 x 6 cm x tan 0.75 deg = 0.157 cm apart, 90 E on the west side.
+    EXPECT_LT(got[18].pts[0].x, got[22].pts[0].x - 4.0);
+    llpparam = saved;
   }
   {
     projtype.iproj = 15;
@@ -651,10 +717,10 @@ TEST_F(sllgrid3_test, MenuListingAndEdits) {
   iocom.lwito(2) = true;
 }
 
-// An unreadable three-value answer repeats the two lines and the read; a zero increment and a
-// point count below 1 are refused with a warning, the value before kept.
+// An unreadable three-value answer repeats the two lines and the read; a zero increment is
+// refused with a warning, the value before kept.
 TEST_F(sllgrid3_test, RefusedAnswers) {
-  console_capture con("20\n0 x 5\n-10 30 0\n\n31\n0\n\n23\n0\n\n\n");
+  console_capture con("20\n0 x 5\n-10 30 0\n\n23\n0\n\n\n");
   grid_call c;
   c.run(4);
   const std::string out = con.output();
@@ -664,19 +730,43 @@ TEST_F(sllgrid3_test, RefusedAnswers) {
   const std::size_t first = out.find(two);
   ASSERT_NE(first, std::string::npos);
   EXPECT_NE(out.find(two, first + 1), std::string::npos);
-  EXPECT_NE(out.find(whead("sllgrid3   ") + " longitude increment =    0.000\n" +
-                     " an increment must be a nonzero number\n" +
-                     " ===> KEPT: longitude increment =   10.000\n"),
-            std::string::npos);
-  EXPECT_NE(
-      out.find(whead("sllgrid3   ") + " nb of pts per grid line =      0\n" +
-               " at least 1 point is needed\n" + " ===> KEPT: nb of pts per grid line =      3\n"),
-      std::string::npos);
+  const std::string refused = whead("sllgrid3   ") + " longitude increment =    0.000\n" +
+                              " an increment must be a nonzero number\n" +
+                              " ===> KEPT: longitude increment =   10.000\n";
+  const std::size_t at = out.find(refused);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(out.find(refused, at + 1), std::string::npos);  // 20, then 23
   EXPECT_FLOAT_EQ(c.lonmin, -10.0f);
   EXPECT_FLOAT_EQ(c.lonmax, 30.0f);
   EXPECT_FLOAT_EQ(c.loninc, 10.0f);
-  EXPECT_EQ(c.npgrid, 3);
   EXPECT_FLOAT_EQ(gridll.loninc, rad(10.0f));
+  EXPECT_EQ(con.unread_input(), "");
+}
+
+// The point counts are asked inside [1, 10000]: a count near 2^31 (which would write gigabytes
+// of PostScript), 0 and 10001 are refused by the prompt and asked again; the bound is shown.
+TEST_F(sllgrid3_test, PointCountsAskedInsideTheirBounds) {
+  console_capture con("31\n0\n\n2147483647\n\n\n32\n10001\n\n-5\n\n7\n31\n10000\n\n");
+  grid_call c;
+  c.run(4);
+  const std::string out = con.output();
+  auto refusal = [](const std::string& label, const std::string& value) {
+    return head("inintegvind") + " " + label + " =" + pad(value, 13) + "\n" +
+           " outside [1,10000]\n" + pause_tail + star + "\n";
+  };
+  for (const auto& [label, value] :
+       {std::pair{"nb of pts per grid line", "0"},
+        std::pair{"nb of pts per grid line", "2147483647"},
+        std::pair{"nb of pts per tick", "10001"}, std::pair{"nb of pts per tick", "-5"}}) {
+    SCOPED_TRACE(value);
+    EXPECT_NE(out.find(refusal(label, value)), std::string::npos);
+  }
+  EXPECT_NE(out.find(" Enter nb of pts per grid line\n inside  [1,10000]\n"), std::string::npos);
+  EXPECT_NE(out.find(" Enter nb of pts per tick\n inside  [1,10000]\n"), std::string::npos);
+  EXPECT_EQ(c.npgrid, 10000);
+  EXPECT_EQ(c.nptick, 7);
+  EXPECT_EQ(gridll.npgrid, 10000);
+  EXPECT_EQ(gridll.nptick, 7);
   EXPECT_EQ(con.unread_input(), "");
 }
 

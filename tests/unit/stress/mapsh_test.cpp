@@ -229,6 +229,31 @@ TEST(dmapsh2, NoEpicentreSymbol) {
   mapshpar.clear();
 }
 
+// An epicentre type read at the menu has no interval: -2147483648, whose magnitude a 32-bit
+// integer cannot hold, is an unknown shape like any other, a circle, filled for its sign: the
+// same drawing as type -1 (the filled circle).
+TEST(dmapsh2, EpicentreTypeBeyondEveryShape) {
+  test_dir dir;
+  std::vector<std::string> drawing[2];
+  const int32_t types[2] = {-1, std::numeric_limits<int32_t>::min()};
+  for (int k = 0; k < 2; ++k) {
+    console_capture con("\n");
+    plot_startup();
+    open_test_plot("epi.ps", "  F   1 P    1");
+    mapshpar.clear();
+    mapshpar.iepi = types[k];
+    const float x = 0.0f, y = 0.0f, sh = 0.0f;
+    const int32_t isv = 3;
+    dmapsh2(&x, &y, &sh, &isv, 1);
+    con.add_input("\n");
+    close_test_plot();
+    drawing[k] = drawing_lines("epi.ps");
+  }
+  EXPECT_EQ(drawing[1], drawing[0]);
+  EXPECT_EQ(polygons_cm(drawing[1]).size(), 5u);  // the circle and four stress symbols
+  mapshpar.clear();
+}
+
 // ---- set-up -----------------------------------------------------------------------------------
 
 struct values {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,6 +114,23 @@ TEST_F(siap2sv_test, TiesAndTheAzimuthTable) {
        0.0f},
       // A caller's azimuth beyond 2pi is reduced (exact remainder: 7 - 2pi needs no rounding).
       {"azimuth of 7 rad", {7.0f, 0.0f, a2, 0x1p-1f, a3, 0x1p0f}, 3, 7.0f - twopi},
+      // Magnitudes within 1e-5 rad of each other are equal (the tolerance of the angle
+      // records), so the lower index decides: 0.5 + 2^-17 (7.6e-6 above 0.5) ties with 0.5,
+      // 0.25 + 2^-18 (3.8e-6 above) with 0.25.
+      {"s3 steeper by 2^-17 only: a tie, s2 wins",
+       {a1, 0x1p-3f, a2, 0x1p-1f, a3, -0x1.0001p-1f},
+       2,
+       a1},
+      {"s2 flatter by 2^-18 only: a tie, s1 flattest",
+       {a1, 0x1.0001p-2f, a2, 0x1p-2f, a3, 0x1p0f},
+       3,
+       a1},
+      // 1.5e-5 apart (2^-16) is no tie.
+      {"s3 steeper by 2^-16: s3 wins", {a1, 0x1p-3f, a2, 0x1p-1f, a3, 0x1.0002p-1f}, 3, a1},
+      {"s2 flatter by 2^-16: s2 flattest",
+       {a1, 0x1.0004p-2f, a2, 0x1p-2f, a3, 0x1p0f},
+       3,
+       a2 + pio2},
   };
   console_capture con;
   for (const case_& c : cases) {
@@ -212,9 +232,15 @@ TEST_F(siap2sv_test, NotANumberGivesNoShmax) {
 // the table shows them (degrees, 1 decimal), values reduced by hand from the axes in single
 // precision (the project's outside checks; the axes agree with a double-precision evaluation of
 // the same rotation product to 0.01 degree). The dip-slip and strike-slip planes hold exact ties
-// (two horizontal axes) that single precision breaks by its last bits, so for them only the axis is
-// checked, by the textbook rule: SHmax is the strike + 90 for a thrust, the strike for a normal
-// fault, and P at strike - 45 for a sinistral strike-slip fault (mod 180).
+// of two perpendicular horizontal axes, where either choice gives the same line, so for them
+// only the axis is checked, by the textbook rule: SHmax is the strike + 90 for a thrust, the
+// strike for a normal fault, and P at strike - 45 for a sinistral strike-slip fault (mod 180).
+// The last two planes tie where the choice matters; their axes by hand in double precision
+// (Aki & Richards normal n and slip d, S1 = (d - n)/sqrt 2, S2 = d x n, S3 = -(n + d)/sqrt 2):
+// (75, 90, -103): S1 -27.678/43.550, S2 -105.000/-13.000, S3 -2.322/-43.550: S1 and S3 equally
+// steep, S1 wins, S2 flattest, SHmax along S2: 75.0 (mod 180). (6, 45, 180): S1
+// -138.736/30.000, S2 -84.000/-45.000, S3 -29.264/30.000: S2 steepest, S1 and S3 equally flat,
+// S1 wins, SHmax along S1: 41.264 (mod 180).
 TEST_F(siap2sv_test, MechanismsThroughTheirAxes) {
   struct case_ {
     float strike, dip, rake;
@@ -227,6 +253,7 @@ TEST_F(siap2sv_test, MechanismsThroughTheirAxes) {
       {120, 50, -100, 1, "   127.1", 127.1f}, {10, 30, 80, 3, "   108.7", 108.7f},
       {300, 80, 10, 2, "   254.1", 74.1f},    {0, 45, 90, 3, nullptr, 90.0f},
       {0, 45, -90, 1, nullptr, 0.0f},         {0, 90, 0, 2, nullptr, 135.0f},
+      {75, 90, -103, 1, nullptr, 75.0f},      {6, 45, 180, 2, nullptr, 41.3f},
   };
   console_capture con;
   for (const case_& c : cases) {
@@ -245,6 +272,48 @@ TEST_F(siap2sv_test, MechanismsThroughTheirAxes) {
     if (d > 90.0f) d = 180.0f - d;
     EXPECT_LT(d, 0.06f);
   }
+}
+
+// The two nodal planes of one event share their principal axes (up to their sense), so the
+// map of plane 1 (main menu 2001) and that of plane 2 (2002) give one regime and one SHmax
+// line. Plane 2 as the store computes it (nodalpladrdeg). Sources: the two tied planes above,
+// and the Global CMT catalogue (467 events of Mw >= 7, 1976-2014: best double couple plane 1),
+// among which a vertical or 45-degree plane gives exact ties that rounding used to break.
+TEST_F(siap2sv_test, BothNodalPlanesAgree) {
+  std::vector<std::array<float, 3>> planes = {{75, 90, -103}, {6, 45, 180}};
+  std::ifstream f(std::string(TAVRIN_FIXTURES) + "/gcmt_m7_planes_axes.tsv");
+  ASSERT_TRUE(f.is_open());
+  std::string row;
+  std::getline(f, row);  // column names
+  while (std::getline(f, row)) {
+    std::istringstream cols(row);
+    std::vector<std::string> c;
+    std::string cell;
+    while (std::getline(cols, cell, '\t')) c.push_back(cell);
+    ASSERT_GE(c.size(), 12u);
+    planes.push_back({std::stof(c[9]), std::stof(c[10]), std::stof(c[11])});
+  }
+  ASSERT_EQ(planes.size(), 2u + 467u);
+  console_capture con;
+  for (const auto& p : planes) {
+    SCOPED_TRACE(sfmt("(3f6.0)", {p[0], p[1], p[2]}));
+    float s2 = 0.0f, d2 = 0.0f, r2 = 0.0f;
+    nodalpladrdeg(s2, d2, r2, p[0], p[1], p[2]);
+    result r[2];
+    const float strike[2] = {p[0], s2}, dip[2] = {p[1], d2}, rake[2] = {p[2], r2};
+    for (int k = 0; k < 2; ++k) {
+      float az[3], pl[3];
+      fsadr2steff(az, pl, rad(strike[k]), rad(dip[k]), rad(rake[k]), 0.0f);
+      r[k] = result{0.0f, 0};
+      siap2sv(&r[k].sh, &r[k].isv, &az[0], &pl[0], &az[1], &pl[1], &az[2], &pl[2], 0.0f, 1);
+    }
+    EXPECT_EQ(r[0].isv, r[1].isv);
+    // 0.01 degree: single-precision axes of two routes to the same line.
+    float d = std::fmod(std::fabs(deg(r[0].sh) - deg(r[1].sh)), 180.0f);
+    if (d > 90.0f) d = 180.0f - d;
+    EXPECT_LT(d, 0.01f);
+  }
+  EXPECT_EQ(con.output(), "");
 }
 
 // ---- the console table ----------------------------------------------------------------------
