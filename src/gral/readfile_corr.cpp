@@ -31,6 +31,20 @@ constexpr routine_id id_scol2var{"scol2var   ", " 3.2", "15-01-2008"};
 std::string shown(std::span<const char> name) { return console_safe(text_of(name)); }
 std::string shown(const ftext<11>& name) { return console_safe(name.view()); }
 
+// A count of variables outside 0..nmax is reset before it bounds any loop (above nmax it would
+// take variables from beyond the caller's arrays, below 0 it is no count at all): a saved count
+// in an error frame, a count passed in a warning frame.
+void reset_nvar(int32_t& nvar, int32_t nmax, bool saved) {
+  if (nvar <= nmax && nvar >= 0) return;
+  saved ? errorhead(id_scol2var) : warninghead(id_scol2var);
+  wrfmt(iocom.isou, text_i3_text,
+        {saved ? "Currently set nvar =" : "Trying to set nvar =", nvar, "variables"});
+  wrfmt(iocom.isou, text_i3, {"Max nb of variables =", nmax});
+  nvar = nvar < 0 ? 0 : nmax;
+  wrfmt(iocom.isou, text_i3, {"===> RESET nvar =", nvar});
+  saved ? errortail00() : warningtail00();
+}
+
 // The defaults of variable i: file column i, array column i, both kept inside their ranges.
 void default_variable(const corr_arrays& a, int32_t i) {
   a.jfcola(i) = std::min(i, max_fcol);
@@ -190,16 +204,7 @@ void corr_load(corr_arrays& a, int32_t inter) {
   readrealsetup_rec& rs = readrealsetup;
   const int32_t nmax = corr_nmax(a);
   if (inter_from_stored(inter)) {
-    // A saved count is checked before it bounds any loop: above nmax it would take variables
-    // from beyond the caller's arrays, below 0 it is no count at all.
-    if (rs.nvar > nmax || rs.nvar < 0) {
-      errorhead(id_scol2var);
-      wrfmt(iocom.isou, text_i3_text, {"Currently set nvar =", rs.nvar, "variables"});
-      wrfmt(iocom.isou, text_i3, {"Max nb of variables =", nmax});
-      rs.nvar = rs.nvar < 0 ? 0 : nmax;
-      wrfmt(iocom.isou, text_i3, {"===> RESET nvar =", rs.nvar});
-      errortail00();
-    }
+    reset_nvar(rs.nvar, nmax, true);
     a.nvar = rs.nvar;
     for (int32_t i = 1; i <= a.nvar; ++i) {
       a.jcola(i) = rs.jcol(i);
@@ -228,17 +233,9 @@ void corr_load(corr_arrays& a, int32_t inter) {
     int32_t ier = 0;
     cinvin(inter, 0, 5, "scol2var", "inter", ier);
   }
-  // The count is checked whatever the mode: a count above the caller's arrays would take the
-  // variables from beyond them, and a negative one would make command 200 fill entries below
-  // them.
-  if (a.nvar > nmax || a.nvar < 0) {
-    warninghead(id_scol2var);
-    wrfmt(iocom.isou, text_i3_text, {"Trying to set nvar =", a.nvar, "variables"});
-    wrfmt(iocom.isou, text_i3, {"Max nb of variables =", nmax});
-    a.nvar = a.nvar < 0 ? 0 : nmax;
-    wrfmt(iocom.isou, text_i3, {"===> RESET nvar =", a.nvar});
-    warningtail00();
-  }
+  // Checked whatever the mode: a negative count would make command 200 fill entries below
+  // the caller's arrays.
+  reset_nvar(a.nvar, nmax, false);
 }
 
 int32_t corr_title(ftext<50>& title, bool open, std::string_view fname, int32_t iunit,

@@ -353,10 +353,13 @@ void unit_close_all() {
   con_out->flush();
 }
 
-void wline(int32_t unit, std::string_view text) {
+namespace {
+// One or more records onto a unit: text, then a line end when end_line (a gathered block
+// carries its own line ends).
+void put_records(int32_t unit, std::string_view text, bool end_line) {
   if (is_console(unit)) {
     con_out->write(text.data(), static_cast<std::streamsize>(text.size()));
-    con_out->put('\n');
+    if (end_line) con_out->put('\n');
     if (!*con_out) console_lost();
     return;
   }
@@ -367,27 +370,15 @@ void wline(int32_t unit, std::string_view text) {
     return;
   }
   u->wbuf.append(text);
-  u->wbuf.push_back('\n');
-  u->out.given += static_cast<int64_t>(text.size()) + 1;
+  if (end_line) u->wbuf.push_back('\n');
+  u->out.given += static_cast<int64_t>(text.size()) + (end_line ? 1 : 0);
   if (u->wbuf.size() >= write_block) u->drain();
 }
+}  // namespace
 
-void wlines(int32_t unit, std::string_view records) {
-  if (is_console(unit)) {
-    con_out->write(records.data(), static_cast<std::streamsize>(records.size()));
-    if (!*con_out) console_lost();
-    return;
-  }
-  file_unit* u = find_unit(unit);
-  if (u == nullptr) return;
-  if (!u->start_writing()) {
-    u->failed = true;
-    return;
-  }
-  u->wbuf.append(records);
-  u->out.given += static_cast<int64_t>(records.size());
-  if (u->wbuf.size() >= write_block) u->drain();
-}
+void wline(int32_t unit, std::string_view text) { put_records(unit, text, true); }
+
+void wlines(int32_t unit, std::string_view records) { put_records(unit, records, false); }
 
 int rline(int32_t unit, std::string& line, read_kind kind) {
   if (is_console(unit)) return read_console(line, kind);
