@@ -135,8 +135,6 @@ decade_steps find_decade_steps() {
   return d;
 }
 
-const decade_steps decade_step = find_decade_steps();
-
 // The steps by binary exponent: each binade [2**e, 2**(e+1)) holds at most one power of ten and
 // so at most one step; single_lg(t) is the binade's count below it, plus one from its step on.
 // One comparison per number instead of five.
@@ -145,7 +143,7 @@ struct binade_steps {
   float step[256] = {};
 };
 
-binade_steps find_binade_steps() {
+binade_steps find_binade_steps(const decade_steps& decade_step) {
   binade_steps b;
   for (int e = 0; e < 256; ++e) {
     const float low = std::ldexp(1.0f, e - 127);  // 0 and infinity at the ends: no step there
@@ -159,13 +157,24 @@ binade_steps find_binade_steps() {
   return b;
 }
 
-const binade_steps binade_step = find_binade_steps();
+// Found at the first number written, not at start-up: about a million instructions that a run
+// which draws nothing should not pay.
+struct width_steps {
+  decade_steps decade = find_decade_steps();
+  binade_steps binade = find_binade_steps(decade);
+};
+
+const width_steps& width_step() {
+  static const width_steps w;
+  return w;
+}
 
 // single_lg(t) for t from 1 up to 1e5 and a little more (0 below 1).
 int decimal_exponent(float t) {
-  if (!decade_step.single) return t < 1.0f ? 0 : single_lg(t);
+  const width_steps& w = width_step();
+  if (!w.decade.single) return t < 1.0f ? 0 : single_lg(t);
   const auto e = std::bit_cast<uint32_t>(t) >> 23;  // t is not negative: the biased exponent
-  return binade_step.below[e] + (t >= binade_step.step[e]);
+  return w.binade.below[e] + (t >= w.binade.step[e]);
 }
 
 // The integer hundredths r whose text has d digits before the point (d = 1..7): from
