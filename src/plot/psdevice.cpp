@@ -11,6 +11,7 @@
 #include "gral/conversion.h"
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
+#include "gral/farray.h"
 #include "gral/fmtio.h"
 #include "gral/sio.h"
 #include "gral/units.h"
@@ -238,23 +239,6 @@ int ps_number_chars(float v, char* out) {
   return w;
 }
 
-// A point record without its line end: x, y and the operator word, one blank between them;
-// out holds 48 characters at least. Returns the length.
-int point_chars(float x, float y, std::string_view word, char* out) {
-  int n = ps_number_chars(x, out);
-  out[n++] = ' ';
-  n += ps_number_chars(y, out + n);
-  out[n++] = ' ';
-  std::memcpy(out + n, word.data(), word.size());
-  return n + static_cast<int>(word.size());
-}
-
-void point_line(float x, float y, ps_op op) {
-  char buf[48];
-  const int n = point_chars(x, y, ps_word(op), buf);
-  ps_line(std::string_view(buf, static_cast<std::size_t>(n)));
-}
-
 // An operator word in a block of 16 bytes: copied whole, in one move, and cut to its length.
 struct word_block {
   char text[16] = {};
@@ -263,9 +247,29 @@ struct word_block {
 
 word_block padded_word(std::string_view word) {
   word_block b;
-  std::memcpy(b.text, word.data(), word.size() < 16 ? word.size() : 16);
+  // The operator words are a few letters: a longer one would be a programming fault.
+  if (word.size() > sizeof b.text)
+    index_fault("operator word length", static_cast<long>(word.size()), 16);
+  std::memcpy(b.text, word.data(), word.size());
   b.len = static_cast<int>(word.size());
   return b;
+}
+
+// A point record without its line end: x, y and the operator word, one blank between them;
+// out holds 48 characters at least (the word's whole block is copied). Returns the length.
+int point_chars(float x, float y, const word_block& word, char* out) {
+  int n = ps_number_chars(x, out);
+  out[n++] = ' ';
+  n += ps_number_chars(y, out + n);
+  out[n++] = ' ';
+  std::memcpy(out + n, word.text, sizeof word.text);
+  return n + word.len;
+}
+
+void point_line(float x, float y, ps_op op) {
+  char buf[48];
+  const int n = point_chars(x, y, padded_word(ps_word(op)), buf);
+  ps_line(std::string_view(buf, static_cast<std::size_t>(n)));
 }
 
 // Line-to records gathered and handed to the unit together: one hand-over per record costs
@@ -275,15 +279,10 @@ word_block padded_word(std::string_view word) {
 class point_block {
  public:
   void add(float x, float y, const word_block& word) {
-    // A record takes at most 10 + 1 + 10 + 1 + 16 characters (the word's whole block) + 1.
+    // A record takes at most point_chars' 48 characters and its line end.
     if (n_ > static_cast<int>(sizeof buf_) - 64) flush();
     char* p = buf_ + n_;
-    int n = ps_number_chars(x, p);
-    p[n++] = ' ';
-    n += ps_number_chars(y, p + n);
-    p[n++] = ' ';
-    std::memcpy(p + n, word.text, sizeof word.text);
-    n += word.len;
+    int n = point_chars(x, y, word, p);
     p[n++] = '\n';
     n_ += n;
   }
