@@ -59,12 +59,10 @@ void cone_constants(const routine_id& id, parallel_pair& last, compute_fn comput
     const std::string second = latitude_line("second latitude =", llpparam.w(4));
     const std::string n_line = sfmt("(a,g15.7)", {"cone constant n =", cn});
     const std::string f_line = sfmt("(a,g15.7)", {"constant F      =", f});
-    parallels_taken t = take_usable_parallels(last);
-    compute(cn, f);
-    if (!cone_usable(cn, f)) {  // the last usable pair under another ellipsoid
-      t = take_usable_parallels(parallel_pair{});
+    const parallels_taken t = take_usable_parallels(last, [&] {
       compute(cn, f);
-    }
+      return cone_usable(cn, f);
+    });
     setup_warning(id, {"CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS", first, second, n_line,
                        f_line, t.what, t.first, t.second});
   }
@@ -87,12 +85,22 @@ float cone_t(float phi, float e) {
 }  // namespace
 
 // Parallels whose constants cannot serve give way to the code's last usable pair, or to the
-// defaults of the latitude dialogues (slat1, slat2) while the code never had a usable one.
-parallels_taken take_usable_parallels(const parallel_pair& last) {
-  llpparam.w(3) = last.known ? last.phi1 : rad(30.0f);
-  llpparam.w(4) = last.known ? last.phi2 : rad(60.0f);
-  return {last.known ? "==> LAST USABLE PARALLELS TAKEN" : "==> DEFAULT PARALLELS TAKEN",
-          latitude_line("first latitude  =", llpparam.w(3)),
+// defaults of the latitude dialogues (slat1, slat2) while the code never had a usable one. The
+// last usable pair may not serve either (it was usable under another ellipsoid): then the
+// defaults.
+parallels_taken take_usable_parallels(const parallel_pair& last,
+                                      const std::function<bool()>& constants_serve) {
+  const auto take = [](const parallel_pair& pair) {
+    llpparam.w(3) = pair.known ? pair.phi1 : rad(30.0f);
+    llpparam.w(4) = pair.known ? pair.phi2 : rad(60.0f);
+    return pair.known ? "==> LAST USABLE PARALLELS TAKEN" : "==> DEFAULT PARALLELS TAKEN";
+  };
+  const char* what = take(last);
+  if (!constants_serve() && last.known) {
+    what = take(parallel_pair{});
+    constants_serve();
+  }
+  return {what, latitude_line("first latitude  =", llpparam.w(3)),
           latitude_line("second latitude =", llpparam.w(4))};
 }
 

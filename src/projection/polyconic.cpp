@@ -122,11 +122,8 @@ void simwpoly2() {
   if (!imw_constants(c)) {
     const std::string first = sfmt("(a,f8.3)", {"first latitude  =", deg(llpparam.w(3))});
     const std::string second = sfmt("(a,f8.3)", {"second latitude =", deg(llpparam.w(4))});
-    parallels_taken t = take_usable_parallels(usable_parallels.imw);
-    if (!imw_constants(c)) {  // the last usable pair under another ellipsoid
-      t = take_usable_parallels(parallel_pair{});
-      imw_constants(c);
-    }
+    const parallels_taken t =
+        take_usable_parallels(usable_parallels.imw, [&] { return imw_constants(c); });
     setup_warning(id_simwpoly2,
                   {"STANDARD PARALLELS MUST DIFFER", first, second, t.what, t.first, t.second});
   }

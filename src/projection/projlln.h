@@ -36,6 +36,7 @@
 // (math/coordchge.h), which soblique fills so that the chosen centre becomes the pole.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tavrin {
@@ -93,11 +94,14 @@ void simwpoly2();
 
 struct parallel_pair;
 // The parallels that replace refused ones: the code's last usable pair, else 30 and 60 degrees.
-// Writes them into words 3 and 4 and returns the lines that tell the user so.
+// Writes them into words 3 and 4, runs constants_serve (the code's constants from words 3 and 4,
+// true when they can serve) until a pair serves or the defaults are in, and returns the lines
+// that tell the user which were taken.
 struct parallels_taken {
   std::string what, first, second;
 };
-parallels_taken take_usable_parallels(const parallel_pair& last);
+parallels_taken take_usable_parallels(const parallel_pair& last,
+                                      const std::function<bool()>& constants_serve);
 
 // The Mollweide table: auxiliary angle theta in degrees (one decimal) of latitude 0..90 degrees,
 // entry 91 repeating entry 90.
