@@ -56,9 +56,7 @@ void reader_defaults(reader_call& c) {
   setup_announce(id_readreal6, {"INITIALIZING INPUT FILE TYPE"});
   int32_t st = 0;
   sfheader1(st, c.ndisplay, c.iskip, c.ititle, c.iheader, field, c.iunit, c.inter);
-  corr_arrays& a = c.corr;
-  scol2var2(st, a.jc, a.jfc, a.namvara, a.nvar, a.nvarmax, a.namrcol, a.ncolused, a.ncolmax, field,
-            c.iunit, 1, c.inter);
+  corr_run(c.corr, field, c.iunit, 1, c.inter);
 }
 
 void reader_open(reader_call& c, std::string& name) {
@@ -86,11 +84,7 @@ road_result reader_road(reader_call& c, std::string_view name) {
     r.failure = "WHILE READING TITLE";
     return r;
   }
-  st = 0;
-  corr_arrays& a = c.corr;
-  scol2var2(st, a.jc, a.jfc, a.namvara, a.nvar, a.nvarmax, a.namrcol, a.ncolused, a.ncolmax, name,
-            c.iunit, c.modlev, c.inter);
-  if (st == 1) {
+  if (corr_run(c.corr, name, c.iunit, c.modlev, c.inter) == 1) {
     r.failure = "WHILE READING COLUMN HEADERS";
     return r;
   }
@@ -101,6 +95,7 @@ road_result reader_road(reader_call& c, std::string_view name) {
   }
   if (irep != 1000) return r;  // the recovery menu, without a failure line
   st = 0;
+  corr_arrays& a = c.corr;
   getfreal(st, c.nlines, a.ncolused, c.rdat, c.maxlines, a.ncolmax, name, c.iunit, c.inter);
   if (st == 1) {
     r.failure = "WHILE READING DATA";

@@ -351,14 +351,12 @@ void corr_save(const corr_arrays& a) {
 
 }  // namespace readfile_phases
 
-void scol2var2(int32_t& ierr, std::span<int32_t> jcola, std::span<int32_t> jfcola,
-               text_array namvara, int32_t& nvar, int32_t nvarmax, text_array namrcol,
-               int32_t& ncolused, int32_t ncolmax, std::string_view fname, int32_t iunit,
-               int32_t modlev, int32_t inter) {
-  using namespace readfile_phases;
-  corr_arrays a{jcola, jfcola, namvara, nvar, nvarmax, namrcol, ncolused, ncolmax};
+namespace readfile_phases {
+
+int32_t corr_run(corr_arrays& a, std::string_view fname, int32_t iunit, int32_t modlev,
+                 int32_t inter) {
   a.check_sizes();
-  ierr = 0;
+  int32_t ierr = 0;
   corr_load(a, inter);
   // Asked once: the answer holds for the whole call.
   const bool open = unit_is_open(iunit);
@@ -372,6 +370,17 @@ void scol2var2(int32_t& ierr, std::span<int32_t> jcola, std::span<int32_t> jfcol
     if (!corr_edit(a, fname, title.view(), modlev, ilist)) break;
   }
   corr_save(a);
+  return ierr;
+}
+
+}  // namespace readfile_phases
+
+void scol2var2(int32_t& ierr, std::span<int32_t> jcola, std::span<int32_t> jfcola,
+               text_array namvara, int32_t& nvar, int32_t nvarmax, text_array namrcol,
+               int32_t& ncolused, int32_t ncolmax, std::string_view fname, int32_t iunit,
+               int32_t modlev, int32_t inter) {
+  readfile_phases::corr_arrays a{jcola, jfcola, namvara, nvar, nvarmax, namrcol, ncolused, ncolmax};
+  ierr = readfile_phases::corr_run(a, fname, iunit, modlev, inter);
 }
 
 }  // namespace tavrin

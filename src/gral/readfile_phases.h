@@ -59,6 +59,11 @@ bool corr_edit(corr_arrays& a, std::string_view fname, std::string_view title, i
 // The correspondence saved in readrealsetup.
 void corr_save(const corr_arrays& a);
 
+// The whole of scol2var2 on the gathered arrays: load, title, then derive and edit until the
+// menu is left (once for an odd inter), save. Returns scol2var2's status.
+int32_t corr_run(corr_arrays& a, std::string_view fname, int32_t iunit, int32_t modlev,
+                 int32_t inter);
+
 // ---- readreal6 -------------------------------------------------------------------------------
 
 // Everything one call of readreal6 works on.
