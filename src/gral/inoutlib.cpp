@@ -1,6 +1,7 @@
 #include "gral/inoutlib.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -8,6 +9,7 @@
 #include "gral/errframe.h"
 #include "gral/fmtio.h"
 #include "gral/headtail.h"
+#include "gral/inlogic.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
 #include "gral/units.h"
@@ -43,9 +45,35 @@ open_status status_of(std::string_view status) {
   return open_status::unknown;
 }
 
-// Opens what the file chooser returned. The chooser has asked before naming an existing file
-// to be written, so for "new" that file is replaced: a regular file is deleted and created
-// afresh; anything else (a device) is never deleted, only opened for writing.
+// The keyboard's next answer for the file chooser. A command file that ends under it hands the
+// question back to the keyboard (the chooser is used only while answers come from there, so
+// this should not happen); the end of the keyboard ends the run, as for every question.
+std::optional<std::string> keyboard_line() {
+  std::string line;
+  int st = read_reask;
+  while (st == read_reask) st = rline(iocom.isiu, line, read_kind::answer);
+  if (st != read_ok) return std::nullopt;
+  return line;
+}
+
+// The platform's pick, and for a file to be written the user's leave to replace one that
+// exists: declining is a cancelled choice, as the platform's save dialog would report it.
+std::string pick_file(open_status st) {
+  const chooser_dialog dialog =
+      st == open_status::old_file ? chooser_dialog::open : chooser_dialog::save;
+  std::string path = filechooser_pick(dialog, keyboard_line);
+  if (dialog == chooser_dialog::save && !path.empty() && file_exists(path)) {
+    bool replace = false;
+    int32_t ierr = 0;
+    inlogicdef(replace, "replace existing file " + path, false, ierr);
+    if (!replace) path.clear();
+  }
+  return path;
+}
+
+// Opens what the file chooser returned. The user has agreed to replace an existing file to be
+// written, so for "new" that file is replaced: a regular file is deleted and created afresh;
+// anything else (a device) is never deleted, only opened for writing.
 bool open_chosen(int32_t iunit, const std::string& path, open_status st) {
   if (path.empty()) return false;  // a cancelled choice
   if (st == open_status::new_file) {
@@ -83,7 +111,7 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
     std::string tried(fname.data(), fname.size());
     if (ask && iocom.isiu == keyboard) {
       wrfmt(iocom.isou, "(3(1x,a))", {"Choose", trimmed(question)});
-      const std::string picked = filechooser_pick(st);
+      const std::string picked = pick_file(st);
       opened = open_chosen(iunit, picked, st);
       if (opened) {
         const std::string name = unit_name(iunit);
