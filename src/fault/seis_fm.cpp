@@ -134,8 +134,7 @@ void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::strin
   menutail();
 }
 
-void fps_shared_choice(int32_t choice, fps_axis_symbols& ipbtsymb,
-                       const std::string_view vexpl[3]) {
+void fps_shared_choice(int32_t choice, fps_axis_symbols& symb, const std::string_view vexpl[3]) {
   switch (choice) {
     case 12:
       splotparam2(0);
@@ -146,7 +145,7 @@ void fps_shared_choice(int32_t choice, fps_axis_symbols& ipbtsymb,
       break;
     }
     case 310:
-      fps_symbols_dialogue(ipbtsymb, vexpl);
+      fps_symbols_dialogue(symb, vexpl);
       break;
     default:
       break;
