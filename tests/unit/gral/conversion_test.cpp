@@ -151,6 +151,19 @@ TEST(conversion, Real2charf1Table) {
   EXPECT_EQ(take(con), "");
 }
 
+// A width beyond any F field (99 columns): real2charf1 gives careafmpn's frame for the field it
+// would have built, here 1 + 100 + 1 = 102 columns with 100 decimals, and the text X.
+TEST(conversion, Real2charf1BeyondAnyField) {
+  console_capture con("\n");
+  ftext<120> t;
+  int32_t nchar = 0;
+  real2charf1(t, nchar, 100, 120, 1.0f);
+  EXPECT_EQ(nchar, 102);
+  EXPECT_EQ(t.view(), "X" + std::string(119, ' '));
+  EXPECT_EQ(take(con), head("careafmpn  ") + " m = " + pad("102", 10) + " n = " + pad("100", 10) +
+                           "\n fm.n is not a valid format\n" + "  ===> fill with X\n" + tail);
+}
+
 TEST(conversion, Real2charf1WithoutRoomForDecimals) {
   console_capture con("\n");
   ftext<4> t("abcd");
