@@ -9,6 +9,7 @@
 #include "gral/runinfolib.h"
 #include "gral/setup.h"
 #include "gral/sio.h"
+#include "gral/textlib.h"
 #include "math/anglelib.h"
 #include "plot/coord.h"
 #include "plot/plfile.h"
@@ -55,19 +56,8 @@ void fpsseis3_run(const fspan<const float>* a, fspan<const ftext<16>> label0, in
   sus2cm1(x0, y0, xx, xy, yx, yy, 3);
   int32_t npgc = 40;
   sdspgc(npgc, 1);
-  for (int32_t l = 1; l <= ndata; ++l) {
-    // Columns of five nets upward from the lower-left one, 3 net radii apart.
-    const int32_t c = (l - 1) / 5;
-    const int32_t r = (l - 1) % 5;
-    float xc = x0 + 3.0f * xx * static_cast<float>(c);
-    float yc = y0 + 3.0f * yy * static_cast<float>(r);
-    float t1 = xx, t2 = xy, t3 = yx, t4 = yy;
-    sus2cm1(xc, yc, t1, t2, t3, t4, 1);
-    const float azr[2] = {rad(a[0](l)), rad(a[3](l))};
-    const float dipr[2] = {rad(a[1](l)), rad(a[4](l))};
-    const float rakr[2] = {rad(a[2](l)), rad(a[5](l))};
-    fps_draw_net(label0(l).view(), azr, dipr, rakr, seffapfadrrad, ipbtsymb);
-  }
+  const float origin[6] = {x0, y0, xx, xy, yx, yy};
+  fps_place_nets(a, label0, 1, ndata, origin, false, seffapfadrrad, ipbtsymb);
   sus2cm1(x0, y0, xx, xy, yx, yy, 1);
 }
 
@@ -99,6 +89,28 @@ void fps_draw_net(std::string_view label, const float azr[2], const float dipr[2
   }
 }
 
+void fps_place_nets(const fspan<const float> a[6], fspan<const ftext<16>> label0, int32_t first,
+                    int32_t last, const float origin[6], bool radians, fps_axes_of axes,
+                    const fps_axis_symbols& symb) {
+  const float x0 = origin[0], y0 = origin[1], xx = origin[2], xy = origin[3], yx = origin[4],
+              yy = origin[5];
+  auto angle = [radians](float v) { return radians ? v : rad(v); };
+  for (int32_t i = first; i <= last; ++i) {
+    // Columns of five nets upward from the lower-left one, 3 net radii apart.
+    const int32_t k = i - first + 1;
+    const int32_t c = (k - 1) / 5;
+    const int32_t r = (k - 1) % 5;
+    float xc = x0 + 3.0f * xx * static_cast<float>(c);
+    float yc = y0 + 3.0f * yy * static_cast<float>(r);
+    float t1 = xx, t2 = xy, t3 = yx, t4 = yy;
+    sus2cm1(xc, yc, t1, t2, t3, t4, 1);
+    const float azr[2] = {angle(a[0](i)), angle(a[3](i))};
+    const float dipr[2] = {angle(a[1](i)), angle(a[4](i))};
+    const float rakr[2] = {angle(a[2](i)), angle(a[5](i))};
+    fps_draw_net(label0(i).view(), azr, dipr, rakr, axes, symb);
+  }
+}
+
 void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::string_view name) {
   if (!iocom.lwito(2)) return;
   wrfmt(iocom.isou, "(1x,a)", {hyphen_line});
@@ -110,7 +122,7 @@ void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::strin
   if (radians != nullptr) wrfmt(iocom.isou, "(1x,a,1x,l1)", {"angles in radians  :", *radians});
   wrfmt(iocom.isou, "(1x,a)", {dash32});
   wrfmt(iocom.isou, "(1x,a)", {"PLOT:"});
-  wrfmt(iocom.isou, "(1x,a,1x,a20)", {"plot file name:", name});
+  wrfmt(iocom.isou, "(1x,a,1x,a20)", {"plot file name:", console_safe(name)});
   wrfmt(iocom.isou, "(1x,a)", {"open plot file  ..............10"});
   wrfmt(iocom.isou, "(1x,a)", {"scaling ......................11"});
   wrfmt(iocom.isou, "(1x,a)", {"plot parameters ..............12"});
@@ -123,8 +135,7 @@ void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::strin
   menutail();
 }
 
-void fps_shared_choice(int32_t choice, fps_axis_symbols& ipbtsymb,
-                       const std::string_view vexpl[3]) {
+void fps_shared_choice(int32_t choice, fps_axis_symbols& symb, const std::string_view vexpl[3]) {
   switch (choice) {
     case 12:
       splotparam2(0);
@@ -135,7 +146,7 @@ void fps_shared_choice(int32_t choice, fps_axis_symbols& ipbtsymb,
       break;
     }
     case 310:
-      fps_symbols_dialogue(ipbtsymb, vexpl);
+      fps_symbols_dialogue(symb, vexpl);
       break;
     default:
       break;

@@ -42,6 +42,14 @@ using fps_axes_of = void (*)(float* azsr, float* plsr, float strike, float dip, 
 void fps_draw_net(std::string_view label, const float azr[2], const float dipr[2],
                   const float rakr[2], fps_axes_of axes, const fps_axis_symbols& ipbtsymb);
 
+// The nets of events first..last on the current page, in columns of five upward from the
+// lower-left one, 3 net radii apart; origin is the user-to-cm transform {x0, y0, xx, xy, yx, yy}
+// of the first. Angles in degrees, or radians when radians is set. The transform is left on
+// the last net.
+void fps_place_nets(const fspan<const float> a[6], fspan<const ftext<16>> label0, int32_t first,
+                    int32_t last, const float origin[6], bool radians, fps_axes_of axes,
+                    const fps_axis_symbols& ipbtsymb);
+
 // The sheet menu's lines after its heading (output level 2 only); radians is shown when given.
 void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::string_view plotnam);
 
@@ -50,8 +58,7 @@ void fps_symbols_dialogue(fps_axis_symbols& ipbtsymb, const std::string_view vex
 
 // The choices both sheet menus share: 12 plot parameters, 300 the stereonet projection, 310
 // the axis symbols. Any other choice does nothing here.
-void fps_shared_choice(int32_t choice, fps_axis_symbols& ipbtsymb,
-                       const std::string_view vexpl[3]);
+void fps_shared_choice(int32_t choice, fps_axis_symbols& ipbtsymb, const std::string_view vexpl[3]);
 
 // The title lines of the scaling dialogue (choice 11).
 void fps_scaling_title();

@@ -74,9 +74,6 @@ void fpsbchbll_run(const fspan<const float>* a, fspan<const ftext<16>> label0, i
   sdspgc(npgc, 1);
   ssubplot(isub, 1);
   const int32_t npages = ndata / nets_per_page + (ndata % nets_per_page != 0 ? 1 : 0);
-  const float x0 = scaling[0], y0 = scaling[1], xx = scaling[2], xy = scaling[3], yx = scaling[4],
-              yy = scaling[5];
-  auto angle = [radians](float v) { return radians ? v : rad(v); };
   for (int32_t p = 1; p <= npages; ++p) {
     if (p > 1) newpage();
     float size = axis_symbol_size;
@@ -101,19 +98,7 @@ void fpsbchbll_run(const fspan<const float>* a, fspan<const ftext<16>> label0, i
     cmplotcharinfo0(data.view(), 2, 2.0f, 28.0f, 0);
     just = -6;
     stextalign(just, 1);
-    for (int32_t i = f; i <= e; ++i) {
-      const int32_t k = i - f + 1;
-      const int32_t c = (k - 1) / 5;
-      const int32_t r = (k - 1) % 5;
-      float xc = x0 + 3.0f * xx * static_cast<float>(c);
-      float yc = y0 + 3.0f * yy * static_cast<float>(r);
-      float t1 = xx, t2 = xy, t3 = yx, t4 = yy;
-      sus2cm1(xc, yc, t1, t2, t3, t4, 1);
-      const float azr[2] = {angle(a[0](i)), angle(a[3](i))};
-      const float dipr[2] = {angle(a[1](i)), angle(a[4](i))};
-      const float rakr[2] = {angle(a[2](i)), angle(a[5](i))};
-      fps_draw_net(label0(i).view(), azr, dipr, rakr, fsadr2steff, ipbtsymb);
-    }
+    fps_place_nets(a, label0, f, e, scaling, radians, fsadr2steff, ipbtsymb);
   }
 }
 

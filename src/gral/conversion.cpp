@@ -1,8 +1,11 @@
 #include "gral/conversion.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -41,12 +44,146 @@ void too_short(int32_t nmax) {
 
 // The integer part, cut toward zero, of a single-precision decimal logarithm: the natural
 // logarithm rounded to a float, then one rounded product.
-int32_t lg(float v) {
+int32_t lg_by_log(float v) {
   const float l = std::log(v);
   const float p = 0.4342945f * l;
   if (!std::isfinite(p)) return INT_MIN;
   return static_cast<int32_t>(p);
 }
+
+// Where lg_by_log steps from j - 1 to j, for j = 1..5 (v from 1 up). Away from a power of ten
+// it is the number of powers of ten (10 to 1e5) not above v: the logarithm (within an ulp or
+// so), the product and the constant (2.3e-8 relative) together stray from log10(v) by about
+// 1e-6, and a relative 1e-4 from a power is 4.3e-5 away in log10. Within that band every float
+// is tried once, and the first one at which lg_by_log reaches j is the step; the table holds
+// only if lg_by_log steps once there, which the library's logarithm may in principle not do.
+struct decade_steps {
+  float at[5] = {};
+  bool single = true;  // every band has one step: the table gives lg_by_log exactly
+};
+
+decade_steps find_decade_steps() {
+  decade_steps d;
+  float p = 1.0f;
+  for (int j = 1; j <= 5; ++j) {
+    p = p * 10.0f;
+    const float first = p * (1.0f - 1e-4f);
+    const float last = p * (1.0f + 1e-4f);
+    float step = last;
+    bool reached = false;
+    for (float t = first; t <= last; t = std::nextafter(t, last + 1.0f)) {
+      const bool up = lg_by_log(t) >= j;
+      if (up && !reached) step = t;
+      if (!up && reached) d.single = false;
+      reached = reached || up;
+    }
+    if (lg_by_log(first) != j - 1 || lg_by_log(last) != j) d.single = false;
+    d.at[j - 1] = step;
+  }
+  return d;
+}
+
+// The steps by binary exponent: each binade [2**e, 2**(e+1)) holds at most one power of ten and
+// so at most one step; lg_by_log(v) is the binade's count below it, plus one from its step on.
+// One comparison per number instead of a logarithm.
+struct binade_steps {
+  int8_t below[256] = {};
+  float step[256] = {};
+};
+
+binade_steps find_binade_steps(const decade_steps& decade_step) {
+  binade_steps b;
+  for (int e = 0; e < 256; ++e) {
+    const float low = std::ldexp(1.0f, e - 127);  // 0 and infinity at the ends: no step there
+    const float high = std::ldexp(1.0f, e - 126);
+    b.step[e] = std::numeric_limits<float>::infinity();
+    for (float at : decade_step.at) {
+      if (at <= low) ++b.below[e];
+      if (at > low && at < high) b.step[e] = at;
+    }
+  }
+  return b;
+}
+
+// Found at the first number converted, not at start-up: about a million instructions that a
+// run which converts nothing should not pay.
+struct width_steps {
+  decade_steps decade = find_decade_steps();
+  binade_steps binade = find_binade_steps(decade);
+};
+
+const width_steps& width_step() {
+  static const width_steps w;
+  return w;
+}
+
+// The steps are tabulated up to 1e5; the binade holding 1e6 (from 2**19) would need the next.
+constexpr float table_end = 0x1p19f;
+
+// lg_by_log(v), from the table where it holds it (v from 1 below 2**19): the plot file converts
+// tens of millions of coordinates, and a logarithm each would be most of its time.
+[[gnu::always_inline]] inline int32_t lg(float v) {
+  if (v >= 1.0f && v < table_end) {
+    const width_steps& w = width_step();
+    if (w.decade.single) {
+      const auto e = std::bit_cast<uint32_t>(v) >> 23;  // v is positive: the biased exponent
+      return w.binade.below[e] + (v >= w.binade.step[e]);
+    }
+  }
+  return lg_by_log(v);
+}
+
+// real2charf1's margin eps = h + 1e-7 with h = 10**(-ndec): the power is exact in single
+// precision up to 10**10, so h is the float nearest to it.
+float width_margin(int32_t ndec) {
+  float p10 = 1.0f;
+  for (int32_t k = 0; k < ndec; ++k) p10 = p10 * 10.0f;
+  const float h = 1.0f / p10;
+  return h + 1e-7f;
+}
+
+// real2charf1's width rule: the integer digits ni and the width of x with ndec decimals, before
+// any cut to nmax. Its four cases for a finite x (hi = x + eps <= -1; else x < 0; else
+// lo = x - eps < 1; else) are one expression: ni = 1 + max(0, lg(|x| + eps)), one column more
+// for a minus sign. For hi <= -1, |lo| is |x| + eps (a rounding to nearest is symmetric) and
+// at least 1; the two middle cases have |x| + eps below 3.0000002 (ndec 0 is the widest
+// margin), whose lg is 0, or negative below 0.1; above, hi is |x| + eps, at least 1. A negative
+// zero is not below 0: no sign.
+struct real_width {
+  int32_t ni;
+  int32_t nchar;
+};
+
+[[gnu::always_inline]] inline real_width real2charf1_width(int32_t ndec, float x) {
+  if (!std::isfinite(x)) return {4, ndec + 5};
+  const int32_t sign = x < 0.0f ? 1 : 0;
+  const int32_t ni = 1 + std::max<int32_t>(0, lg(std::fabs(x) + width_margin(ndec)));
+  return {ni, ni + ndec + 1 + sign};
+}
+
+// The width real2charf1 gives x once cut to nmax, and the decimals left in it (negative: none
+// left, the text is 9s).
+struct cut_width {
+  int32_t nchar;
+  int32_t decimals;
+};
+
+cut_width cut_to(const real_width& w, int32_t ndec, int32_t nmax) {
+  if (w.nchar > nmax) return {nmax, nmax - w.ni - 2};
+  return {w.nchar, ndec};
+}
+
+// Digit pairs "00".."99", two decimal digits at a time.
+constexpr char digit_pairs[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The integer hundredths r whose text has d digits before the point (d = 1..7): from
+// first_hundredths[d] for span_hundredths[d] values.
+constexpr uint32_t first_hundredths[8] = {0, 0, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+constexpr uint32_t span_hundredths[8] = {0,      1000,    9000,     90000,
+                                         900000, 9000000, 90000000, 900000000};
 
 // The numbers of caream's box take only the columns they need.
 std::string bare(int32_t v) {
@@ -63,19 +200,25 @@ void caream_box(std::string_view routine, int32_t m, std::string_view test, int3
   wrfmt(iocom.isou, "(1x,a)", {"***************************"});
 }
 
+bool valid_field(int32_t m, int32_t n, bool expo) {
+  return expo ? (m >= 7 && m <= 99 && n >= 0 && n <= m - 7)
+              : (m >= 1 && m <= 99 && n >= 0 && n < m);
+}
+
+void invalid_field_report(int32_t m, int32_t n, bool expo) {
+  const routine_id& id = expo ? id_careaempn : id_careafmpn;
+  errorhead(id);
+  wrfmt(iocom.isou, "(1x,a,1x,i10,1x,a,1x,i10)", {"m =", m, "n =", n});
+  wrfmt(iocom.isou, "(1x,a)", {expo ? "em.n is not a valid format" : "fm.n is not a valid format"});
+  wrfmt(iocom.isou, "(1x,a)", {" ===> fill with X"});
+  errortail00();
+}
+
 // Writes a fixed-point or exponent field whose width and decimals are known only at run time.
 // A negative number of decimals can build no field: it is reported as invalid like the others.
 void real_field(std::span<char> text, int32_t m, int32_t n, float x, bool expo) {
-  const bool valid =
-      expo ? (m >= 7 && m <= 99 && n >= 0 && n <= m - 7) : (m >= 1 && m <= 99 && n >= 0 && n < m);
-  if (!valid) {
-    const routine_id& id = expo ? id_careaempn : id_careafmpn;
-    errorhead(id);
-    wrfmt(iocom.isou, "(1x,a,1x,i10,1x,a,1x,i10)", {"m =", m, "n =", n});
-    wrfmt(iocom.isou, "(1x,a)",
-          {expo ? "em.n is not a valid format" : "fm.n is not a valid format"});
-    wrfmt(iocom.isou, "(1x,a)", {" ===> fill with X"});
-    errortail00();
+  if (!valid_field(m, n, expo)) {
+    invalid_field_report(m, n, expo);
     text_assign(text, "X");
     return;
   }
@@ -102,55 +245,93 @@ void carinm2(std::span<char> text, int32_t& nchar, int32_t nmax, int32_t ival) {
   intg2char(text, nchar, nmax, ival);
 }
 
-void real2charf1(std::span<char> text, int32_t& nchar, int32_t ndec, int32_t nmax, float x) {
+uint8_t real2charf1_text(std::span<char> text, int32_t& nchar, int32_t ndec, int32_t nmax,
+                         float x) {
   nmax = within(text, nmax);
-  // h = 10**(-ndec): the power is exact in single precision up to 10**10, so h is the float
-  // nearest to it.
-  float p10 = 1.0f;
-  for (int32_t k = 0; k < ndec; ++k) p10 = p10 * 10.0f;
-  const float h = 1.0f / p10;
-  const float eps = h + 1e-7f;
-  const float lo = x - eps;
-  const float hi = x + eps;
+  const cut_width c = cut_to(real2charf1_width(ndec, x), ndec, nmax);
+  uint8_t flags = std::isfinite(x) ? 0 : real_text_flag::not_finite;
+  nchar = c.nchar;
+  if (c.decimals < 0) {
+    flags |= real_text_flag::too_short;
+    fill9(text, nmax);
+    nchar = nmax;
+  } else if (!valid_field(nchar, c.decimals, false)) {
+    flags |= real_text_flag::bad_field;  // a width beyond any field: no caller's text is so long
+    text_assign(text, "X");
+  } else {
+    text_assign(text, fmt_f(x, nchar, c.decimals));
+  }
+  return flags;
+}
 
-  int32_t ni;
-  if (!std::isfinite(x)) {
-    ni = 4;
-    nchar = ndec + 5;
+// Page coordinates below 1e5 take an integer path that gives the very characters of the general
+// one: the F field of the width the rule picks, holding the exact value cut after 8 significant
+// digits and rounded half up at the second decimal. Below 1e5 the 8 digits reach past the third
+// decimal, so the rounding sees the exact third decimal: floor(1000 |x|) (exact in double, below
+// 2**32) + 5, divided by 10. No allocation, no stream, no locale, no logarithm. Below 1e5 the
+// width is at most 9 and never cut, and a finite value raises no flag.
+real_text real2charf1_text2(char* out, float x) {
+  const float a = std::fabs(x);
+  if (a < 1e5f) {
+    const real_width w = real2charf1_width(2, x);
+    const int sign = x < 0.0f ? 1 : 0;
+    // Truncation is the floor here: the product is not negative.
+    const auto q = static_cast<uint32_t>(static_cast<double>(a) * 1000.0);
+    const uint32_t r = (q + 5u) / 10u;
+    // The digits before the point that fill the field (at least one: the field always has a
+    // column for the 0 here). A rounding that carries into a new digit, or a width the
+    // single-precision logarithm widened (a value just below a power of ten), has another
+    // count: the general path decides those.
+    const int digits = w.nchar - 3 - sign;
+    if (r - first_hundredths[digits] < span_hundredths[digits]) {
+      char* p = out + w.nchar - 2;
+      std::memcpy(p, digit_pairs + 2 * (r % 100u), 2);
+      *--p = '.';
+      uint32_t ip = r / 100u;
+      while (ip >= 100u) {
+        p -= 2;
+        std::memcpy(p, digit_pairs + 2 * (ip % 100u), 2);
+        ip /= 100u;
+      }
+      if (ip >= 10u) {
+        p -= 2;
+        std::memcpy(p, digit_pairs + 2 * ip, 2);
+      } else {
+        *--p = static_cast<char>('0' + ip);
+      }
+      if (sign != 0) *--p = '-';
+      return {w.nchar, 0};
+    }
+  }
+  real_text t{0, 0};
+  t.flags = real2charf1_text(std::span<char>(out, 10), t.nchar, 2, 10, x);
+  return t;
+}
+
+void real2charf1_report(uint8_t flags, float x, int32_t ndec, int32_t nmax) {
+  const real_width w = real2charf1_width(ndec, x);
+  if ((flags & real_text_flag::not_finite) != 0) {
     errorhead(id_real2charf1);
     wrfmt(iocom.isou, "(1x,a,1x,f30.5)", {"Cannot get size of real =", x});
-    wrfmt(iocom.isou, "(1x,a,1x,i20)", {"set n before =", ni});
-    wrfmt(iocom.isou, "(1x,a,1x,i20)", {"set nchar =", nchar});
+    wrfmt(iocom.isou, "(1x,a,1x,i20)", {"set n before =", w.ni});
+    wrfmt(iocom.isou, "(1x,a,1x,i20)", {"set nchar =", w.nchar});
     wrfmt(iocom.isou, "(1x,a)", {"Watch for NaN or +/-Inf in output ?"});
     errortail00();
-  } else if (hi <= -1.0f) {
-    ni = 1 + lg(std::fabs(lo));
-    nchar = ni + ndec + 2;
-  } else if (x < 0.0f) {
-    ni = 1;
-    nchar = ndec + 3;
-  } else if (lo < 1.0f) {
-    ni = 1;
-    nchar = ndec + 2;
-  } else {
-    ni = 1 + lg(hi);
-    nchar = ni + ndec + 1;
   }
-
-  int32_t d = ndec;
-  if (nchar > nmax) {
-    nchar = nmax;
-    d = nmax - ni - 2;
-  }
-  if (d < 0) {
+  if ((flags & real_text_flag::too_short) != 0) {
     errorhead(id_real2charf1);
     wrfmt(iocom.isou, "(1x,a,1x,f30.5)", {"Cannot write real =", x});
     too_short(nmax);
-    fill9(text, nmax);
-    nchar = nmax;
-    return;
   }
-  careafmpn(text, nchar, d, x);
+  if ((flags & real_text_flag::bad_field) != 0) {
+    const cut_width c = cut_to(w, ndec, nmax);
+    invalid_field_report(c.nchar, c.decimals, false);
+  }
+}
+
+void real2charf1(std::span<char> text, int32_t& nchar, int32_t ndec, int32_t nmax, float x) {
+  const uint8_t flags = real2charf1_text(text, nchar, ndec, nmax, x);
+  if (flags != 0) real2charf1_report(flags, x, ndec, within(text, nmax));
 }
 
 void careafmpn(std::span<char> text, int32_t m, int32_t n, float x) {

@@ -410,7 +410,7 @@ free_status free_parse(std::string_view line, std::span<const free_item> items, 
 }
 
 free_status free_parse(std::string_view line, std::span<const free_item> items, std::size_t& next,
-                       bool& value_pending_sep) {
+                       bool& after_value) {
   std::size_t i = 0;
   const std::size_t n = line.size();
   // A comma that follows only blanks since the last value (or the start of the read) stands
@@ -421,8 +421,8 @@ free_status free_parse(std::string_view line, std::span<const free_item> items, 
     const char ch = line[i];
     if (ch == '/') return free_status::done;
     if (ch == ',') {
-      if (!value_pending_sep) ++next;  // empty value: the item keeps its content
-      value_pending_sep = false;
+      if (!after_value) ++next;  // empty value: the item keeps its content
+      after_value = false;
       ++i;
       continue;
     }
@@ -465,7 +465,7 @@ free_status free_parse(std::string_view line, std::span<const free_item> items, 
         break;
     }
     ++next;
-    value_pending_sep = true;
+    after_value = true;
   }
   return free_status::done;
 }

@@ -1,6 +1,7 @@
 #include "gral/inoutlib.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -8,6 +9,7 @@
 #include "gral/errframe.h"
 #include "gral/fmtio.h"
 #include "gral/headtail.h"
+#include "gral/inlogic.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
 #include "gral/units.h"
@@ -43,9 +45,35 @@ open_status status_of(std::string_view status) {
   return open_status::unknown;
 }
 
-// Opens what the file chooser returned. The chooser has asked before naming an existing file
-// to be written, so for "new" that file is replaced: a regular file is deleted and created
-// afresh; anything else (a device) is never deleted, only opened for writing.
+// The keyboard's next answer for the file chooser. A command file that ends under it hands the
+// question back to the keyboard (the chooser is used only while answers come from there, so
+// this should not happen); the end of the keyboard ends the run, as for every question.
+std::optional<std::string> keyboard_line() {
+  std::string line;
+  int st = read_reask;
+  while (st == read_reask) st = rline(iocom.isiu, line, read_kind::answer);
+  if (st != read_ok) return std::nullopt;
+  return line;
+}
+
+// The platform's pick, and for a file to be written the user's leave to replace one that
+// exists: declining is a cancelled choice, as the platform's save dialog would report it.
+std::string pick_file(open_status st) {
+  const chooser_dialog dialog =
+      st == open_status::old_file ? chooser_dialog::open : chooser_dialog::save;
+  std::string path = filechooser_pick(dialog, keyboard_line);
+  if (dialog == chooser_dialog::save && !path.empty() && file_exists(path)) {
+    bool replace = false;
+    int32_t ierr = 0;
+    inlogicdef(replace, "replace existing file " + console_safe(path), false, ierr);
+    if (!replace) path.clear();
+  }
+  return path;
+}
+
+// Opens what the file chooser returned. The user has agreed to replace an existing file to be
+// written, so for "new" that file is replaced: a regular file is deleted and created afresh;
+// anything else (a device) is never deleted, only opened for writing.
 bool open_chosen(int32_t iunit, const std::string& path, open_status st) {
   if (path.empty()) return false;  // a cancelled choice
   if (st == open_status::new_file) {
@@ -83,7 +111,7 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
     std::string tried(fname.data(), fname.size());
     if (ask && iocom.isiu == keyboard) {
       wrfmt(iocom.isou, "(3(1x,a))", {"Choose", trimmed(question)});
-      const std::string picked = filechooser_pick(st);
+      const std::string picked = pick_file(st);
       opened = open_chosen(iunit, picked, st);
       if (opened) {
         const std::string name = unit_name(iunit);
@@ -107,7 +135,7 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
 
     // Shown in the field of fname: blank-filled to its length, a longer name whole.
     if (tried.size() < fname.size()) tried.resize(fname.size(), ' ');
-    const std::string_view whole_name(tried);
+    const std::string whole_name = console_safe(tried);  // shown only
     if (imode == 1) {
       errorhead(id_opef2);
       wrfmt(iocom.isou, "(3(1x,a))", {"COULD NOT OPEN FILE", whole_name});
@@ -141,7 +169,7 @@ void count_box(std::string_view label, int32_t n, std::string_view max_label, in
 void list_slot(int32_t i, std::string_view expl, std::string_view name, bool open, int32_t unit) {
   wrfmt(iocom.isou, "(x,a,x,i2)", {"FILE INDEX   =", i});
   wrfmt(iocom.isou, "(3(x,a))", {" explanation :", expl});
-  wrfmt(iocom.isou, "(3(x,a))", {"    filename =", name});
+  wrfmt(iocom.isou, "(3(x,a))", {"    filename =", console_safe(name)});
   wrfmt(iocom.isou, "(x,a,x,l1)", {"      opened :", open});
   wrfmt(iocom.isou, "(x,a,x,i2)", {"        unit =", unit});
   wrfmt(iocom.isou, "(3(x,a))", {std::string(14, '-')});
@@ -185,12 +213,12 @@ int close_slot(const slot_ref& s) {
   if (s.open) {
     rc = unit_close(s.unit);
     wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
-    wrfmt(iocom.isou, "(3(x,a))", {s.kind, s.name, "CLOSED"});
+    wrfmt(iocom.isou, "(3(x,a))", {s.kind, console_safe(s.name.view()), "CLOSED"});
     wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
     s.open = false;
   } else {
     wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
-    wrfmt(iocom.isou, "(3(x,a))", {s.kind, s.name, "ALREADY CLOSED !"});
+    wrfmt(iocom.isou, "(3(x,a))", {s.kind, console_safe(s.name.view()), "ALREADY CLOSED !"});
     wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   }
   return rc;
@@ -280,7 +308,7 @@ void clofou(int32_t i, int32_t /*imode*/) {
     // lacks its end, which the user must learn of.
     if (close_slot(s) != 0) {
       warninghead(id_clofou);
-      wrfmt(iocom.isou, "(3(x,a))", {"COULD NOT WRITE OR CLOSE FILE", s.name});
+      wrfmt(iocom.isou, "(3(x,a))", {"COULD NOT WRITE OR CLOSE FILE", console_safe(s.name.view())});
       wrfmt(iocom.isou, "(3(x,a))", {"===> ITS CONTENTS MAY BE INCOMPLETE"});
       warningtail00();
     }
@@ -349,8 +377,9 @@ void beginaltsi(int32_t iunit, std::span<char> cfile, int32_t imode) {
   set_command_file_end_hook([] { endaltsi(command_unit, command_name, 0); });
   if (iocom.lwito(1)) {
     wrfmt(iocom.isou, "(3(1x,a))", {"Standard input redirected from"});
-    wrfmt(iocom.isou, "(3(1x,a))",
-          {"   Command file:", trimmed(std::string_view(cfile.data(), cfile.size()))});
+    wrfmt(
+        iocom.isou, "(3(1x,a))",
+        {"   Command file:", console_safe(trimmed(std::string_view(cfile.data(), cfile.size())))});
     wrfmt(iocom.isou, "(3(1x,a))", {"Response to error or warning"});
     wrfmt(iocom.isou, "(3(1x,a))", {"   remains from keyboard"});
     wrfmt(iocom.isou, "(3(1x,a))", {"Level 2 standard output disabled"});
@@ -373,7 +402,7 @@ void endaltsi(int32_t iunit, std::string_view cfile, int32_t /*imode*/) {
   iocom.lcomf = false;
   iocom.lwito(2) = true;
   if (iocom.lwito(1)) {
-    wrfmt(iocom.isou, "(3(1x,a))", {"Command file", trimmed(cfile), "closed"});
+    wrfmt(iocom.isou, "(3(1x,a))", {"Command file", console_safe(trimmed(cfile)), "closed"});
     wrfmt(iocom.isou, "(3(1x,a))", {"Standard input redirected from keyboard"});
     wrfmt(iocom.isou, "(3(1x,a))", {"Level 2 standard output enabled"});
   }

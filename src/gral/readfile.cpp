@@ -16,6 +16,7 @@
 #include "gral/readfile_phases.h"
 #include "gral/setup.h"
 #include "gral/sio.h"
+#include "gral/textlib.h"
 #include "gral/units.h"
 
 namespace tavrin {
@@ -43,7 +44,7 @@ void leave_without_data(const readfile_phases::reader_call& c, std::string_view 
   unit_close(c.iunit);
   submenuhead(id_readreal6);
   wrfmt(iocom.isou, texts, {"EXITING WITHOUT READING DATA FILE"});
-  wrfmt(iocom.isou, texts, {"input file", name, "closed"});
+  wrfmt(iocom.isou, texts, {"input file", console_safe(name), "closed"});
   menutail();
 }
 
@@ -111,7 +112,7 @@ int32_t reader_recovery(const reader_call& c, std::string_view name, std::string
     errorhead(id_readreal6);
     wrfmt(iocom.isou, texts, {failure});
   }
-  wrfmt(iocom.isou, texts, {"IN FILE:", name});
+  wrfmt(iocom.isou, texts, {"IN FILE:", console_safe(name)});
   wrfmt(iocom.isou, texts, {"------------------------------"});
   wrfmt(iocom.isou, texts, {"Try again on same file ......1"});
   wrfmt(iocom.isou, texts, {"New file ....................0"});
@@ -122,10 +123,10 @@ int32_t reader_recovery(const reader_call& c, std::string_view name, std::string
   inintegdef(irep, "your choice", irep, ier);
   if (irep == 1) {
     unit_rewind(c.iunit);
-    wrfmt(iocom.isou, texts, {"input file", name, "rewound"});
+    wrfmt(iocom.isou, texts, {"input file", console_safe(name), "rewound"});
   } else {
     unit_close(c.iunit);
-    wrfmt(iocom.isou, texts, {"input file", name, "closed"});
+    wrfmt(iocom.isou, texts, {"input file", console_safe(name), "closed"});
   }
   return irep;
 }

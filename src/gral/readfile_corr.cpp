@@ -91,7 +91,7 @@ void status_screen(const corr_arrays& a, std::string_view fname, std::string_vie
   wrfmt(iocom.isou, texts, {" CAN ALTER THE COLUMN CORRESPONDANCE ONLY "});
   wrfmt(iocom.isou, texts, {"-------------------------------------------"});
   wrfmt(iocom.isou, texts, {"    Input file status"});
-  wrfmt(iocom.isou, texts, {"Input file name:", trimmed(fname)});
+  wrfmt(iocom.isou, texts, {"Input file name:", console_safe(trimmed(fname))});
   wrfmt(iocom.isou, texts, {"Title:", console_safe(trimmed(title))});
   wrfmt(iocom.isou, texts, {"    Number of variable status"});
   wrfmt(iocom.isou, text_i3, {"Could read up to     :", corr_nmax(a)});
@@ -285,7 +285,7 @@ int32_t corr_derive(corr_arrays& a, bool open, std::string_view fname, int32_t i
     if (st != 0) {
       errorhead(id_scol2var);
       wrfmt(iocom.isou, texts, {"COULD NOT READ COLUMN HEADERS"});
-      wrfmt(iocom.isou, texts, {"IN FILE:", trimmed(fname)});
+      wrfmt(iocom.isou, texts, {"IN FILE:", console_safe(trimmed(fname))});
       wrfmt(iocom.isou, texts, {"===> setting default header"});
       errortail00();
       status = 1;

@@ -67,7 +67,7 @@ void getfreal(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<float
     index_fault("getfreal rdat", static_cast<long>(rdat.size()), static_cast<long>(maxlines));
   }
   readrealsetup_rec& rs = readrealsetup;
-  const std::string_view name = trimmed(fname);
+  const std::string name = console_safe(trimmed(fname));  // shown only
   ierr = 0;
   ncolused = 0;
   const int32_t nvar = std::clamp(rs.nvar, 0, max_fcol);

@@ -134,7 +134,7 @@ void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle
   if (iheader > iskip) reset_above_skip("iheader", iheader, iskip);
 
   if (inter_asks(inter)) {
-    const std::string_view name = trimmed(fname);
+    const std::string name = console_safe(trimmed(fname));  // shown only
     for (;;) {
       if (unit_is_open(iunit)) {
         showfhead1(ierr, fname, iunit, ndisplay, iskip, ititle, iheader);
@@ -182,7 +182,7 @@ void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle
 
 void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t ndisplay,
                 int32_t iskip, int32_t ititle, int32_t iheader) {
-  const std::string_view name = trimmed(fname);
+  const std::string name = console_safe(trimmed(fname));  // shown only
   ierr = 0;
   submenuhead(id_showfhead1);
   wrfmt(iocom.isou, texts, {"         DISPLAYING FILE HEADER            "});
@@ -257,7 +257,7 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
 
 void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, int32_t iunit,
                 int32_t ititle, int32_t iflag) {
-  const std::string_view name = trimmed(fname);
+  const std::string name = console_safe(trimmed(fname));  // shown only
   ierr = 0;
   text_assign(title, "Untitled");
   if (ititle < 1) {
@@ -318,7 +318,7 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
 
 void getfnamcol(int32_t& ierr, farray<ftext<11>, 99>& namfcol, int32_t nfcolmax, int32_t nfcol,
                 std::string_view fname, int32_t iunit, int32_t iheader, int32_t iflag) {
-  const std::string_view name = trimmed(fname);
+  const std::string name = console_safe(trimmed(fname));  // shown only
   // Never more names than the array holds.
   const int32_t n = std::clamp(std::min(nfcol, nfcolmax), 0, static_cast<int32_t>(namfcol.size()));
   ierr = 0;

@@ -1,21 +1,31 @@
 #pragma once
-// The platform's file chooser, behind one narrow function so that tests can replace it.
-// The console chooser reads the path as one line from the keyboard; for a file to be written
-// it asks before an existing file is replaced. An empty result is a cancelled choice.
+// The platform's file chooser and the one question about files the opener puts to the
+// platform, behind narrow functions so that tests can replace the chooser. The console chooser
+// has no window: the path is the next line typed, read through the line source its caller
+// hands it. An empty result is a cancelled choice. Nothing here talks to the user: whether an
+// existing file may be replaced is the opener's question.
 
 #include <functional>
+#include <optional>
 #include <string>
-
-#include "gral/units.h"
+#include <string_view>
 
 namespace tavrin {
 
-// Lets the user pick an existing file (old_file) or name a file to write (new_file, unknown).
-// Returns the path as chosen, or an empty text when the choice was cancelled. A path returned
-// for new_file or unknown may be replaced by the caller: the chooser has asked about it.
-std::string filechooser_pick(open_status status);
+// The platform's two dialogs: pick an existing file, or name a file to write.
+enum class chooser_dialog { open, save };
+
+// The next line typed, or none when the keyboard has no more to give.
+using chooser_line_source = std::function<std::optional<std::string>()>;
+
+// Lets the user pick a file in the given dialog. Returns the path as chosen, or an empty text
+// when the choice was cancelled. The console chooser reads its lines from next_line.
+std::string filechooser_pick(chooser_dialog dialog, const chooser_line_source& next_line);
 
 // Replaces the chooser (tests); an empty function brings back the console chooser.
-void set_filechooser(std::function<std::string(open_status)> chooser);
+void set_filechooser(std::function<std::string(chooser_dialog)> chooser);
+
+// True when something (a file, a folder, a device) exists under path.
+bool file_exists(std::string_view path);
 
 }  // namespace tavrin

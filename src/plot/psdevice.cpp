@@ -1,10 +1,8 @@
 #include "plot/psdevice.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <span>
 #include <string>
 
@@ -94,149 +92,13 @@ bool clamp_point(const routine_id& id, float& x, float& y) {
   return xok && yok;
 }
 
-// Digit pairs "00".."99", two decimal digits at a time.
-constexpr char digit_pairs[201] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// real2charf1's integer-part digits less one: int(0.4342945 * ln t), the logarithm and the
-// product each rounded to a float.
-int single_lg(float t) { return static_cast<int>(0.4342945f * std::log(t)); }
-
-// Where single_lg steps from j - 1 to j, for j = 1..5 (t from 1 up). Away from a power of ten it
-// is the number of powers of ten (10 to 1e5) not above t: the logarithm (within an ulp or so),
-// the product and the constant (2.3e-8 relative) together stray from log10(t) by about 1e-6,
-// and a relative 1e-4 from a power is 4.3e-5 away in log10. Within that band every float is
-// tried once, and the first one at which single_lg reaches j is the step; the table holds only
-// if single_lg steps once there, which the library's logarithm may in principle not do.
-struct decade_steps {
-  float at[5] = {};
-  bool single = true;  // every band has one step: the table gives single_lg exactly
-};
-
-decade_steps find_decade_steps() {
-  decade_steps d;
-  float p = 1.0f;
-  for (int j = 1; j <= 5; ++j) {
-    p = p * 10.0f;
-    const float first = p * (1.0f - 1e-4f);
-    const float last = p * (1.0f + 1e-4f);
-    float step = last;
-    bool reached = false;
-    for (float t = first; t <= last; t = std::nextafter(t, last + 1.0f)) {
-      const bool up = single_lg(t) >= j;
-      if (up && !reached) step = t;
-      if (!up && reached) d.single = false;
-      reached = reached || up;
-    }
-    if (single_lg(first) != j - 1 || single_lg(last) != j) d.single = false;
-    d.at[j - 1] = step;
-  }
-  return d;
-}
-
-// The steps by binary exponent: each binade [2**e, 2**(e+1)) holds at most one power of ten and
-// so at most one step; single_lg(t) is the binade's count below it, plus one from its step on.
-// One comparison per number instead of five.
-struct binade_steps {
-  int8_t below[256] = {};
-  float step[256] = {};
-};
-
-binade_steps find_binade_steps(const decade_steps& decade_step) {
-  binade_steps b;
-  for (int e = 0; e < 256; ++e) {
-    const float low = std::ldexp(1.0f, e - 127);  // 0 and infinity at the ends: no step there
-    const float high = std::ldexp(1.0f, e - 126);
-    b.step[e] = std::numeric_limits<float>::infinity();
-    for (float at : decade_step.at) {
-      if (at <= low) ++b.below[e];
-      if (at > low && at < high) b.step[e] = at;
-    }
-  }
-  return b;
-}
-
-// Found at the first number written, not at start-up: about a million instructions that a run
-// which draws nothing should not pay.
-struct width_steps {
-  decade_steps decade = find_decade_steps();
-  binade_steps binade = find_binade_steps(decade);
-};
-
-const width_steps& width_step() {
-  static const width_steps w;
-  return w;
-}
-
-// single_lg(t) for t from 1 up to 1e5 and a little more (0 below 1).
-int decimal_exponent(float t) {
-  const width_steps& w = width_step();
-  if (!w.decade.single) return t < 1.0f ? 0 : single_lg(t);
-  const auto e = std::bit_cast<uint32_t>(t) >> 23;  // t is not negative: the biased exponent
-  return w.binade.below[e] + (t >= w.binade.step[e]);
-}
-
-// The integer hundredths r whose text has d digits before the point (d = 1..7): from
-// first_hundredths[d] for span_hundredths[d] values.
-constexpr uint32_t first_hundredths[8] = {0, 0, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-constexpr uint32_t span_hundredths[8] = {0,      1000,    9000,     90000,
-                                         900000, 9000000, 90000000, 900000000};
-
-// The general conversion, for what the integer path does not take.
-int ps_number_general(float v, char* out) {
-  std::span<char> text(out, 10);
-  int32_t n = 0;
-  real2charf1(text, n, 2, 10, v);
-  return n;
-}
-
-// The text of ps_number into out (16 characters at least); returns its length. Page
-// coordinates below 1e5 points take an integer path that gives the very characters of
-// real2charf1 with 2 decimals and at most 10 columns: the F field of the width real2charf1 picks
-// from the magnitude, holding the exact value cut after 8 significant digits and rounded half up
-// at the second decimal. Below 1e5 the 8 digits reach past the third decimal, so the rounding
-// sees the exact third decimal: floor(1000 |v|) (exact in double, below 2**32) + 5, divided by
-// 10. The plot file's hot path: no allocation, no stream, no locale, no logarithm.
+// The text of ps_number into out (16 characters at least); returns its length: real2charf1's
+// characters with 2 decimals in at most 10 columns, and its frames (a coordinate that reaches
+// here is finite and below 1e8, so none is shown in practice).
 int ps_number_chars(float v, char* out) {
-  const float a = std::fabs(v);
-  if (!(a < 1e5f)) return ps_number_general(v, out);
-  // The width by real2charf1's rule for 2 decimals (h = 1/100 and its margin, in single
-  // precision): 1 + lg(hi) + 3 for a value from 1 up, 1 + lg(|lo|) + 4 for one from -1 down,
-  // else 4 or, negative, 5. Rounding is symmetric, so |lo| of a negative value is the hi of its
-  // magnitude, a + eps; below 1 that has no decimal exponent, so one expression serves all. A
-  // negative zero is not negative there and is written without a sign.
-  const float h = 1.0f / 100.0f;
-  const float eps = h + 1e-7f;
-  const int sign = v < 0.0f ? 1 : 0;
-  const int w = 4 + sign + decimal_exponent(a + eps);
-  // Truncation is the floor here: the product is not negative.
-  const auto q = static_cast<uint32_t>(static_cast<double>(a) * 1000.0);
-  const uint32_t r = (q + 5u) / 10u;
-  // The digits before the point that fill the field (at least one: the field always has a
-  // column for the 0 here). A rounding that carries into a new digit, or a width the
-  // single-precision logarithm widened (a value just below a power of ten), has another count:
-  // the general conversion decides those.
-  const int digits = w - 3 - sign;
-  if (r - first_hundredths[digits] >= span_hundredths[digits]) return ps_number_general(v, out);
-  char* p = out + w - 2;
-  std::memcpy(p, digit_pairs + 2 * (r % 100u), 2);
-  *--p = '.';
-  uint32_t ip = r / 100u;
-  while (ip >= 100u) {
-    p -= 2;
-    std::memcpy(p, digit_pairs + 2 * (ip % 100u), 2);
-    ip /= 100u;
-  }
-  if (ip >= 10u) {
-    p -= 2;
-    std::memcpy(p, digit_pairs + 2 * ip, 2);
-  } else {
-    *--p = static_cast<char>('0' + ip);
-  }
-  if (sign != 0) *--p = '-';
-  return w;
+  const real_text t = real2charf1_text2(out, v);
+  if (t.flags != 0) real2charf1_report(t.flags, v, 2, 10);
+  return t.nchar;
 }
 
 // An operator word in a block of 16 bytes: copied whole, in one move, and cut to its length.

@@ -51,7 +51,7 @@ class reader_fixture : public ::testing::Test {
     console_capture quiet;
     initfio(1, 2, 0);
     fpsreadex1(1, 5);
-    set_filechooser([](open_status) { return std::string("cat.txt"); });
+    set_filechooser([](chooser_dialog) { return std::string("cat.txt"); });
   }
   void TearDown() override {
     set_filechooser({});

@@ -269,7 +269,7 @@ TEST_F(seistest_fixture, polygon_files) {
     SCOPED_TRACE(c.why);
     test_dir dir;
     write_file("poly.txt", c.content);
-    set_filechooser([](open_status) { return std::string("poly.txt"); });
+    set_filechooser([](chooser_dialog) { return std::string("poly.txt"); });
     seistest2.nvrtx = 3;
     seistest2.lpolygc = true;
     console_capture con("252\n\n\n99\n");

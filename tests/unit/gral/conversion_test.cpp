@@ -67,35 +67,101 @@ TEST(conversion, IntegerTooLongIsFilledWithNines) {
   EXPECT_EQ(take(con), too_short("intg2char  ", "Cannot write integer =", "-123", 20, 3));
 }
 
+// real2charf1's characters, decided without the console: the general routine for every row,
+// and the plot file's quick one for the rows of 2 decimals in 10 columns; neither writes a line,
+// and the status names the frames real2charf1 then shows. A ';' closes each text(1:nchar).
+// Sources: the documented table (first rows), then hand computation from the float's exact
+// value, e.g. -297.675f is -297.67498779296875 (2**-15 steps), so -297.67 in 3 + 2 + 2 columns.
 TEST(conversion, Real2charf1Table) {
   console_capture con;
-  // The documented table; a ';' closes each expected text(1:nchar).
+  constexpr int none = 0;
+  constexpr int not_finite = real_text_flag::not_finite;
+  constexpr int too_short = real_text_flag::too_short;
   struct case_ {
     float x;
-    int32_t ndec, nmax, nchar;
+    int32_t ndec, nmax;
     const char* text;
+    int status;
   };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
   const case_ cases[] = {
-      {3.14159f, 2, 10, 4, "3.14;"},    {-3.14159f, 2, 10, 5, "-3.14;"},
-      {0.5f, 2, 10, 4, "0.50;"},        {-0.5f, 2, 10, 5, "-0.50;"},
-      {0.0f, 2, 10, 4, "0.00;"},        {-0.0f, 2, 10, 4, "0.00;"},
-      {9.999f, 2, 10, 5, "10.00;"},     {9.991f, 2, 10, 5, " 9.99;"},
-      {123.456f, 2, 10, 6, "123.46;"},  {45.0f, 0, 10, 3, "45.;"},
-      {9.4f, 0, 10, 3, " 9.;"},         {12.5f, 2, 4, 4, " 13.;"},
-      {-123.456f, 1, 10, 6, "-123.5;"}, {-9.996f, 2, 10, 6, "-10.00;"},
-      {-0.996f, 2, 10, 5, "-1.00;"},
+      {3.14159f, 2, 10, "3.14;", none},
+      {-3.14159f, 2, 10, "-3.14;", none},
+      {0.5f, 2, 10, "0.50;", none},
+      {-0.5f, 2, 10, "-0.50;", none},
+      {0.0f, 2, 10, "0.00;", none},
+      {-0.0f, 2, 10, "0.00;", none},
+      {9.999f, 2, 10, "10.00;", none},
+      {9.991f, 2, 10, " 9.99;", none},
+      {123.456f, 2, 10, "123.46;", none},
+      {45.0f, 0, 10, "45.;", none},
+      {9.4f, 0, 10, " 9.;", none},
+      {12.5f, 2, 4, " 13.;", none},
+      {-123.456f, 1, 10, "-123.5;", none},
+      {-9.996f, 2, 10, "-10.00;", none},
+      {-0.996f, 2, 10, "-1.00;", none},
+      {3.14159f, 4, 10, "3.1416;", none},
+      // An exact binary tie rounds half up, away from zero for a negative value too.
+      {0x1p-3f, 2, 10, "0.13;", none},
+      {-0x1p-3f, 2, 10, "-0.13;", none},
+      {-297.675f, 2, 10, "-297.67;", none},
+      {28.35f, 2, 10, "28.35;", none},
+      // 12345.677734375: eight digits 12345.677, then half up at the second decimal.
+      {12345.678f, 2, 10, "12345.68;", none},
+      {99999.5f, 2, 10, "99999.50;", none},
+      {-99999.5f, 2, 10, "-99999.50;", none},
+      {123456.7f, 2, 10, "123456.70;", none},  // 123456.703125, past the quick path
+      {1e-30f, 2, 10, "0.00;", none},
+      {-1e-30f, 2, 10, "-0.00;", none},
+      // 8 integer digits, a sign and a point leave no decimal in 10 columns.
+      {-12345678.0f, 2, 10, "-12345678.;", none},
+      {123.4f, 2, 3, "999;", too_short},
+      {nan, 2, 10, "    NaN;", not_finite},
+      {-inf, 2, 10, "   -INF;", not_finite},
+      {inf, 2, 5, "99999;", not_finite | too_short},  // 4 + 2 + 1 columns wanted
   };
   for (const case_& c : cases) {
-    SCOPED_TRACE(c.x);
+    SCOPED_TRACE(std::string(c.text) + " ndec " + std::to_string(c.ndec));
+    const std::string want(c.text);
+    const auto nwant = static_cast<int32_t>(want.size() - 1);
     ftext<10> t("zzzzzzzzzz");
     int32_t nchar = -1;
-    real2charf1(t, nchar, c.ndec, c.nmax, c.x);
-    EXPECT_EQ(nchar, c.nchar);
-    EXPECT_EQ(std::string(t.view().substr(0, static_cast<std::size_t>(nchar))) + ";", c.text);
-    EXPECT_EQ(t.view().substr(static_cast<std::size_t>(nchar)),
-              std::string(10 - static_cast<std::size_t>(nchar), ' '));
+    const uint8_t flags = real2charf1_text(t, nchar, c.ndec, c.nmax, c.x);
+    EXPECT_EQ(nchar, nwant);
+    EXPECT_EQ(std::string(t.view().substr(0, static_cast<std::size_t>(nchar))) + ";", want);
+    EXPECT_EQ(flags, c.status);
+    if (c.status == none) {
+      EXPECT_EQ(t.view().substr(static_cast<std::size_t>(nchar)),
+                std::string(10 - static_cast<std::size_t>(nchar), ' '));
+      // The routine with its frames: none for a number that fits.
+      ftext<10> u("zzzzzzzzzz");
+      int32_t n2 = -1;
+      real2charf1(u, n2, c.ndec, c.nmax, c.x);
+      EXPECT_EQ(n2, nwant);
+      EXPECT_EQ(u.view(), t.view());
+    }
+    if (c.ndec == 2 && c.nmax == 10) {
+      char buf[10];
+      const real_text t2 = real2charf1_text2(buf, c.x);
+      EXPECT_EQ(std::string(buf, static_cast<std::size_t>(t2.nchar)) + ";", want);
+      EXPECT_EQ(t2.flags, c.status);
+    }
   }
   EXPECT_EQ(take(con), "");
+}
+
+// A width beyond any F field (99 columns): real2charf1 gives careafmpn's frame for the field it
+// would have built, here 1 + 100 + 1 = 102 columns with 100 decimals, and the text X.
+TEST(conversion, Real2charf1BeyondAnyField) {
+  console_capture con("\n");
+  ftext<120> t;
+  int32_t nchar = 0;
+  real2charf1(t, nchar, 100, 120, 1.0f);
+  EXPECT_EQ(nchar, 102);
+  EXPECT_EQ(t.view(), "X" + std::string(119, ' '));
+  EXPECT_EQ(take(con), head("careafmpn  ") + " m = " + pad("102", 10) + " n = " + pad("100", 10) +
+                           "\n fm.n is not a valid format\n" + "  ===> fill with X\n" + tail);
 }
 
 TEST(conversion, Real2charf1WithoutRoomForDecimals) {

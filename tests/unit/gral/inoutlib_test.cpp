@@ -143,6 +143,38 @@ TEST_F(files, OpenerReplacesWhenTheUserSaysSo) {
   }
 }
 
+// The question is the opener's, whatever chooser the platform has: a save dialog's existing
+// file is asked about (declined: a cancelled choice, then the chooser again), an open dialog's
+// never.
+TEST_F(files, OpenerAsksAboutAnExistingFileAnyChooserPicksForWriting) {
+  write_file("out.txt", "keep\n");
+  std::vector<chooser_dialog> dialogs;
+  set_filechooser([&dialogs](chooser_dialog d) {
+    dialogs.push_back(d);
+    return std::string(dialogs.size() == 1 ? "out.txt" : "fresh.txt");
+  });
+  con.add_input("n\n\n");  // no to the replacement, RETURN of the pause
+  ftext<40> name;
+  opef2(name, "data output", 21, "new", 0);
+  EXPECT_TRUE(has_line(con, " replace existing file out.txt ?"));
+  EXPECT_EQ(read_file("out.txt"), "keep\n");
+  EXPECT_EQ(name.view(), pad("fresh.txt", 40));
+  EXPECT_EQ(dialogs, (std::vector<chooser_dialog>{chooser_dialog::save, chooser_dialog::save}));
+  EXPECT_EQ(con.unread_input(), "");
+  EXPECT_EQ(unit_close(21), 0);
+
+  dialogs.clear();
+  con.clear_output();
+  set_filechooser([&dialogs](chooser_dialog d) {
+    dialogs.push_back(d);
+    return std::string("out.txt");
+  });
+  opef2(name, "FPFIT input", 11, "old", 0);
+  EXPECT_EQ(con.output().find("replace"), std::string::npos);
+  EXPECT_EQ(dialogs, std::vector<chooser_dialog>{chooser_dialog::open});
+  EXPECT_EQ(unit_close(11), 0);
+}
+
 TEST_F(files, OpenerOpensTheWholeNameAndKeepsWhatFits) {
   // Opening the cut name would open another file (here: create "a_long_fi").
   con.add_input("a_long_file_name.txt\n");
@@ -376,7 +408,8 @@ TEST_F(files, SlotOutsideTheCountsOnlyLists) {
 
 TEST_F(files, OutputSlotWritesAndReportsAFailedClose) {
   initfio(1, 2, 0);
-  set_filechooser([](open_status) { return std::string("/dev/full"); });
+  set_filechooser([](chooser_dialog) { return std::string("/dev/full"); });
+  con.add_input("y\n");  // the device exists: replace it (it is only opened for writing)
   opefou(2, "extracted si-sh output", 0);
   ASSERT_TRUE(fiocom.iopou(2));
   wline(fiocom.iouf(2), "a record that cannot be written");

@@ -395,7 +395,7 @@ class colour_file : public colour {
  protected:
   void SetUp() override {
     colour::SetUp();
-    set_filechooser([](open_status) { return std::string("table.txt"); });
+    set_filechooser([](chooser_dialog) { return std::string("table.txt"); });
   }
   test_dir dir;
 };
@@ -479,7 +479,7 @@ TEST_F(colour_file, empty_values_keep_the_entry_and_a_repeat_count_is_an_error) 
 TEST_F(colour_file, a_long_file_name_is_kept_whole) {
   const std::string longname = "a_colour_table_with_a_rather_long_name.txt";
   write_file(longname, "1\n0 100 100 100 W\n1 0 0 0 K\n");
-  set_filechooser([longname](open_status) { return longname; });
+  set_filechooser([longname](chooser_dialog) { return longname; });
   con.add_input("300\n99\n");
   scolortable(2);
   EXPECT_EQ(plt2blk.ncolor, 1);
