@@ -64,7 +64,7 @@ struct unit_output_count {
   int64_t reached = 0;
 };
 unit_output_count unit_output(int32_t unit);  // zero for a closed unit and for the console
-void unit_close_all();  // end of a run: flush and close every file unit
+void unit_close_all();                        // end of a run: flush and close every file unit
 
 // Writes one record (the text and '\n'). Units 5/6 are the console output.
 void wline(int32_t unit, std::string_view text);

@@ -136,9 +136,9 @@ TEST(write_failure, catalogue_under_a_file_size_limit) {
     SCOPED_TRACE(c.choice);
     tavrin::test_dir dir;
     copy_fixture("one.fps", "one.fps");
-    const run_result r = run_binary("\n1000\n1000\none.fps\n1200\n" + std::string(c.choice) +
-                                        "\n" + c.file + "\n\n99\n9999\n",
-                                    100);
+    const run_result r = run_binary(
+        "\n1000\n1000\none.fps\n1200\n" + std::string(c.choice) + "\n" + c.file + "\n\n99\n9999\n",
+        100);
     ASSERT_TRUE(r.ended);
     ASSERT_FALSE(r.signalled) << "killed by signal " << r.status;
     EXPECT_EQ(r.status, 1);
