@@ -1,5 +1,4 @@
 // tavrin: focal-mechanism catalogues at the console.
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -7,12 +6,14 @@
 #include "fault/seis_main.h"
 #include "gral/sio.h"
 #include "gral/units.h"
+#include "int_sys/platform.h"
 #include "plot/plfile.h"
 
 int main() {
   // A console that goes away (the reading end of a pipe closed) is a failed write, reported
-  // and ended as a forced stop with every file flushed and closed, not a silent kill.
-  std::signal(SIGPIPE, SIG_IGN);
+  // and ended as a forced stop with every file flushed and closed, not a silent kill; a file
+  // that reaches the size limit is a failed write like one on a full disk.
+  tavrin::ignore_write_signals();
   // The console is written in large blocks and flushed before every keyboard read.
   std::ios::sync_with_stdio(false);
   int status = 0;
@@ -35,5 +36,8 @@ int main() {
     std::fprintf(stderr, "tavrin: the console output could not be written\n");
     status = 1;
   }
+  // Nor did a run that leaves a file cut, however it ended: each file that could not be written
+  // whole was reported on the console when its write failed.
+  if (tavrin::unit_output_lost() && status == 0) status = 1;
   return status;
 }

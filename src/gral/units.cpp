@@ -24,15 +24,19 @@ bool is_console(int32_t unit) { return unit == console_in || unit == console_out
 std::istream* con_in = &std::cin;
 std::ostream* con_out = &std::cout;
 
-// Output is gathered here and written in large blocks: one fwrite per line would make a
-// 60000-event write slow, and a flush per line slower still.
-constexpr std::size_t write_block = std::size_t{1} << 20;
+// Output is gathered here and written in blocks: one fwrite per line would make a 60000-event
+// write slow, and a flush per line slower still. A block is no larger than this so that a full
+// disk or a file-size limit shows while the output is being made, not only at the close.
+constexpr std::size_t write_block = std::size_t{1} << 16;
 constexpr std::size_t read_block = std::size_t{1} << 16;
 // No text record of this system comes near this length: a longer one is a read error of its
 // file (a file of a single endless line must not be gathered into memory whole).
 constexpr std::size_t max_record = std::size_t{1} << 20;
 
 enum class direction { none, reading, writing };
+
+// Some file of the run could not be written whole (a write, flush or close refused).
+bool run_output_lost = false;
 
 struct file_unit {
   std::string name;
@@ -43,6 +47,9 @@ struct file_unit {
   std::size_t rpos = 0;  // next unread byte of rbuf
   bool at_eof = false;   // the file has no more bytes beyond rbuf
   bool failed = false;   // a write, flush or seek failed since the last report
+  // The system refused output: what follows would come after a gap, so the file takes no more
+  // and every later write fails at once.
+  bool lost = false;
   bool overlong = false;  // the record just read was longer than max_record (and skipped)
   unit_output_count out;  // bytes handed to the unit and bytes the system took
 
@@ -50,12 +57,23 @@ struct file_unit {
     if (fp != nullptr) std::fclose(fp);
   }
 
+  void refused() {
+    failed = true;
+    lost = true;
+    run_output_lost = true;
+  }
+
   // Writes the pending output; false when the system refused part of it.
   bool drain() {
     if (wbuf.empty()) return true;
+    if (lost) {
+      wbuf.clear();
+      failed = true;
+      return false;
+    }
     const std::size_t n = std::fwrite(wbuf.data(), 1, wbuf.size(), fp);
     out.reached += static_cast<int64_t>(n);
-    if (n != wbuf.size()) failed = true;
+    if (n != wbuf.size()) refused();
     wbuf.clear();
     return !failed;
   }
@@ -67,7 +85,13 @@ struct file_unit {
   }
 
   void drop_stream() {
-    if (fp != nullptr && std::fclose(fp) != 0) failed = true;
+    if (fp != nullptr && std::fclose(fp) != 0) {
+      if (dir == direction::writing) {
+        refused();
+      } else {
+        failed = true;
+      }
+    }
     fp = nullptr;
     dir = direction::none;
     rbuf.clear();
@@ -96,7 +120,7 @@ struct file_unit {
       std::error_code ec;
       std::filesystem::resize_file(name, static_cast<std::uintmax_t>(keep), ec);
       if (ec) {
-        failed = true;
+        refused();
         return false;
       }
       fp = std::fopen(name.c_str(), "ab");
@@ -104,7 +128,7 @@ struct file_unit {
       fp = std::fopen(name.c_str(), "wb");
     }
     if (fp == nullptr) {
-      failed = true;
+      refused();
       return false;
     }
     dir = direction::writing;
@@ -308,12 +332,14 @@ int unit_flush(int32_t unit) {
   if (u == nullptr) return 0;
   if (u->dir == direction::writing) {
     u->drain();
-    if (std::fflush(u->fp) != 0) u->failed = true;
+    if (std::fflush(u->fp) != 0) u->refused();
   }
   const bool failed = u->failed;
   u->failed = false;
   return failed ? 1 : 0;
 }
+
+bool unit_output_lost() { return run_output_lost; }
 
 bool unit_write_failed(int32_t unit) {
   const file_unit* u = is_console(unit) ? nullptr : find_unit(unit);
@@ -365,7 +391,7 @@ void put_records(int32_t unit, std::string_view text, bool end_line) {
   }
   file_unit* u = find_unit(unit);
   if (u == nullptr) return;
-  if (!u->start_writing()) {
+  if (u->lost || !u->start_writing()) {
     u->failed = true;
     return;
   }

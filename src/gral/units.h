@@ -1,8 +1,8 @@
 #pragma once
 // Unit numbers mapped to streams. Units 5 and 6 are the console (rebindable for tests); every
 // other unit is a file with a name and an open flag. Records are whole lines ending in '\n';
-// a trailing CR on input belongs to the line end. Output is buffered (no flush per line);
-// write errors are kept and reported by unit_flush/unit_close.
+// a trailing CR on input belongs to the line end. Output is buffered (no flush per line, blocks
+// of 64 KiB); write errors are kept and reported by unit_flush/unit_close.
 
 #include <cstdint>
 #include <functional>
@@ -49,6 +49,11 @@ int unit_flush(int32_t unit);         // 0 ok, nonzero when a write or the flush
 // unit_close); lets a writer stop at the record whose block the system refused.
 bool unit_write_failed(int32_t unit);
 void unit_rewind(int32_t unit);
+// True once a file unit of the run lost output: a write, flush or close of a file that the
+// system refused (a full disk, the file-size limit). Such a file takes nothing more after it
+// (its later writes fail at once) and was not written whole, even when each failure has been
+// reported; a run that leaves one does not end with status 0.
+bool unit_output_lost();
 
 // The output of a file unit in bytes since it was opened: `given` the bytes handed to it (each
 // line with its line end), `reached` those the system took into the file. Output goes out in
@@ -59,7 +64,7 @@ struct unit_output_count {
   int64_t reached = 0;
 };
 unit_output_count unit_output(int32_t unit);  // zero for a closed unit and for the console
-void unit_close_all();  // end of a run: flush and close every file unit
+void unit_close_all();                        // end of a run: flush and close every file unit
 
 // Writes one record (the text and '\n'). Units 5/6 are the console output.
 void wline(int32_t unit, std::string_view text);

@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <string_view>
@@ -40,6 +41,11 @@ std::optional<int64_t> scaled_decimal(std::string_view t, int scale) {
 }
 
 }  // namespace
+
+void ignore_write_signals() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 platform_queries& platform() {
   static platform_queries q = defaults();

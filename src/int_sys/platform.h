@@ -30,6 +30,11 @@ struct platform_queries {
   std::function<std::optional<int64_t>()> clock_hz;
 };
 
+// A write to a pipe whose reader has gone (SIGPIPE) or past the file-size limit (SIGXFSZ) fails
+// with an error, as a full disk does, instead of killing the run: the failed write is reported
+// and the files are closed as they are. Called once, at the start of the run.
+void ignore_write_signals();
+
 // The queries in force; tests assign single members and call reset_platform() afterwards.
 platform_queries& platform();
 void reset_platform();

@@ -312,6 +312,7 @@ void intplinit(std::span<char> name, int32_t inter) {
 
   const int32_t mode = ((inter % 2) + 2) % 2;
   opef2(name, "postcript plot", ps_plot_unit, "unknown", mode);
+  ps_output_watch_start();
   psparams.ipspage = 1;
   psparams.lpspath = false;
   ps_fill_fonts();
@@ -343,7 +344,8 @@ void psend() {
     ps_line("%%Pages: " + page_number(psparams.ipspage));
     ps_line("%%EOF");
   }
-  if (unit_close(psparams.ipsunit) != 0) {
+  // A loss reported while the file was written is not reported again.
+  if (unit_close(psparams.ipsunit) != 0 && !ps_output_loss_reported()) {
     errorhead(id_intplend);
     wrfmt(iocom.isou, "(1x,a)", {"Could not write the whole PostScript plot file"});
     errortail00();

@@ -23,6 +23,22 @@ psparams_rec psparams;
 namespace {
 
 constexpr routine_id psmoveto_id{"psmoveto   ", " 7.0", "18-07-2001"};
+constexpr routine_id psline_id{"psline     ", " 1.0", "13-12-2026"};
+
+// The open plot file's lost output has been reported.
+bool output_loss_reported = false;
+
+// After every hand-over to the unit: a failure shows at the block the system refused, in the
+// middle of a drawing, and is reported there, once for the file.
+void watch_output() {
+  if (output_loss_reported || !unit_write_failed(psparams.ipsunit)) return;
+  output_loss_reported = true;
+  errorhead(psline_id);
+  wrfmt(iocom.isou, "(1x,a)", {"Could not write the whole PostScript plot file"});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", unit_name(psparams.ipsunit)});
+  wrfmt(iocom.isou, "(1x,a)", {"==> NO MORE OUTPUT TO THIS FILE"});
+  errortail00();
+}
 
 // Font names per dialect: Compressed macros of its prologue, NeWS name literals, plain names.
 constexpr std::string_view font_names[ps_nfonts] = {
@@ -152,6 +168,7 @@ class point_block {
     if (n_ == 0) return;
     wlines(psparams.ipsunit, std::string_view(buf_, static_cast<std::size_t>(n_)));
     n_ = 0;
+    watch_output();
   }
 
  private:
@@ -193,7 +210,14 @@ void ps_fill_fonts() {
 
 std::string_view ps_word(ps_op op) { return words[dialect() - 1][static_cast<int>(op)]; }
 
-void ps_line(std::string_view text) { wline(psparams.ipsunit, text); }
+void ps_line(std::string_view text) {
+  wline(psparams.ipsunit, text);
+  watch_output();
+}
+
+void ps_output_watch_start() { output_loss_reported = false; }
+
+bool ps_output_loss_reported() { return output_loss_reported; }
 
 std::string ps_number(float v) {
   char buf[16];

@@ -48,6 +48,13 @@ std::string_view ps_word(ps_op op);
 // end is added).
 void ps_line(std::string_view text);
 
+// The first write of the plot file that the system refuses (a full disk, the file-size limit)
+// is reported at once, by one error frame: "Could not write the whole PostScript plot file",
+// the file's name, and that nothing more goes into it; the drawing goes on. Each opening starts
+// the watch afresh; the close asks whether the loss was reported already.
+void ps_output_watch_start();
+bool ps_output_loss_reported();
+
 // A coordinate or width as the plot file writes it: fixed point, 2 decimals, at most 10
 // characters (fewer decimals for a value that needs more).
 std::string ps_number(float v);

@@ -148,8 +148,8 @@ constexpr rlim_t fpfit_heads = 298;
 constexpr rlim_t hash_heads = 172;
 
 // The file may hold only part of the output: the frame names the first record whose bytes did
-// not all reach the file, also when the failure shows blocks later (the writer hands its
-// records over in blocks of 256 KiB, the file unit writes blocks of 1 MiB), and the records
+// not all reach the file, also when the failure shows a block later (the writer hands its
+// records over in blocks of 256 KiB, which the file unit passes on at once), and the records
 // before it stay in the file.
 TEST(fpswrite1, size_limit_names_the_first_record_not_written_whole) {
   const struct case_ {
@@ -161,8 +161,8 @@ TEST(fpswrite1, size_limit_names_the_first_record_not_written_whole) {
       {1000, 5, 1, fpfit_rec * 3, 4},                           // three whole records
       {1000, 5, 1, fpfit_rec * 3 + 141, 4},                     // the 4th but its line end
       {1000, 5, 1, fpfit_rec * 3 + 1, 4},                       // one byte of the 4th
-      {1001, 20000, 2, hash_rec * 9000 + 7, 9001},              // in the 2nd writer block
-      {1000, 20000, 1, fpfit_rec * 12000 + 50, 12001},          // in the 2nd unit block
+      {1001, 20000, 2, hash_rec * 9000 + 7, 9001},              // in the 4th writer block
+      {1000, 20000, 1, fpfit_rec * 12000 + 50, 12001},          // in the 7th writer block
       {2000, 5, 1, name_line - 1, 0},                           // the name line
       {2000, 5, 1, name_line + fpfit_heads - 1, 0},             // the headings line
       {2000, 5, 1, name_line + fpfit_heads, 1},                 // headings whole, no record

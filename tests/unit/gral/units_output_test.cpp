@@ -32,7 +32,7 @@ TEST(unit_output, counts_what_was_given_and_what_reached_the_file) {
 }
 
 // Records gathered by the caller go out as given, in their place among single records, and
-// count like them; a block of them past the unit's 1 MiB buffer is handed to the system at once.
+// count like them; a block of them past the unit's 64 KiB buffer is handed to the system at once.
 TEST(unit_output, gathered_records_are_written_as_given) {
   test_dir dir;
   ASSERT_EQ(unit_open(31, "out.txt", open_status::new_file), 0);
