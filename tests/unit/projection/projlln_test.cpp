@@ -107,6 +107,12 @@ constexpr const char* proj_imw_p_ellipsoid =
     "proj +proj=imw_p +lat_1=30 +lat_2=60 +lon_1=2 +a=1 +b=B";
 constexpr const char* proj_imw_p_ellipsoid_sheet =
     "proj +proj=imw_p +lat_1=4 +lat_2=8 +lon_0=-60 +lon_1=2 +a=1 +b=B";
+constexpr const char* proj_imw_p_ellipsoid_36_40 =
+    "proj +proj=imw_p +lat_1=36 +lat_2=40 +lon_0=24 +lon_1=2 +a=1 +b=B";
+// Latitude 0 itself: the limit of the construction, taken as PROJ's value at latitude 1e-6
+// degree (PROJ draws latitude 0 on the line y = 0 instead; its values at +1e-6 and -1e-6
+// agree to 4e-8, the limit lies between them).
+constexpr const char* proj_imw_p_limit = "the sheet's proj line at latitude 1e-6: the limit";
 constexpr const char* proj_bonne = "proj +proj=bonne +lat_1=30 +R=1";
 constexpr const char* proj_bonne_90 = "proj +proj=bonne +lat_1=90 +R=1";
 constexpr const char* proj_sinu = "proj +proj=sinu +R=1";
@@ -115,6 +121,7 @@ constexpr const char* proj_vandg = "proj +proj=vandg +R=0.3183098861837907";
 
 // Parameter sets other than the start-up values.
 constexpr params sheet_4_8n{.lam0 = -60, .lam2 = -58, .phi1 = 4, .phi2 = 8};
+constexpr params sheet_36_40n{.lam0 = 24, .lam2 = 26, .phi1 = 36, .phi2 = 40};
 constexpr params equal_38{.phi1 = 38, .phi2 = 38};
 constexpr params parallel_40{.phi1 = 40};
 constexpr params view_60{.alpha = 60};
@@ -224,6 +231,19 @@ const std::vector<row> polyconic_rows = {
     {14, sheet_4_8n, -60.0f, 0.001f, 0.0f, -0.069286766f, 1e-6f, proj_imw_p_ellipsoid_sheet},
     {14, sheet_4_8n, -63.0f, -0.01f, -0.052613833f, -0.069477589f, 1e-6f,
      proj_imw_p_ellipsoid_sheet},
+    // Latitude 0 against its neighbours 1e-6 degree away, on three sheets.
+    {14, sheet_4_8n, -57.0f, 0.0f, 0.052612883f, -0.069304071f, 1e-6f, proj_imw_p_limit},
+    {14, sheet_4_8n, -57.0f, 1e-6f, 0.052612883f, -0.069304071f, 1e-6f, proj_imw_p_ellipsoid_sheet},
+    {14, sheet_4_8n, -57.0f, -1e-6f, 0.052612883f, -0.069304109f, 1e-6f,
+     proj_imw_p_ellipsoid_sheet},
+    {14, sheet_36_40n, 30.0f, 0.0f, 0.125209081f, -0.624441348f, 1e-6f, proj_imw_p_limit},
+    {14, sheet_36_40n, 30.0f, 1e-6f, 0.125209081f, -0.624441348f, 1e-6f,
+     proj_imw_p_ellipsoid_36_40},
+    {14, sheet_36_40n, 30.0f, -1e-6f, 0.125209083f, -0.624441378f, 1e-6f,
+     proj_imw_p_ellipsoid_36_40},
+    {14, true_scale_2e, 10.0f, 0.0f, 0.215524627f, -0.520126842f, 1e-6f, proj_imw_p_limit},
+    {14, true_scale_2e, 10.0f, 1e-6f, 0.215524627f, -0.520126842f, 1e-6f, proj_imw_p_ellipsoid},
+    {14, true_scale_2e, 10.0f, -1e-6f, 0.215524634f, -0.520126879f, 1e-6f, proj_imw_p_ellipsoid},
 };
 
 const std::vector<row> pseudoconic_rows = {
@@ -672,8 +692,10 @@ TEST_F(projlln_test, AlbersAndBonneLimits) {
 }
 
 // The modified polyconic measures its true-scale meridian from the southern parallel whichever
-// order the parallels were given in; on the equator it gives (lambda - lambda0, 0); the point
-// of the second longitude on the first parallel is (x1, y1) of the construction.
+// order the parallels were given in; the point of the second longitude on the first parallel is
+// (x1, y1) of the construction; the equator is where its neighbours lead, which is
+// (lambda - lambda0, 0) on a sheet whose first parallel is the equator (PROJ, proj +proj=imw_p
+// +lat_1=0 +lat_2=4 +lon_1=2 +a=1 +b=B, gives (-0.087266463, +-0.000000015) at (-5, +-1e-6)).
 TEST_F(projlln_test, ModifiedPolyconic) {
   set_defaults(14);
   float xa, ya, xb, yb;
@@ -687,8 +709,9 @@ TEST_F(projlln_test, ModifiedPolyconic) {
   EXPECT_FLOAT_EQ(forimwpoly.lat00(1), rad(30.0f));
   llorig.clear();
   project(-5.0f, 0.0f, xa, ya);
-  EXPECT_FLOAT_EQ(xa, rad(-5.0f));
-  EXPECT_EQ(ya, 0.0f);
+  project(-5.0f, 1e-6f, xb, yb);
+  EXPECT_NEAR(xa, xb, 1e-6f);
+  EXPECT_NEAR(ya, yb, 1e-6f);
   // x1 = N cot phi1 sin(2 degrees sin phi1), y1 = N cot phi1 (1 - cos(2 degrees sin phi1)).
   const double p = 30.0 * 3.14159265358979 / 180.0;
   const double nn = 1.0 / std::sqrt(1.0 - 0.00669438 * std::sin(p) * std::sin(p));
@@ -696,6 +719,19 @@ TEST_F(projlln_test, ModifiedPolyconic) {
   project(2.0f, 30.0f, xa, ya);
   EXPECT_NEAR(xa, static_cast<float>(nn / std::tan(p) * std::sin(a)), 1e-5f);
   EXPECT_NEAR(ya, static_cast<float>(nn / std::tan(p) * (1.0 - std::cos(a))), 1e-5f);
+
+  llpparam.w(3) = 0.0f;
+  llpparam.w(4) = rad(4.0f);
+  simwpoly2();
+  for (float lat : {0.0f, 1e-6f, -1e-6f}) {
+    SCOPED_TRACE(lat);
+    project(-5.0f, lat, xa, ya);
+    EXPECT_NEAR(xa, -0.087266463f, 1e-7f);
+    EXPECT_NEAR(ya, 0.0f, 1e-7f);
+  }
+  project(-5.0f, 0.0f, xa, ya);
+  EXPECT_FLOAT_EQ(xa, rad(-5.0f));
+  EXPECT_EQ(ya, 0.0f);
 }
 
 // With e^2 = 0 the ellipsoidal formulas are the spherical ones.
