@@ -4,6 +4,7 @@
 // 1395, 1987), with R = 1 or a = 1.
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "gral/fmtio.h"
@@ -20,31 +21,66 @@ namespace {
 constexpr routine_id id_slcc2{"slcc2      ", " 1.0", "01-10-2009"};
 constexpr routine_id id_slcce2{"slcce2     ", " 1.0", "01-10-2009"};
 
+constexpr double float_max = static_cast<double>(std::numeric_limits<float>::max());
+
 // rho = F t^n, with t = tan(pi/4 - phi/2) (times the ellipsoid's factor). At a pole t^n has no
 // finite value: single-precision pi/2 lies above pi/2, so t turns negative just past the south
 // pole and the power is NaN; t = 0 at the north pole gives infinity for a southern cone (n < 0).
-// The limits stand instead: t -> +infinity past the south pole, and an infinite radius becomes
-// the sentinel with the sign of F.
-float cone_radius(float f, float t, float n) {
-  float tn;
+// The limits stand instead: t -> +infinity past the south pole, and a radius beyond the single-
+// precision range becomes the sentinel with the sign of F.
+//
+// The radius and the point are kept in double: with parallels nearly symmetric about the
+// equator n is tiny and F large (n = 9.1e-6 and F = 95015 for -30/30.001), and y = F - rho cos
+// theta is the difference of two terms close to F, of which single precision would keep only
+// multiples of 2^-7.
+double cone_radius(float f, float t, float n) {
+  double tn;
   if (t < 0.0f) {
-    tn = n > 0.0f ? HUGE_VALF : 0.0f;
+    tn = n > 0.0f ? HUGE_VAL : 0.0;
   } else {
-    tn = std::pow(t, n);
+    tn = std::pow(static_cast<double>(t), static_cast<double>(n));
   }
-  const float rho = f * tn;
-  if (std::isinf(rho)) return f >= 0.0f ? proj_infinity : -proj_infinity;
+  const double rho = static_cast<double>(f) * tn;
+  if (std::fabs(rho) > float_max) {
+    return static_cast<double>(f >= 0.0f ? proj_infinity : -proj_infinity);
+  }
   return rho;
 }
 
-// Conic constants that cannot serve: parallels symmetric about the equator give n = 0, a
-// parallel at a pole an infinite F; every point would be NaN or at infinity.
+// x = rho sin theta, y = F - rho cos theta, then the origin offsets.
+void cone_point(float& x, float& y, double rho, float f, float theta) {
+  const double th = static_cast<double>(theta);
+  x = static_cast<float>(rho * std::sin(th)) - llorig.x0;
+  y = static_cast<float>(static_cast<double>(f) - rho * std::cos(th)) - llorig.y0;
+}
+
+// A constant computed in double, stored in its single-precision word: beyond the single range
+// it is infinite (and refused), as it would have come out in single precision.
+float narrow_constant(double v) {
+  if (std::fabs(v) > float_max) return v > 0.0 ? HUGE_VALF : -HUGE_VALF;
+  return static_cast<float>(v);
+}
+
+// Conic constants that cannot serve: parallels symmetric about the equator give n = 0, and
+// every point would be NaN or at infinity. A standard parallel at a pole (within 1e-5 of it, the
+// tolerance of angleradi) is refused too, on both cones alike: there the cone has become the
+// polar plane and F is left to the rounding of cos phi1, which vanishes, against tan(pi/4 +
+// phi1/2) or t(phi1), which has no finite value (the sphere's 90/90 gave F = 1 where the limit
+// is 2, its -90/-90 and the ellipsoid's 90/90 an infinite F).
 bool cone_usable(float n, float f) {
-  return std::isfinite(n) && std::isfinite(f) && std::fabs(n) >= 1e-6f;
+  const float pole = angleradi.pio2;
+  const bool off_poles = std::fabs(llpparam.w(3)) < pole && std::fabs(llpparam.w(4)) < pole;
+  return off_poles && std::isfinite(n) && std::isfinite(f) && std::fabs(n) >= 1e-6f;
 }
 
 std::string latitude_line(const char* text, float phi) {
   return sfmt("(a,f8.3)", {text, deg(phi)});
+}
+
+// A NaN constant comes out of the logarithm of a negative number with its sign bit set; the
+// warning shows it as NaN, the way it shows its other non-finite values.
+std::string constant_line(const char* text, float v) {
+  return sfmt("(a,g15.7)", {text, std::isnan(v) ? std::numeric_limits<float>::quiet_NaN() : v});
 }
 
 // Refused parallels give way to the code's last usable ones (or the defaults), and the user is
@@ -57,8 +93,8 @@ void cone_constants(const routine_id& id, parallel_pair& last, compute_fn comput
   if (!cone_usable(cn, f)) {
     const std::string first = latitude_line("first latitude  =", llpparam.w(3));
     const std::string second = latitude_line("second latitude =", llpparam.w(4));
-    const std::string n_line = sfmt("(a,g15.7)", {"cone constant n =", cn});
-    const std::string f_line = sfmt("(a,g15.7)", {"constant F      =", f});
+    const std::string n_line = constant_line("cone constant n =", cn);
+    const std::string f_line = constant_line("constant F      =", f);
     const parallels_taken t = take_usable_parallels(last, [&] {
       compute(cn, f);
       return cone_usable(cn, f);
@@ -71,15 +107,23 @@ void cone_constants(const routine_id& id, parallel_pair& last, compute_fn comput
   last = parallel_pair{true, llpparam.w(3), llpparam.w(4)};
 }
 
-// Ellipsoidal factors of the conformal conic: m (Snyder 14-15) and t (15-9).
-float cone_m(float phi, float e2) {
-  const float s = std::sin(phi);
-  return std::cos(phi) / std::sqrt(1.0f - e2 * (s * s));
-}
-
+// Ellipsoidal t of the conformal conic (Snyder 15-9), for the points.
 float cone_t(float phi, float e) {
   const float es = e * std::sin(phi);
   return std::tan(anglerad.pio4 - phi / 2.0f) * std::pow((1.0f + es) / (1.0f - es), e / 2.0f);
+}
+
+// m (Snyder 14-15) and t (15-9) in double, for the constants: with parallels nearly symmetric
+// about the equator n is what is left of logarithms of ratios close to 1.
+double cone_m_double(double phi, double e2) {
+  const double s = std::sin(phi);
+  return std::cos(phi) / std::sqrt(1.0 - e2 * (s * s));
+}
+
+double cone_t_double(double phi, double e) {
+  const double es = e * std::sin(phi);
+  return std::tan(static_cast<double>(anglerad.pio4) - phi / 2.0) *
+         std::pow((1.0 + es) / (1.0 - es), e / 2.0);
 }
 
 }  // namespace
@@ -111,34 +155,34 @@ void lcc2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   const float lam0 = llpparam.w(1);
   const float cn = llpparam.w(5);
   const float f = llpparam.w(6);
-  const float x0 = llorig.x0;
-  const float y0 = llorig.y0;
   for (int32_t i = 0; i < n; ++i) {
     const float phi = lat[i];
     const float lam = lon[i];
-    const float rho = cone_radius(f, std::tan(anglerad.pio4 - phi / 2.0f), cn);
-    const float theta = cn * (lam - lam0);
-    x[i] = rho * std::sin(theta) - x0;
-    y[i] = (f - rho * std::cos(theta)) - y0;
+    const double rho = cone_radius(f, std::tan(anglerad.pio4 - phi / 2.0f), cn);
+    cone_point(x[i], y[i], rho, f, cn * (lam - lam0));
   }
 }
 
 // Cone constant and F of the sphere for the standard parallels phi1, phi2 (Snyder 15-3, 15-2):
 //   n = ln(cos phi1 / cos phi2) / ln(tan(pi/4 + phi2/2) / tan(pi/4 + phi1/2)),
 //   F = cos phi1 tan^n(pi/4 + phi1/2) / n.
-// Equal parallels: the tangent cone, n = sin phi1 (the limit of 15-3).
+// Equal parallels: the tangent cone, n = sin phi1 (the limit of 15-3). In double: with parallels
+// nearly symmetric about the equator both ratios are close to 1.
 void slcc2() {
   cone_constants(id_slcc2, usable_parallels.lcc, [](float& cn, float& f) {
-    const float phi1 = llpparam.w(3);
-    const float phi2 = llpparam.w(4);
-    const float t1 = std::tan(phi1 / 2.0f + anglerad.pio4);
-    const float t2 = std::tan(phi2 / 2.0f + anglerad.pio4);
+    const double phi1 = static_cast<double>(llpparam.w(3));
+    const double phi2 = static_cast<double>(llpparam.w(4));
+    const double pio4 = static_cast<double>(anglerad.pio4);
+    const double t1 = std::tan(phi1 / 2.0 + pio4);
+    const double t2 = std::tan(phi2 / 2.0 + pio4);
+    double nd;
     if (phi1 == phi2) {
-      cn = std::sin(phi1);
+      nd = std::sin(phi1);
     } else {
-      cn = std::log(std::cos(phi1) / std::cos(phi2)) / std::log(t2 / t1);
+      nd = std::log(std::cos(phi1) / std::cos(phi2)) / std::log(t2 / t1);
     }
-    f = std::cos(phi1) * std::pow(t1, cn) / cn;
+    cn = narrow_constant(nd);
+    f = narrow_constant(std::cos(phi1) * std::pow(t1, nd) / nd);
   });
 }
 
@@ -148,35 +192,35 @@ void lcce2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   const float lam0 = llpparam.w(1);
   const float cn = llpparam.w(5);
   const float f = llpparam.w(6);
-  const float x0 = llorig.x0;
-  const float y0 = llorig.y0;
   const float e = ellipsoid.e;
   for (int32_t i = 0; i < n; ++i) {
     const float phi = lat[i];
     const float lam = lon[i];
-    const float rho = cone_radius(f, cone_t(phi, e), cn);
-    const float theta = cn * (lam - lam0);
-    x[i] = rho * std::sin(theta) - x0;
-    y[i] = (f - rho * std::cos(theta)) - y0;
+    const double rho = cone_radius(f, cone_t(phi, e), cn);
+    cone_point(x[i], y[i], rho, f, cn * (lam - lam0));
   }
 }
 
-// Constants on the ellipsoid (Snyder 15-8, 15-10):
+// Constants on the ellipsoid (Snyder 15-8, 15-10), in double as on the sphere:
 //   n = (ln m1 - ln m2) / (ln t1 - ln t2), F = m1 / (n t1^n); equal parallels: n = sin phi1.
 void slcce2() {
   cone_constants(id_slcce2, usable_parallels.lcce, [](float& cn, float& f) {
-    const float phi1 = llpparam.w(3);
-    const float phi2 = llpparam.w(4);
-    const float m1 = cone_m(phi1, ellipsoid.e2);
-    const float m2 = cone_m(phi2, ellipsoid.e2);
-    const float t1 = cone_t(phi1, ellipsoid.e);
-    const float t2 = cone_t(phi2, ellipsoid.e);
+    const double phi1 = static_cast<double>(llpparam.w(3));
+    const double phi2 = static_cast<double>(llpparam.w(4));
+    const double e = static_cast<double>(ellipsoid.e);
+    const double e2 = static_cast<double>(ellipsoid.e2);
+    const double m1 = cone_m_double(phi1, e2);
+    const double m2 = cone_m_double(phi2, e2);
+    const double t1 = cone_t_double(phi1, e);
+    const double t2 = cone_t_double(phi2, e);
+    double nd;
     if (phi1 == phi2) {
-      cn = std::sin(phi1);
+      nd = std::sin(phi1);
     } else {
-      cn = (std::log(m1) - std::log(m2)) / (std::log(t1) - std::log(t2));
+      nd = (std::log(m1) - std::log(m2)) / (std::log(t1) - std::log(t2));
     }
-    f = m1 / (cn * std::pow(t1, cn));
+    cn = narrow_constant(nd);
+    f = narrow_constant(m1 / (nd * std::pow(t1, nd)));
   });
 }
 
@@ -187,6 +231,11 @@ void slcce2() {
 //   x = rho sin theta / n, y = (cos phi1 - rho cos theta) / n.
 // phi1 = 0 (n = 0): the limit of the formulas as n -> 0, Lambert's cylindrical equal-area
 // x = lambda, y = sin phi.
+// Near that limit cos phi1 and rho cos theta are both close to 1, and their difference divided
+// by the small n would be mostly rounding (6.8e-4 at 0.01 degree). It is taken apart instead:
+// cos phi1 - rho = (cos^2 phi1 - rho^2) / (cos phi1 + rho) = 2 n (sin phi - n) / (cos phi1 +
+// rho) since C = 1 + n^2, and rho (1 - cos theta) = 2 rho sin^2(theta/2), so that
+//   y = 2 (sin phi - n) / (cos phi1 + rho) + 2 rho sin^2(theta/2) / n.
 void albesph2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   const float cn = llpparam.w(5);
   const float cosp1 = llpparam.w(6);
@@ -202,10 +251,12 @@ void albesph2(float* x, float* y, const float* lon, const float* lat, int32_t n)
       xx = lam;
       yy = std::sin(phi);
     } else {
-      const float rho = std::sqrt(c - 2.0f * cn * std::sin(phi));
+      const float sphi = std::sin(phi);
+      const float rho = std::sqrt(c - 2.0f * cn * sphi);
       const float theta = cn * lam;
+      const float h = std::sin(theta / 2.0f);
       xx = rho * std::sin(theta) / cn;
-      yy = (cosp1 - rho * std::cos(theta)) / cn;
+      yy = 2.0f * (sphi - cn) / (cosp1 + rho) + 2.0f * rho * (h * h) / cn;
     }
     x[i] = xx - x0;
     y[i] = yy - y0;

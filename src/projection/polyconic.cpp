@@ -136,10 +136,31 @@ void simwpoly2() {
 // straight line through its points on the two standard parallels; a point is the intersection
 // of its parallel's circle and its meridian's line on the equator's side of the centre.
 //
-// The intersection runs in double: near the equator r = N cot phi grows without bound and the
-// point comes out of differences of terms of size r (r - sqrt(r^2 - X^2), xc against k sqrt D),
-// which in single precision leave nothing of a point within a twentieth of a degree of the
-// equator and can put it on the wrong side of the equator line.
+// Near the equator r = N cot phi grows without bound and the construction's steps are
+// differences of terms of size r: r - sqrt(r^2 - X^2), and xc against k sqrt D. Each is taken
+// in the form that does not cancel (the product of the two roots of the quadratic), in double,
+// so that a point approaches its limit smoothly however small phi is. The limit itself, phi = 0,
+// is the parallel become the straight line through the true-scale meridian's point at M = 0,
+// y = y intercept, met by the meridian's line there; on a sheet whose first parallel is the
+// equator that is (lambda - lambda0, 0). The construction's own answer at phi = 0, (lambda -
+// lambda0, 0) on every sheet, lies away from its neighbours wherever the first parallel is not
+// the equator.
+namespace {
+
+// r - s sqrt(r^2 - v^2), the rise of the circle of radius |r| above its lowest (s = +1) or
+// highest (s = -1) point at the distance v from its axis; r^2 < v^2 has no root and counts as
+// r. When r has the sign of s the two terms cancel and the product of the roots gives the
+// difference instead.
+double sagitta(double r, double s, double v) {
+  const double q = r * r - v * v;
+  if (q < 0.0) return r;
+  const double root = s * std::sqrt(q);
+  if (r * s > 0.0) return (v * v) / (r + root);
+  return r - root;
+}
+
+}  // namespace
+
 void imwpoly2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   const float lam0 = llpparam.w(1);
   const float x0 = llorig.x0;
@@ -150,46 +171,57 @@ void imwpoly2(float* x, float* y, const float* lon, const float* lat, int32_t n)
   for (int32_t i = 0; i < n; ++i) {
     const float phi = lat[i];
     const float d = lon[i] - lam0;
-    float xx;
-    float yy;
+    const double s = phi >= 0.0f ? 1.0 : -1.0;
+    float mf;
+    lat2disel(&mf, &phi, 1);
+    const double m = static_cast<double>(mf);
+    const double xt = static_cast<double>(c.xint) + static_cast<double>(c.xslope) * m;
+    const double yt = static_cast<double>(c.yint) + static_cast<double>(c.yslope) * m;
+    // The meridian's line through its points on the two standard parallels.
+    double u[2];
+    double w[2];
+    for (int j = 0; j < 2; ++j) {
+      const double pj = static_cast<double>(c.lat00[static_cast<std::size_t>(j)]);
+      const double a = static_cast<double>(d) * std::sin(pj);
+      const double rj = static_cast<double>(c.r00[static_cast<std::size_t>(j)]);
+      const double h = std::sin(a / 2.0);
+      u[j] = pj == 0.0 ? static_cast<double>(d) : rj * std::sin(a);
+      w[j] = rj * (2.0 * (h * h));
+    }
+    w[1] = w[1] + static_cast<double>(c.yoff);
+    const double k = (u[1] - u[0]) / (w[1] - w[0]);
+    double xd;
+    double yd;
     if (phi == 0.0f) {
-      xx = d;
-      yy = 0.0f;
+      yd = yt;
+      xd = u[0] + k * (yd - w[0]);
     } else {
-      const double s = phi >= 0.0f ? 1.0 : -1.0;
-      float mf;
-      lat2disel(&mf, &phi, 1);
-      const double m = static_cast<double>(mf);
-      const double xt = static_cast<double>(c.xint) + static_cast<double>(c.xslope) * m;
-      const double yt = static_cast<double>(c.yint) + static_cast<double>(c.yslope) * m;
       const double p = static_cast<double>(phi);
       const double sp = std::sin(p);
       const double r = phi > pio2m ? 0.0 : std::cos(p) / sp / std::sqrt(1.0 - e2 * (sp * sp));
-      const double r2 = r * r;
-      const double ycross = r2 < xt * xt ? yt - r : (yt - r) + s * std::sqrt(r2 - xt * xt);
-      double u[2];
-      double w[2];
-      for (int j = 0; j < 2; ++j) {
-        const double pj = static_cast<double>(c.lat00[static_cast<std::size_t>(j)]);
-        const double a = static_cast<double>(d) * std::sin(pj);
-        const double rj = static_cast<double>(c.r00[static_cast<std::size_t>(j)]);
-        const double h = std::sin(a / 2.0);
-        u[j] = pj == 0.0 ? static_cast<double>(d) : rj * std::sin(a);
-        w[j] = rj * (2.0 * (h * h));
-      }
-      w[1] = w[1] + static_cast<double>(c.yoff);
-      const double k = (u[1] - u[0]) / (w[1] - w[0]);
-      const double yc = r + ycross;
-      const double xc = u[0] + k * (yc - w[0]);
+      // The parallel crosses the central meridian at ycross, its circle's centre at ycross + r.
+      const double ycross = yt - sagitta(r, s, xt);
+      // The line at the height ycross, and its intersection with the circle as the rise eta
+      // above ycross: (1 + k^2) eta^2 - 2 b eta + xl^2 = 0 with b = r - k xl; the root the
+      // construction takes is (b - s sqrt D) / (1 + k^2), the line's point nearest the circle's
+      // centre (eta = b / (1 + k^2)) when the line misses the circle (D < 0).
+      const double xl = u[0] + k * (ycross - w[0]);
       const double k2 = 1.0 + k * k;
-      const double disc = k2 * r2 - xc * xc;
-      const double xd = disc < 0.0 ? xc / k2 : (xc - s * k * std::sqrt(disc)) / k2;
-      const double rest = r2 - xd * xd;
-      xx = static_cast<float>(xd);
-      yy = static_cast<float>(rest < 0.0 ? yc : yc - s * std::sqrt(rest));
+      const double b = r - k * xl;
+      const double disc = b * b - k2 * (xl * xl);
+      double eta;
+      if (disc < 0.0) {
+        eta = b / k2;
+      } else {
+        const double root = s * std::sqrt(disc);
+        eta = b * s > 0.0 ? (xl * xl) / (b + root) : (b - root) / k2;
+      }
+      xd = xl + k * eta;
+      // On the circle, on the equator's side of its centre.
+      yd = ycross + sagitta(r, s, xd);
     }
-    x[i] = xx - x0;
-    y[i] = yy - y0;
+    x[i] = static_cast<float>(xd) - x0;
+    y[i] = static_cast<float>(yd) - y0;
   }
 }
 

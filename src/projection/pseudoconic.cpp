@@ -15,9 +15,14 @@ namespace tavrin {
 // rho = 0 is the apex, reached only by the pole with phi1 at 90 degrees (Werner's case): the
 // point (0, cot phi1) instead of 0/0. phi1 = 0 (cot phi1 infinite): the limit of the formulas,
 // the sinusoidal x = lambda cos phi, y = phi.
+// Near that limit cot phi1 is large and y the small difference of two terms close to it (errors
+// of 3.9e-4 at 0.01 degree); it is taken as
+//   y = (phi - phi1) cos E + cot phi1 (1 - cos E), with 1 - cos E = 2 sin^2(E/2),
+// and phi1 from the first latitude, word 3: the word phi1 + cot phi1 no longer holds it.
 void bonnesph2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   const float cotp1 = llpparam.w(5);
   const float rho1 = llpparam.w(6);
+  const float phi1 = llpparam.w(3);
   const float x0 = llorig.x0;
   const float y0 = llorig.y0;
   const bool sinusoidal = !std::isfinite(cotp1);
@@ -36,8 +41,9 @@ void bonnesph2(float* x, float* y, const float* lon, const float* lat, int32_t n
         yy = cotp1;
       } else {
         const float e = lam * std::cos(phi) / rho;
+        const float h = std::sin(e / 2.0f);
         xx = rho * std::sin(e);
-        yy = cotp1 - rho * std::cos(e);
+        yy = (phi - phi1) * std::cos(e) + cotp1 * (2.0f * (h * h));
       }
     }
     x[i] = xx - x0;

@@ -92,6 +92,12 @@ constexpr const char* proj_lcc_38 = "proj +proj=lcc +R=1 +lat_1=38 +lat_2=38";
 constexpr const char* proj_lcc_ellipsoid = "proj +proj=lcc +a=1 +b=B +lat_1=30 +lat_2=60";
 constexpr const char* proj_aea = "proj +proj=aea +R=1 +lat_1=30 +lat_2=30 +lat_0=30";
 constexpr const char* proj_aea_40 = "proj +proj=aea +R=1 +lat_1=40 +lat_2=40 +lat_0=40";
+constexpr const char* proj_aea_001 = "proj +proj=aea +R=1 +lat_1=0.01 +lat_2=0.01 +lat_0=0.01";
+constexpr const char* proj_aea_01 = "proj +proj=aea +R=1 +lat_1=0.1 +lat_2=0.1 +lat_0=0.1";
+constexpr const char* proj_aea_m001 = "proj +proj=aea +R=1 +lat_1=-0.01 +lat_2=-0.01 +lat_0=-0.01";
+constexpr const char* proj_lcc_near_symmetric = "proj +proj=lcc +R=1 +lat_1=-30 +lat_2=30.001";
+constexpr const char* proj_lcc_ellipsoid_near_symmetric =
+    "proj +proj=lcc +a=1 +b=B +lat_1=-30 +lat_2=30.001";
 constexpr const char* proj_laea_polar = "proj +proj=laea +lat_0=90 +R=0.5";
 constexpr const char* proj_laea_oblique = "proj +proj=laea +lat_0=45 +R=0.5";
 constexpr const char* proj_stere_polar = "proj +proj=stere +lat_0=90 +R=0.5";
@@ -107,14 +113,28 @@ constexpr const char* proj_imw_p_ellipsoid =
     "proj +proj=imw_p +lat_1=30 +lat_2=60 +lon_1=2 +a=1 +b=B";
 constexpr const char* proj_imw_p_ellipsoid_sheet =
     "proj +proj=imw_p +lat_1=4 +lat_2=8 +lon_0=-60 +lon_1=2 +a=1 +b=B";
+constexpr const char* proj_imw_p_ellipsoid_36_40 =
+    "proj +proj=imw_p +lat_1=36 +lat_2=40 +lon_0=24 +lon_1=2 +a=1 +b=B";
+// Latitude 0 itself: the limit of the construction, taken as PROJ's value at latitude 1e-6
+// degree (PROJ draws latitude 0 on the line y = 0 instead; its values at +1e-6 and -1e-6
+// agree to 4e-8, the limit lies between them).
+constexpr const char* proj_imw_p_limit = "the sheet's proj line at latitude 1e-6: the limit";
 constexpr const char* proj_bonne = "proj +proj=bonne +lat_1=30 +R=1";
 constexpr const char* proj_bonne_90 = "proj +proj=bonne +lat_1=90 +R=1";
+constexpr const char* proj_bonne_001 = "proj +proj=bonne +lat_1=0.01 +R=1";
+constexpr const char* proj_bonne_01 = "proj +proj=bonne +lat_1=0.1 +R=1";
+constexpr const char* proj_bonne_m001 = "proj +proj=bonne +lat_1=-0.01 +R=1";
 constexpr const char* proj_sinu = "proj +proj=sinu +R=1";
 constexpr const char* proj_moll = "proj +proj=moll +R=0.70710678";
 constexpr const char* proj_vandg = "proj +proj=vandg +R=0.3183098861837907";
 
 // Parameter sets other than the start-up values.
 constexpr params sheet_4_8n{.lam0 = -60, .lam2 = -58, .phi1 = 4, .phi2 = 8};
+constexpr params sheet_36_40n{.lam0 = 24, .lam2 = 26, .phi1 = 36, .phi2 = 40};
+constexpr params near_symmetric{.phi1 = -30, .phi2 = 30.001f};
+constexpr params parallel_001{.phi1 = 0.01f};
+constexpr params parallel_01{.phi1 = 0.1f};
+constexpr params parallel_m001{.phi1 = -0.01f};
 constexpr params equal_38{.phi1 = 38, .phi2 = 38};
 constexpr params parallel_40{.phi1 = 40};
 constexpr params view_60{.alpha = 60};
@@ -144,7 +164,10 @@ const std::vector<row> cylindrical_rows = {
     {23, {}, 60.0f, -20.0f, 1.047197551f, -0.342020143f, 1e-5f, proj_cea},
 };
 
-// The equal parallels 38/38 are the tangent cone (n = sin 38 degrees).
+// The equal parallels 38/38 are the tangent cone (n = sin 38 degrees). The parallels -30/30.001
+// give a cone constant of 9.1e-6 and F = 95015: y is the small difference of terms near F.
+// Albers with its parallel within a tenth of a degree of the equator: y is a small difference
+// divided by n = sin phi1.
 const std::vector<row> conic_rows = {
     {3, {}, 0.0f, 45.0f, 0.0f, 0.838725665f, 1e-5f, proj_lcc},
     {3, {}, 10.0f, 50.0f, 0.108367184f, 0.929840423f, 1e-5f, proj_lcc},
@@ -156,6 +179,15 @@ const std::vector<row> conic_rows = {
     {4, {}, 10.0f, 50.0f, 0.10859138f, 0.925229957f, 1e-5f, proj_lcc_ellipsoid},
     {4, {}, -20.0f, 30.0f, -0.299416012f, 0.616566457f, 1e-5f, proj_lcc_ellipsoid},
     {4, {}, 60.0f, -20.0f, 1.571169633f, 0.101674813f, 1e-5f, proj_lcc_ellipsoid},
+    {3, near_symmetric, 0.0f, 45.0f, 0.0f, 0.763284986f, 1e-5f, proj_lcc_near_symmetric},
+    {3, near_symmetric, 10.0f, 50.0f, 0.151147784f, 0.875268971f, 1e-5f, proj_lcc_near_symmetric},
+    {3, near_symmetric, -20.0f, 30.0f, -0.302296848f, 0.475709964f, 1e-5f, proj_lcc_near_symmetric},
+    {3, near_symmetric, 60.0f, -20.0f, 0.906898077f, -0.308627432f, 1e-5f, proj_lcc_near_symmetric},
+    {4, near_symmetric, 0.0f, 45.0f, 0.0f, 0.759817128f, 1e-5f, proj_lcc_ellipsoid_near_symmetric},
+    {4, near_symmetric, 10.0f, 50.0f, 0.151274432f, 0.871551728f, 1e-5f,
+     proj_lcc_ellipsoid_near_symmetric},
+    {4, near_symmetric, 60.0f, -20.0f, 0.907657922f, -0.306900995f, 1e-5f,
+     proj_lcc_ellipsoid_near_symmetric},
     {19, {}, 0.0f, 45.0f, 0.0f, 0.258425049f, 1e-5f, proj_aea},
     {19, {}, 10.0f, 50.0f, 0.121263122f, 0.346006983f, 1e-5f, proj_aea},
     {19, {}, -20.0f, 30.0f, -0.300767466f, 0.026313744f, 1e-5f, proj_aea},
@@ -163,6 +195,12 @@ const std::vector<row> conic_rows = {
     {19, parallel_40, 0.0f, 45.0f, 0.0f, 0.087149188f, 1e-5f, proj_aea_40},
     {19, parallel_40, 10.0f, 50.0f, 0.113992051f, 0.179935796f, 1e-5f, proj_aea_40},
     {19, parallel_40, -20.0f, 30.0f, -0.303816972f, -0.139504476f, 1e-5f, proj_aea_40},
+    {19, parallel_001, 0.0f, 45.0f, 0.0f, 0.706975876f, 1e-5f, proj_aea_001},
+    {19, parallel_001, 60.0f, -20.0f, 1.047260071f, -0.342088759f, 1e-5f, proj_aea_001},
+    {19, parallel_001, 0.0f, 0.01f, 0.0f, 0.0f, 1e-6f, proj_aea_001},
+    {19, parallel_01, 10.0f, 50.0f, 0.174299682f, 0.764837279f, 1e-5f, proj_aea_01},
+    {19, parallel_01, -20.0f, 30.0f, -0.348761611f, 0.498578505f, 1e-5f, proj_aea_01},
+    {19, parallel_m001, 10.0f, 50.0f, 0.174556261f, 0.766165103f, 1e-5f, proj_aea_m001},
 };
 
 const std::vector<row> azimuthal_rows = {
@@ -224,13 +262,34 @@ const std::vector<row> polyconic_rows = {
     {14, sheet_4_8n, -60.0f, 0.001f, 0.0f, -0.069286766f, 1e-6f, proj_imw_p_ellipsoid_sheet},
     {14, sheet_4_8n, -63.0f, -0.01f, -0.052613833f, -0.069477589f, 1e-6f,
      proj_imw_p_ellipsoid_sheet},
+    // Latitude 0 against its neighbours 1e-6 degree away, on three sheets.
+    {14, sheet_4_8n, -57.0f, 0.0f, 0.052612883f, -0.069304071f, 1e-6f, proj_imw_p_limit},
+    {14, sheet_4_8n, -57.0f, 1e-6f, 0.052612883f, -0.069304071f, 1e-6f, proj_imw_p_ellipsoid_sheet},
+    {14, sheet_4_8n, -57.0f, -1e-6f, 0.052612883f, -0.069304109f, 1e-6f,
+     proj_imw_p_ellipsoid_sheet},
+    {14, sheet_36_40n, 30.0f, 0.0f, 0.125209081f, -0.624441348f, 1e-6f, proj_imw_p_limit},
+    {14, sheet_36_40n, 30.0f, 1e-6f, 0.125209081f, -0.624441348f, 1e-6f,
+     proj_imw_p_ellipsoid_36_40},
+    {14, sheet_36_40n, 30.0f, -1e-6f, 0.125209083f, -0.624441378f, 1e-6f,
+     proj_imw_p_ellipsoid_36_40},
+    {14, true_scale_2e, 10.0f, 0.0f, 0.215524627f, -0.520126842f, 1e-6f, proj_imw_p_limit},
+    {14, true_scale_2e, 10.0f, 1e-6f, 0.215524627f, -0.520126842f, 1e-6f, proj_imw_p_ellipsoid},
+    {14, true_scale_2e, 10.0f, -1e-6f, 0.215524634f, -0.520126879f, 1e-6f, proj_imw_p_ellipsoid},
 };
 
+// Bonne with its parallel within a tenth of a degree of the equator: y is cot phi1 less a radius
+// close to it.
 const std::vector<row> pseudoconic_rows = {
     {20, {}, 0.0f, 45.0f, 0.0f, 0.261799388f, 1e-5f, proj_bonne},
     {20, {}, 10.0f, 50.0f, 0.112064602f, 0.353613679f, 1e-5f, proj_bonne},
     {20, {}, -20.0f, 30.0f, -0.300767466f, 0.026313744f, 1e-5f, proj_bonne},
     {20, {}, 60.0f, -20.0f, 0.960801909f, -0.68898248f, 1e-5f, proj_bonne},
+    {20, parallel_001, 0.0f, 45.0f, 0.0f, 0.78522363f, 1e-5f, proj_bonne_001},
+    {20, parallel_001, 60.0f, -20.0f, 0.984043807f, -0.349155885f, 1e-5f, proj_bonne_001},
+    {20, parallel_001, 0.0f, 0.01f, 0.0f, 0.0f, 1e-6f, proj_bonne_001},
+    {20, parallel_01, 10.0f, 50.0f, 0.112187601f, 0.870930297f, 1e-5f, proj_bonne_01},
+    {20, parallel_01, -20.0f, 30.0f, -0.30229988f, 0.521933268f, 1e-5f, proj_bonne_01},
+    {20, parallel_m001, 10.0f, 50.0f, 0.112187602f, 0.872838061f, 1e-5f, proj_bonne_m001},
     {21, {}, 0.0f, 45.0f, 0.0f, -0.785398163f, 1e-5f, proj_bonne_90},
     {21, {}, 40.0f, 90.0f, 0.0f, 0.0f, 1e-5f, proj_bonne_90},
     {21, {}, 10.0f, 50.0f, 0.111705379f, -0.689136982f, 1e-5f, proj_bonne_90},
@@ -527,8 +586,9 @@ TEST_F(projlln_test, PoleSentinels) {
 
 // Parallels whose constants cannot serve are refused: the code's last usable parallels go back
 // into words 3 and 4, or 30 and 60 degrees while the code never had usable ones, the constants
-// come from them, and the warning says which. Cones: -30/30 (n = 0); the modified polyconic:
-// 38/38 (no meridian arc between them). Constants in force from another code (Albers' n and F,
+// come from them, and the warning says which. Cones: -30/30 (n = 0), a standard parallel at
+// either pole (or within 1e-5 of it), for both cones alike; the modified polyconic: 38/38 (no
+// meridian arc between them). Constants in force from another code (Albers' n and F,
 // 0.5 and 0.8660254) must not survive.
 TEST_F(projlln_test, RefusedParallelsFallBack) {
   const struct {
@@ -539,6 +599,12 @@ TEST_F(projlln_test, RefusedParallelsFallBack) {
   } cases[] = {
       {3, &slcc2, -30.0f, 30.0f, " CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS"},
       {4, &slcce2, -30.0f, 30.0f, " CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS"},
+      {3, &slcc2, 90.0f, 90.0f, " CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS"},
+      {3, &slcc2, -90.0f, -90.0f, " CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS"},
+      {4, &slcce2, 90.0f, 90.0f, " CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS"},
+      {4, &slcce2, -90.0f, -90.0f, " CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS"},
+      {3, &slcc2, 89.9999f, 89.9999f, " CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS"},
+      {4, &slcce2, 60.0f, 90.0f, " CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS"},
       {14, &simwpoly2, 38.0f, 38.0f, " STANDARD PARALLELS MUST DIFFER"},
   };
   for (const auto& c : cases) {
@@ -592,6 +658,25 @@ TEST_F(projlln_test, RefusedParallelsFallBack) {
     EXPECT_EQ(llpparam.w(5), w5);
     project(10.0f, 50.0f, x, y);
     EXPECT_EQ(x, x_40_50);
+  }
+}
+
+// Parallels 90/60 leave no cone constant: the logarithm of the pole's cosine, negative since
+// single-precision pi/2 lies above pi/2, is NaN with its sign bit set. The warning prints it as
+// NaN, the way its other non-finite values print, without a sign.
+TEST_F(projlln_test, RefusedConstantNaNPrintsUnsigned) {
+  for (auto [code, routine] : {std::pair{3, &slcc2}, std::pair{4, &slcce2}}) {
+    SCOPED_TRACE(code);
+    set_defaults(code);
+    usable_parallels.clear();
+    llpparam.w(3) = rad(90.0f);
+    llpparam.w(4) = rad(60.0f);
+    console_capture con("\n");
+    routine();
+    const std::vector<std::string> l = con.lines();
+    EXPECT_EQ(std::count(l.begin(), l.end(), " cone constant n =            NaN"), 1);
+    EXPECT_EQ(std::count(l.begin(), l.end(), " constant F      =            NaN"), 1);
+    EXPECT_EQ(con.output().find("-NaN"), std::string::npos);
   }
 }
 
@@ -672,8 +757,10 @@ TEST_F(projlln_test, AlbersAndBonneLimits) {
 }
 
 // The modified polyconic measures its true-scale meridian from the southern parallel whichever
-// order the parallels were given in; on the equator it gives (lambda - lambda0, 0); the point
-// of the second longitude on the first parallel is (x1, y1) of the construction.
+// order the parallels were given in; the point of the second longitude on the first parallel is
+// (x1, y1) of the construction; the equator is where its neighbours lead, which is
+// (lambda - lambda0, 0) on a sheet whose first parallel is the equator (PROJ, proj +proj=imw_p
+// +lat_1=0 +lat_2=4 +lon_1=2 +a=1 +b=B, gives (-0.087266463, +-0.000000015) at (-5, +-1e-6)).
 TEST_F(projlln_test, ModifiedPolyconic) {
   set_defaults(14);
   float xa, ya, xb, yb;
@@ -687,8 +774,9 @@ TEST_F(projlln_test, ModifiedPolyconic) {
   EXPECT_FLOAT_EQ(forimwpoly.lat00(1), rad(30.0f));
   llorig.clear();
   project(-5.0f, 0.0f, xa, ya);
-  EXPECT_FLOAT_EQ(xa, rad(-5.0f));
-  EXPECT_EQ(ya, 0.0f);
+  project(-5.0f, 1e-6f, xb, yb);
+  EXPECT_NEAR(xa, xb, 1e-6f);
+  EXPECT_NEAR(ya, yb, 1e-6f);
   // x1 = N cot phi1 sin(2 degrees sin phi1), y1 = N cot phi1 (1 - cos(2 degrees sin phi1)).
   const double p = 30.0 * 3.14159265358979 / 180.0;
   const double nn = 1.0 / std::sqrt(1.0 - 0.00669438 * std::sin(p) * std::sin(p));
@@ -696,6 +784,19 @@ TEST_F(projlln_test, ModifiedPolyconic) {
   project(2.0f, 30.0f, xa, ya);
   EXPECT_NEAR(xa, static_cast<float>(nn / std::tan(p) * std::sin(a)), 1e-5f);
   EXPECT_NEAR(ya, static_cast<float>(nn / std::tan(p) * (1.0 - std::cos(a))), 1e-5f);
+
+  llpparam.w(3) = 0.0f;
+  llpparam.w(4) = rad(4.0f);
+  simwpoly2();
+  for (float lat : {0.0f, 1e-6f, -1e-6f}) {
+    SCOPED_TRACE(lat);
+    project(-5.0f, lat, xa, ya);
+    EXPECT_NEAR(xa, -0.087266463f, 1e-7f);
+    EXPECT_NEAR(ya, 0.0f, 1e-7f);
+  }
+  project(-5.0f, 0.0f, xa, ya);
+  EXPECT_FLOAT_EQ(xa, rad(-5.0f));
+  EXPECT_EQ(ya, 0.0f);
 }
 
 // With e^2 = 0 the ellipsoidal formulas are the spherical ones.
