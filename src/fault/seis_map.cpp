@@ -262,20 +262,16 @@ void map_fit_grid() {
   sus2cm3(xcm0, ycm0, xlcm, ylcm, xmin, xmax, ymin, ymax, ixy, 1);
 }
 
-// Epicentres into xd, yd: longitudes reduced into the grid's longitude window first (as the
-// shoreline polygons are), so a map across the date line shows its events; then radians and
-// the projection in place.
+// Epicentres into xd, yd: longitudes brought into the grid's longitude window first (as the
+// shoreline polygons and the location points are), so a map across the date line shows its
+// events; then radians and the projection in place.
 void map_project_epicentres(const map_events& ev) {
   require_columns(ev);
   wrfmt(iocom.isou, "(1x,a)", {equal36, "PROJECTING EPICENTERS", "LONG, LAT --> X, Y", equal36});
-  grid_values g;
-  grid_setup(g, 3);
-  const bool window = std::isfinite(g.lonmin) && std::isfinite(g.lonmax) && g.lonmax > g.lonmin;
-  const float origin = window ? longitude_window(g.lonmin, g.lonmax).origin : 0.0f;
+  for (int32_t i = 1; i <= ev.n; ++i) ev.xd(i) = ev.rlong(i);
+  grid_window_longitudes(ev.xd.data(), ev.n);
   for (int32_t i = 1; i <= ev.n; ++i) {
-    float lon = ev.rlong(i);
-    if (window) modulro(&lon, &lon, 360.0f, origin, 1);
-    ev.xd(i) = rad(lon);
+    ev.xd(i) = rad(ev.xd(i));
     ev.yd(i) = rad(ev.rlat(i));
   }
   projlln(ev.xd.data(), ev.yd.data(), ev.xd.data(), ev.yd.data(), ev.n);
@@ -446,9 +442,9 @@ void map_menu(const map_events& ev, int32_t iout, bool lsish, int32_t isub) {
 void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
               const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
               const farray<float, fps_ndim>& depth, ftext_array<10, fps_ndim>& date1,
-              ftext_array<5, fps_ndim>& time1, fspan<const float> azd1,
-              fspan<const float> dipd1, fspan<const float> rakd1, int32_t n, int32_t nmax,
-              int32_t iout, bool lsish, int32_t isub, int32_t inter) {
+              ftext_array<5, fps_ndim>& time1, fspan<const float> azd1, fspan<const float> dipd1,
+              fspan<const float> rakd1, int32_t n, int32_t nmax, int32_t iout, bool lsish,
+              int32_t isub, int32_t inter) {
   if (nmax < 0 || nmax > fps_ndim) index_fault("mapseis4 capacity", nmax, fps_ndim);
   if (n < 0 || n > nmax) index_fault("mapseis4 count", n, nmax);
   if (inter_from_defaults(inter)) {
@@ -456,8 +452,8 @@ void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
     return;
   }
   // The texts of events 1..n only: handing the whole column would make every slot.
-  const map_events ev{xd, yd, rlong, rlat, depth, date1.first(n), time1.first(n),
-                      azd1, dipd1, rakd1, n, nmax};
+  const map_events ev{xd,   yd,    rlong, rlat, depth, date1.first(n), time1.first(n),
+                      azd1, dipd1, rakd1, n,    nmax};
   map_menu(ev, iout, lsish, isub);
 }
 

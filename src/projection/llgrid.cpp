@@ -19,6 +19,7 @@
 #include "plot/path.h"
 #include "plot/setters.h"
 #include "plot/text.h"
+#include "projection/linefile.h"
 #include "projection/projlln.h"
 #include "projection/projstate.h"
 
@@ -387,6 +388,13 @@ void drawllgrid() {
     p.label(g.lonmin - off, lat, deg(lat), ndec);
   }
   menutail();
+}
+
+void grid_window_longitudes(float* lon, int32_t n) {
+  const float w = deg(gridll.lonmin);
+  const float e = deg(gridll.lonmax);
+  if (!(std::isfinite(w) && std::isfinite(e) && e > w)) return;
+  modulro(lon, lon, 360.0f, longitude_window(w, e).origin, n);
 }
 
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
