@@ -41,7 +41,9 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // Latitudes are projected as given, also past a pole (labels beyond a grid that ends at the pole
 // of an azimuthal map stand around it), except under the Mercator codes 15 and 16, whose pole is
 // at infinity: there they stop at 89.999 degrees. More than 1000 lines in one direction are cut to
-// 1000 with a warning; stored point counts are taken inside [1, 10000].
+// 1000 with a warning; stored point counts are taken inside [1, 10000]. The lines and ticks of
+// one direction draw at most 100000 points: beyond, the steps a tick and then the steps a line
+// are cut, with a warning that gives the points asked and the steps drawn.
 void drawllgrid();
 
 // Longitudes in degrees (n of them, in place) brought into the grid's longitude window, the one
