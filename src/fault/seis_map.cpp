@@ -172,6 +172,18 @@ void require_columns(const map_events& ev) {
   }
 }
 
+// The user units the map covers, for the scaling dialogue: the projected extent of the grid's
+// corners, or one unit around the origin when they have none (equal bounds, or not a number).
+user_box map_box() {
+  user_box b;
+  extrllgrid(b.xmin, b.ymin, b.xmax, b.ymax);
+  if (b.xmax > b.xmin && b.ymax > b.ymin && std::isfinite(b.xmin) && std::isfinite(b.xmax) &&
+      std::isfinite(b.ymin) && std::isfinite(b.ymax)) {
+    return b;
+  }
+  return unit_box;
+}
+
 }  // namespace
 
 std::string sish_header_line() {
@@ -364,7 +376,7 @@ void map_menu(const map_events& ev, int32_t iout, bool lsish, int32_t isub) {
         int32_t sub = isub;
         ssubplot(sub, 1);
         float xcm0 = 0.0f, ycm0 = 0.0f, xx = 0.0f, xy = 0.0f, yx = 0.0f, yy = 0.0f;
-        sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 2);
+        sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 2, map_box());
         break;
       }
       case 12:
