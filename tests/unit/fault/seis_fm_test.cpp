@@ -377,11 +377,10 @@ TEST_F(sheet_test, MenuLinesAndSymbolDialogues) {
   con.add_input("310\n10\n101\n99\n\n\n99\n");
   paged(store, 1);
   const std::string out = con.output();
-  for (const char* l :
-       {" maximum nb of data =      1\n", " current nb of data =      1\n",
-        " angles in radians  : F\n", " plot file name: fps_bb.ps           \n",
-        " RUN = PLOT FPS .............1000\n", " choose symbols for P               \n",
-        " choose symbols for T               \n", " INITIALIZING STEREO FRAME\n"}) {
+  for (const char* l : {" maximum nb of data =      1\n", " current nb of data =      1\n",
+                        " angles in radians  : F\n", " plot file name: fps_bb.ps           \n",
+                        " RUN = PLOT FPS .............1000\n", " choose symbols for P               \n",
+                        " choose symbols for T               \n", " INITIALIZING STEREO FRAME\n"}) {
     EXPECT_NE(out.find(l), std::string::npos) << l;
   }
   con.clear_output();
