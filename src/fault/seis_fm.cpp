@@ -1,5 +1,6 @@
 #include "fault/seis_fm.h"
 
+#include <algorithm>
 #include <string>
 
 #include "fault/faultlib.h"
@@ -62,6 +63,14 @@ void fpsseis3_run(const fspan<const float>* a, fspan<const ftext<16>> label0, in
 }
 
 }  // namespace
+
+user_box fps_sheet_box(int32_t nets) {
+  const int32_t n = std::max(nets, 1);
+  const int32_t columns = (n - 1) / 5 + 1;
+  const int32_t rows = std::min(n, 5);
+  return {-1.5f, 3.0f * static_cast<float>(columns) - 1.5f, -1.5f,
+          3.0f * static_cast<float>(rows) - 1.5f};
+}
 
 void fps_default_symbols(fps_axis_symbols& s) {
   const int32_t d[3] = {1, 4, 3};
@@ -198,7 +207,7 @@ void fpsseis3(fspan<const float> azd1, fspan<const float> dipd1, fspan<const flo
         ssubplot(isub, 1);
         fps_scaling_title();
         float v[6] = {};
-        sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 2);
+        sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 2, fps_sheet_box(ndata));
         break;
       }
       default:

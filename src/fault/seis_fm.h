@@ -14,6 +14,7 @@
 #include "gral/farray.h"
 #include "gral/ftext.h"
 #include "gral/headtail.h"
+#include "plot/usscale.h"
 
 namespace tavrin {
 
@@ -62,5 +63,10 @@ void fps_shared_choice(int32_t choice, fps_axis_symbols& ipbtsymb, const std::st
 
 // The title lines of the scaling dialogue (choice 11).
 void fps_scaling_title();
+
+// The user units a sheet of `nets` nets covers (at least one): columns of five upward from the
+// lower-left net, 3 net radii apart, each net inside its cell of 3 x 3 units. The scaling
+// dialogue refuses a transform that sends this box beyond the plot file.
+user_box fps_sheet_box(int32_t nets);
 
 }  // namespace tavrin

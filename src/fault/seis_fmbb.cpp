@@ -134,7 +134,9 @@ void fpsbchbll(fspan<const float> azd1, fspan<const float> dipd1, fspan<const fl
       case 11:
         ssubplot(isub, 1);
         fps_scaling_title();
-        sus2cm1(scaling[0], scaling[1], scaling[2], scaling[3], scaling[4], scaling[5], 0);
+        // The box of a full page, whatever the store holds now.
+        sus2cm1(scaling[0], scaling[1], scaling[2], scaling[3], scaling[4], scaling[5], 0,
+                fps_sheet_box(nets_per_page));
         break;
       default:
         fps_shared_choice(choice, ipbtsymb, vexpl);

@@ -173,6 +173,18 @@ void require_columns(const map_events& ev) {
   }
 }
 
+// The user units the map covers, for the scaling dialogue: the projected extent of the grid's
+// corners, or one unit around the origin when they have none (equal bounds, or not a number).
+user_box map_box() {
+  user_box b;
+  extrllgrid(b.xmin, b.ymin, b.xmax, b.ymax);
+  if (b.xmax > b.xmin && b.ymax > b.ymin && std::isfinite(b.xmin) && std::isfinite(b.xmax) &&
+      std::isfinite(b.ymin) && std::isfinite(b.ymax)) {
+    return b;
+  }
+  return unit_box;
+}
+
 }  // namespace
 
 std::string sish_header_line() {
@@ -263,20 +275,16 @@ void map_fit_grid() {
   sus2cm3(xcm0, ycm0, xlcm, ylcm, xmin, xmax, ymin, ymax, ixy, 1);
 }
 
-// Epicentres into xd, yd: longitudes reduced into the grid's longitude window first (as the
-// shoreline polygons are), so a map across the date line shows its events; then radians and
-// the projection in place.
+// Epicentres into xd, yd: longitudes brought into the grid's longitude window first (as the
+// shoreline polygons and the location points are), so a map across the date line shows its
+// events; then radians and the projection in place.
 void map_project_epicentres(const map_events& ev) {
   require_columns(ev);
   wrfmt(iocom.isou, "(1x,a)", {equal36, "PROJECTING EPICENTERS", "LONG, LAT --> X, Y", equal36});
-  grid_values g;
-  grid_setup(g, 3);
-  const bool window = std::isfinite(g.lonmin) && std::isfinite(g.lonmax) && g.lonmax > g.lonmin;
-  const float origin = window ? longitude_window(g.lonmin, g.lonmax).origin : 0.0f;
+  for (int32_t i = 1; i <= ev.n; ++i) ev.xd(i) = ev.rlong(i);
+  grid_window_longitudes(ev.xd.data(), ev.n);
   for (int32_t i = 1; i <= ev.n; ++i) {
-    float lon = ev.rlong(i);
-    if (window) modulro(&lon, &lon, 360.0f, origin, 1);
-    ev.xd(i) = rad(lon);
+    ev.xd(i) = rad(ev.xd(i));
     ev.yd(i) = rad(ev.rlat(i));
   }
   projlln(ev.xd.data(), ev.yd.data(), ev.xd.data(), ev.yd.data(), ev.n);
@@ -369,7 +377,7 @@ void map_menu(const map_events& ev, int32_t iout, bool lsish, int32_t isub) {
         int32_t sub = isub;
         ssubplot(sub, 1);
         float xcm0 = 0.0f, ycm0 = 0.0f, xx = 0.0f, xy = 0.0f, yx = 0.0f, yy = 0.0f;
-        sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 2);
+        sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 2, map_box());
         break;
       }
       case 12:
@@ -447,9 +455,9 @@ void map_menu(const map_events& ev, int32_t iout, bool lsish, int32_t isub) {
 void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
               const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
               const farray<float, fps_ndim>& depth, ftext_array<10, fps_ndim>& date1,
-              ftext_array<5, fps_ndim>& time1, fspan<const float> azd1,
-              fspan<const float> dipd1, fspan<const float> rakd1, int32_t n, int32_t nmax,
-              int32_t iout, bool lsish, int32_t isub, int32_t inter) {
+              ftext_array<5, fps_ndim>& time1, fspan<const float> azd1, fspan<const float> dipd1,
+              fspan<const float> rakd1, int32_t n, int32_t nmax, int32_t iout, bool lsish,
+              int32_t isub, int32_t inter) {
   if (nmax < 0 || nmax > fps_ndim) index_fault("mapseis4 capacity", nmax, fps_ndim);
   if (n < 0 || n > nmax) index_fault("mapseis4 count", n, nmax);
   if (inter_from_defaults(inter)) {
@@ -457,8 +465,8 @@ void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
     return;
   }
   // The texts of events 1..n only: handing the whole column would make every slot.
-  const map_events ev{xd, yd, rlong, rlat, depth, date1.first(n), time1.first(n),
-                      azd1, dipd1, rakd1, n, nmax};
+  const map_events ev{xd,   yd,    rlong, rlat, depth, date1.first(n), time1.first(n),
+                      azd1, dipd1, rakd1, n,    nmax};
   map_menu(ev, iout, lsish, isub);
 }
 

@@ -58,6 +58,57 @@ void ask_page_value(float& v, std::string_view q) {
   }
 }
 
+// The six values of a page transform in the dialogue's order.
+struct page_transform {
+  float xcm0, ycm0, xx, xy, yx, yy;
+};
+
+// The page coordinate (cm) of the box's corner farthest out on one axis: o + a u + b v at the
+// four corners, products rounded one by one as the converters round them. The page is affine
+// in u and v, so no point of the box lies farther out than a corner.
+float farthest_reach(float o, float a, float b, const user_box& box) {
+  float far = 0.0f;
+  for (float u : {box.xmin, box.xmax}) {
+    for (float v : {box.ymin, box.ymax}) {
+      const float au = a * u;
+      const float bv = b * v;
+      const float c = std::fabs((o + au) + bv);
+      if (std::isnan(c) || c > far) far = c;  // a NaN, once met, stays
+    }
+  }
+  return far;
+}
+
+// The transform's refusal, as a frame; false when it is sound. Each value is already inside
+// +-page_cm_max: what is left is their sum over the box, and the inverse that the page-to-user
+// conversion needs (the determinant as the inversion forms it; a quotient that overflows has no
+// inverse either).
+bool refused(const page_transform& t, const user_box& box) {
+  const float rx = farthest_reach(t.xcm0, t.xx, t.xy, box);
+  const float ry = farthest_reach(t.ycm0, t.yx, t.yy, box);
+  const float det = t.yy * t.xx - t.xy * t.yx;
+  bool inverse = det != 0.0f;
+  for (float v : {t.yy, t.yx, t.xy, t.xx}) inverse = inverse && std::isfinite(v / det);
+  const bool inside = rx <= page_cm_max && ry <= page_cm_max;
+  if (inside && inverse) return false;
+  errorhead(mus2cm1_id);
+  if (!inside) {
+    static const fmt_layout pair("(1x,a,2(1x,g12.5))");
+    wrfmt(iocom.isou, "(1x,a)", {"the subplot's box leaves the plot file:"});
+    wrfmt(iocom.isou, pair, {"xu min, max =", box.xmin, box.xmax});
+    wrfmt(iocom.isou, pair, {"yu min, max =", box.ymin, box.ymax});
+    wrfmt(iocom.isou, pair, {"reaches xcm, ycm =", rx, ry});
+    wrfmt(iocom.isou, "(1x,a)", {"outside [-3.49E+06, 3.49E+06] cm"});
+  }
+  if (!inverse) {
+    wrfmt(iocom.isou, "(1x,a,1x,g12.5)", {"xx*yy - xy*yx =", det});
+    wrfmt(iocom.isou, "(1x,a)", {"the transform has no inverse"});
+  }
+  wrfmt(iocom.isou, "(1x,a)", {"==> RETRYING"});
+  errortail00();
+  return true;
+}
+
 bool ask_alter() {
   bool alter = false;
   int32_t ierr = 0;
@@ -85,7 +136,8 @@ void renew_derived() {
 
 }  // namespace
 
-void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int32_t inter) {
+void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int32_t inter,
+             const user_box& box) {
   int32_t first = 0;
   int32_t last = 0;
   concerned(inter, first, last);
@@ -105,7 +157,7 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
       yx = 0.0f;
       yy = 1.0f;
     }
-    if (inter_asks(inter)) mus2cm1(xcm0, ycm0, xx, xy, yx, yy);
+    if (inter_asks(inter)) mus2cm1(xcm0, ycm0, xx, xy, yx, yy, box);
     plt1blk.us0tocm(1, k) = xcm0;
     plt1blk.us0tocm(2, k) = ycm0;
     plt1blk.ustocm(k)(1, 1) = xx;
@@ -193,7 +245,8 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
   }
 }
 
-void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy) {
+void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy,
+             const user_box& box) {
   submenuhead(mus2cm1_id);
   if (iocom.lwito(2)) {
     static constexpr std::string_view rule = "==========================================";
@@ -211,12 +264,24 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
     wrfmt(iocom.isou, "(1x,a)", {rule});
   }
   if (!ask_alter()) return;
-  ask_page_value(xcm0, "xcm0");
-  ask_page_value(ycm0, "ycm0");
-  ask_page_value(xx, "xx");
-  ask_page_value(xy, "xy");
-  ask_page_value(yx, "yx");
-  ask_page_value(yy, "yy");
+  // A refused set is asked again from the values the dialogue started with, so RETURN to each
+  // question gives them back.
+  const page_transform start{xcm0, ycm0, xx, xy, yx, yy};
+  for (;;) {
+    ask_page_value(xcm0, "xcm0");
+    ask_page_value(ycm0, "ycm0");
+    ask_page_value(xx, "xx");
+    ask_page_value(xy, "xy");
+    ask_page_value(yx, "yx");
+    ask_page_value(yy, "yy");
+    if (!refused({xcm0, ycm0, xx, xy, yx, yy}, box)) return;
+    xcm0 = start.xcm0;
+    ycm0 = start.ycm0;
+    xx = start.xx;
+    xy = start.xy;
+    yx = start.yx;
+    yy = start.yy;
+  }
 }
 
 void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "plot/path.h"
 #include "plot/setters.h"
 #include "plot/text.h"
+#include "projection/linefile.h"
 #include "projection/projlln.h"
 #include "projection/projstate.h"
 
@@ -48,6 +50,13 @@ constexpr int32_t max_grid_lines = 1000;
 // meridian or parallel more finely than a page can show; with at most 1000 lines a direction
 // the plot file stays in proportion to the grid (a count near 2^31 would write gigabytes).
 constexpr int32_t max_line_steps = 10000;
+
+// Points drawn in one direction (its lines and the ticks of its two edges, each path its move
+// and its points) beyond which the step counts are cut. The menu bounds each count, the line
+// count is bounded too, but not their product: 1000 parallels with 10000 steps a tick wrote
+// 20 million points, nearly all on the ticks' ends. 100000 points draw 100 lines of 1000 steps
+// each, far finer than a page shows; the plot file stays within a few MB.
+constexpr int64_t max_direction_points = 100000;
 
 const std::string dash43(43, '-');
 
@@ -256,6 +265,35 @@ int32_t interval_count(float range, float inc, std::string_view what) {
   return static_cast<int32_t>(q);
 }
 
+// The steps of the lines and ticks of one direction: `lines` lines of npgrid steps and `ticks`
+// positions with a tick of nptick steps on each of two edges. Beyond max_direction_points the
+// ticks are cut first, to at most half of them, and the lines share the rest; neither count goes
+// below 1 (with at most 1000 lines and 1000 tick positions a direction the budget holds). The
+// warning says what was asked and what is drawn.
+void bound_steps(std::string_view what, int32_t lines, int32_t ticks, int32_t& npgrid,
+                 int32_t& nptick) {
+  const int64_t l = std::max(lines, 0);
+  const int64_t t = 2 * static_cast<int64_t>(std::max(ticks, 0));
+  const int64_t asked = l * (npgrid + 2) + t * (nptick + 2);
+  if (asked <= max_direction_points) return;
+  if (t > 0) {
+    nptick = static_cast<int32_t>(std::clamp<int64_t>(max_direction_points / 2 / t - 2, 1, nptick));
+  }
+  if (l > 0) {
+    const int64_t rest = max_direction_points - t * (nptick + 2);
+    npgrid = static_cast<int32_t>(std::clamp<int64_t>(rest / l - 2, 1, npgrid));
+  }
+  warninghead(id_drawllgrid);
+  wrfmt(iocom.isou, "(1x,a,1x,a)", {"too many points:", what});
+  // At most 1000 lines and 1000 tick positions of 10000 steps: about 3e7, inside 32 bits.
+  wrfmt(iocom.isou, "(1x,a,1x,i10)",
+        {"points asked   =", static_cast<int32_t>(asked),
+         "points allowed =", static_cast<int32_t>(max_direction_points)});
+  wrfmt(iocom.isou, "(1x,a,1x,i5,1x,a,1x,i5,1x,a)",
+        {"===> DRAWING", npgrid, "STEPS A LINE,", nptick, "STEPS A TICK"});
+  warningtail00();
+}
+
 // Position i of m + 1 evenly spaced positions from `from` over `range` (sign s: +1 upward,
 // -1 downward); the first is the bound itself, so a count of 0 never divides.
 float position(float from, float range, int32_t i, int32_t m, float s) {
@@ -324,30 +362,35 @@ void drawllgrid() {
   const int32_t nptick = std::clamp(g.nptick, 1, max_line_steps);
   // Likewise the decimals, 0..4 at the menu: the label writer counts its width from them.
   const int32_t ndec = std::clamp(g.ndec, 0, 4);
-  const float fnpgrid = static_cast<float>(npgrid);
   const bool regular = g.gridtype == 1;
+  // Outward ticks step away from the grid, inward ones into it.
+  auto tick_step = [&](int32_t steps) {
+    const float n = static_cast<float>(steps);
+    return g.gridtype == 3 ? g.ticsize / n : -g.ticsize / n;
+  };
+  const float off = 1.5f * g.ticsize;
 
   const int32_t nmer = interval_count(dlon, g.loninc, "meridians");
   wrfmt(iocom.isou, count_line, {"nb of meridians =", nmer + 1});
   // Meridians from east to west, each from south to north.
   int32_t m = regular ? nmer : 1;
+  int32_t line_steps = npgrid;
+  int32_t tick_steps = nptick;
+  bound_steps("meridians", m + 1, nmer + 1, line_steps, tick_steps);
   for (int32_t i = 0; i <= m; ++i) {
     const float lon = position(g.lonmax, dlon, i, m, -1.0f);
     p.move(lon, g.latmin);
-    for (int32_t k = 0; k <= npgrid; ++k) {
-      p.draw(lon, g.latmin + static_cast<float>(k) * dlat / fnpgrid);
+    for (int32_t k = 0; k <= line_steps; ++k) {
+      p.draw(lon, g.latmin + static_cast<float>(k) * dlat / static_cast<float>(line_steps));
     }
   }
-  // Outward ticks step away from the grid, inward ones into it.
-  const float t = g.gridtype == 3 ? g.ticsize / static_cast<float>(nptick)
-                                  : -g.ticsize / static_cast<float>(nptick);
-  const float off = 1.5f * g.ticsize;
+  float t = tick_step(tick_steps);
   int32_t align = -10;
   stextalign(align, 1);
   for (int32_t i = 0; i <= nmer; ++i) {
     const float lon = position(g.lonmax, dlon, i, nmer, -1.0f);
     p.move(lon, g.latmin);
-    for (int32_t k = 0; k <= nptick; ++k) p.draw(lon, g.latmin + static_cast<float>(k) * t);
+    for (int32_t k = 0; k <= tick_steps; ++k) p.draw(lon, g.latmin + static_cast<float>(k) * t);
     p.label(lon, g.latmin - off, deg(lon), ndec);
   }
   align = -2;
@@ -355,7 +398,7 @@ void drawllgrid() {
   for (int32_t i = 0; i <= nmer; ++i) {
     const float lon = position(g.lonmax, dlon, i, nmer, -1.0f);
     p.move(lon, g.latmax);
-    for (int32_t k = 0; k <= nptick; ++k) p.draw(lon, g.latmax - static_cast<float>(k) * t);
+    for (int32_t k = 0; k <= tick_steps; ++k) p.draw(lon, g.latmax - static_cast<float>(k) * t);
     p.label(lon, g.latmax + off, deg(lon), ndec);
   }
 
@@ -363,19 +406,23 @@ void drawllgrid() {
   wrfmt(iocom.isou, count_line, {"nb of parallels =", npar + 1});
   // Parallels from south to north, each from east to west.
   m = regular ? npar : 1;
+  line_steps = npgrid;
+  tick_steps = nptick;
+  bound_steps("parallels", m + 1, npar + 1, line_steps, tick_steps);
   for (int32_t j = 0; j <= m; ++j) {
     const float lat = position(g.latmin, dlat, j, m, 1.0f);
     p.move(g.lonmax, lat);
-    for (int32_t k = 0; k <= npgrid; ++k) {
-      p.draw(g.lonmax - static_cast<float>(k) * dlon / fnpgrid, lat);
+    for (int32_t k = 0; k <= line_steps; ++k) {
+      p.draw(g.lonmax - static_cast<float>(k) * dlon / static_cast<float>(line_steps), lat);
     }
   }
+  t = tick_step(tick_steps);
   align = -5;
   stextalign(align, 1);
   for (int32_t j = 0; j <= npar; ++j) {
     const float lat = position(g.latmin, dlat, j, npar, 1.0f);
     p.move(g.lonmax, lat);
-    for (int32_t k = 0; k <= nptick; ++k) p.draw(g.lonmax - static_cast<float>(k) * t, lat);
+    for (int32_t k = 0; k <= tick_steps; ++k) p.draw(g.lonmax - static_cast<float>(k) * t, lat);
     p.label(g.lonmax + off, lat, deg(lat), ndec);
   }
   align = -7;
@@ -383,10 +430,17 @@ void drawllgrid() {
   for (int32_t j = 0; j <= npar; ++j) {
     const float lat = position(g.latmin, dlat, j, npar, 1.0f);
     p.move(g.lonmin, lat);
-    for (int32_t k = 0; k <= nptick; ++k) p.draw(g.lonmin + static_cast<float>(k) * t, lat);
+    for (int32_t k = 0; k <= tick_steps; ++k) p.draw(g.lonmin + static_cast<float>(k) * t, lat);
     p.label(g.lonmin - off, lat, deg(lat), ndec);
   }
   menutail();
+}
+
+void grid_window_longitudes(float* lon, int32_t n) {
+  const float w = deg(gridll.lonmin);
+  const float e = deg(gridll.lonmax);
+  if (!(std::isfinite(w) && std::isfinite(e) && e > w)) return;
+  modulro(lon, lon, 360.0f, longitude_window(w, e).origin, n);
 }
 
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {

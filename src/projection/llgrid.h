@@ -41,8 +41,17 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // Latitudes are projected as given, also past a pole (labels beyond a grid that ends at the pole
 // of an azimuthal map stand around it), except under the Mercator codes 15 and 16, whose pole is
 // at infinity: there they stop at 89.999 degrees. More than 1000 lines in one direction are cut to
-// 1000 with a warning; stored point counts are taken inside [1, 10000].
+// 1000 with a warning; stored point counts are taken inside [1, 10000]. The lines and ticks of
+// one direction draw at most 100000 points: beyond, the steps a tick and then the steps a line
+// are cut, with a warning that gives the points asked and the steps drawn.
 void drawllgrid();
+
+// Longitudes in degrees (n of them, in place) brought into the grid's longitude window, the one
+// the line files are clipped in (origin a little west of the grid's western bound): on a map
+// whose grid crosses +-180 a place given with either sign of longitude lands where it lies on
+// the map. Serves the epicentres and the location points alike. A grid without a longitude
+// range (maximum not above minimum, or a bound that is not a number) leaves them as given.
+void grid_window_longitudes(float* lon, int32_t n);
 
 // The smallest and largest projected x and y of the grid's four corners (user units).
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax);

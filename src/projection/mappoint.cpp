@@ -19,6 +19,7 @@
 #include "plot/colour.h"
 #include "plot/setters.h"
 #include "plot/symbol.h"
+#include "projection/llgrid.h"
 #include "projection/projlln.h"
 
 namespace tavrin {
@@ -151,7 +152,9 @@ void plot_typed_point(bool lproj, call_fields& f) {
   f.count = 1;
   projection_lines(lproj);
   if (lproj) {
-    cc2dbuff.xp(1) = rad(settings.x);
+    float lon = settings.x;
+    grid_window_longitudes(&lon, 1);
+    cc2dbuff.xp(1) = rad(lon);
     cc2dbuff.yp(1) = rad(settings.y);
     projlln(cc2dbuff.xp_data(), cc2dbuff.yp_data(), cc2dbuff.xp_data(), cc2dbuff.yp_data(), 1);
   } else {
@@ -167,6 +170,7 @@ void plot_file_points(bool lproj, call_fields& f) {
   if (lproj) {
     float* xp = cc2dbuff.xp_data();
     float* yp = cc2dbuff.yp_data();
+    grid_window_longitudes(xp, f.count);
     deg2rad(xp, xp, f.count);
     deg2rad(yp, yp, f.count);
     projlln(xp, yp, xp, yp, f.count);

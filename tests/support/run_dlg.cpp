@@ -27,6 +27,7 @@
 //   [expect-file NAME]        the whole file NAME (its last line must end with a line end)
 //   [expect-file-contains NAME]  these lines appear in NAME in this order
 //   [expect-no-file NAME]     NAME must not exist after the run
+//   [expect-file-size-at-most NAME BYTES]  NAME exists and holds at most BYTES bytes
 //   [exit N]                  the expected exit status (default 0); N may be on the next line
 //   [timeout S]               seconds before the run is killed and the test fails (default 20)
 //
@@ -49,6 +50,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,7 +91,7 @@ std::string read_all(const fs::path& p) {
 
 bool is_control(const std::string& kind) {
   return kind == "exit" || kind == "timeout" || kind == "fixtures" || kind == "stdin-null" ||
-         kind == "stderr-any" || kind == "expect-no-file";
+         kind == "stderr-any" || kind == "expect-no-file" || kind == "expect-file-size-at-most";
 }
 
 const char* const known_kinds[] = {"input",          "stdin-null",
@@ -98,7 +100,7 @@ const char* const known_kinds[] = {"input",          "stdin-null",
                                    "expect-stderr",  "stderr-any",
                                    "expect-file",    "expect-file-contains",
                                    "expect-no-file", "exit",
-                                   "timeout"};
+                                   "timeout",        "expect-file-size-at-most"};
 
 bool parse_script(const std::string& text, std::vector<section>& out, std::string& err) {
   const auto lines = split_lines(text);
@@ -471,6 +473,20 @@ int main(int argc, char** argv) {
           ok = false;
         }
         ok = check_lines(s, lines, "file " + s.arg, contains) && ok;
+      } else if (s.kind == "expect-file-size-at-most") {
+        const std::size_t sp = s.arg.rfind(' ');
+        const std::string name = s.arg.substr(0, sp);
+        const std::uintmax_t limit =
+            sp == std::string::npos ? 0 : std::stoull(s.arg.substr(sp + 1));
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(work / name, ec);
+        if (ec) {
+          std::cerr << "MISSING FILE " << name << "\n";
+          ok = false;
+        } else if (size > limit) {
+          std::cerr << "FILE " << name << ": " << size << " bytes, more than " << limit << "\n";
+          ok = false;
+        }
       } else if (s.kind == "expect-no-file") {
         std::vector<std::string> names = s.lines;
         if (!s.arg.empty()) names.push_back(s.arg);

@@ -399,6 +399,27 @@ namespace {
 // The store's columns reach the drawing as checked views: a count beyond their capacity is a
 // programming fault that stops the run at the first index outside, before anything is drawn
 // from memory that is not the store's.
+// The user box of a sheet, which the scaling dialogue keeps inside the plot file: nets in
+// columns of five, 3 units apart, each in its cell of 3 x 3 units around its centre. By hand:
+// n nets take (n - 1) / 5 + 1 columns and min(n, 5) rows; x runs from -1.5 to 3 columns - 1.5,
+// y from -1.5 to 3 rows - 1.5. No data still has the box of one net.
+TEST(sheet_box, CellsOfTheNetsInColumnsOfFive) {
+  struct case_ {
+    int32_t nets;
+    float xmax, ymax;
+  };
+  for (const case_& c :
+       {case_{0, 1.5f, 1.5f}, case_{1, 1.5f, 1.5f}, case_{5, 1.5f, 13.5f}, case_{6, 4.5f, 13.5f},
+        case_{20, 10.5f, 13.5f}, case_{21, 13.5f, 13.5f}, case_{60000, 35998.5f, 13.5f}}) {
+    SCOPED_TRACE(c.nets);
+    const user_box b = fps_sheet_box(c.nets);
+    EXPECT_EQ(b.xmin, -1.5f);
+    EXPECT_EQ(b.ymin, -1.5f);
+    EXPECT_EQ(b.xmax, c.xmax);
+    EXPECT_EQ(b.ymax, c.ymax);
+  }
+}
+
 TEST(sheet_death, CountBeyondTheArraysStopsLoudly) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   test_dir dir;

@@ -226,12 +226,13 @@ TEST_F(usscale, map_dialogue_picture_and_answers) {
 // unit would make every point of a drawing infinite or not a number (28.35 x 3e38 overflows a
 // float), each then dropped with a framed warning and a pause. The bound is the plot file's
 // largest coordinate, 9.9e7 points / 28.35 = 3.49e6 cm; RETURN after a refusal keeps the value
-// the question started from.
+// the question started from. (The box here is the user origin alone, so that only the values
+// one by one are tested; the next test takes the six together over a box.)
 TEST_F(usscale, map_dialogue_refuses_values_without_finite_page_coordinates) {
   iocom.lwito(2) = false;
   con.add_input("y\n3e38\n\n\n\n-3e38\n\n3.5e6\n\n0.25\n0\n-0.5\n-3.49e6\n");
   float xcm0 = 4.0f, ycm0 = 5.0f, xx = 1.5f, xy = 0.0f, yx = -12.25f, yy = 100.0f;
-  sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 0);
+  sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 0, user_box{0.0f, 0.0f, 0.0f, 0.0f});
   const std::string out = con.output();
   auto refusal = [](const std::string& q, const std::string& v) {
     return frame_expect::head("mus2cm1    ") + " " + q + " = " + v + "\n" +
@@ -250,6 +251,72 @@ TEST_F(usscale, map_dialogue_refuses_values_without_finite_page_coordinates) {
   EXPECT_EQ(yy, -3.49e6f);  // the bound itself is accepted
   EXPECT_EQ(plt1blk.ustocm(1)(1, 1), 0.25f);
   EXPECT_EQ(con.unread_input(), "");
+}
+
+// The six answers together: refused, with a frame, when they send a corner of the subplot's box
+// beyond 3.49e6 cm (each point there would be clamped with its own framed warning and pause),
+// or when the matrix has no inverse (the page-to-user inversion would stop the run); the six are
+// then asked again from the values the dialogue started with (RETURN to each gives them back).
+// Reaches by hand, o + a u + b v at the farthest corner:
+// - the paged sheet's box (x -1.5 .. 10.5, y -1.5 .. 13.5) at 3.49e6 cm a unit from (4, 4):
+//   4 + 3.49e6 x 10.5 = 36645004 and 4 + 3.49e6 x 13.5 = 47115004; at 2.5e5: 2625004 and
+//   3375004, inside; yy 2.6e5: 4 + 2.6e5 x 13.5 = 3510004, beyond;
+// - the unit box from (4, 5) with xx = 1 and xy = 3.49e6: 4 + 1 + 3.49e6 = 3490005, beyond;
+//   from (0, 5) with xy = 3489999: 0 + 1 + 3489999 = 3.49e6 exactly, taken;
+// - determinants xx yy - xy yx: 0 x 1.5, -0 x 1.5, 1e-45 x 1e-45 (below the smallest float)
+//   and 1 x 1 - 2 x 0.5 are 0; 1e-45 x 1.5 is a nonzero subnormal whose quotients 1.5 / det
+//   overflow (no finite inverse either); the rotation (0, 1, -1, 0) has det 1 and is taken.
+TEST_F(usscale, map_dialogue_refuses_a_box_off_the_file_or_no_inverse) {
+  iocom.lwito(2) = false;
+  const user_box page{-1.5f, 10.5f, -1.5f, 13.5f};
+  struct case_ {
+    user_box box;
+    const char* answers;  // xcm0, ycm0, xx, xy, yx, yy
+    bool off_file, singular;
+    const char* reach;  // the frame's "reaches" line when off the file
+  };
+  const case_ cases[] = {
+      {page, "4\n4\n3.49e6\n0\n0\n3.49e6\n", true, false,
+       " reaches xcm, ycm =  0.36645E+08  0.47115E+08"},
+      {page, "4\n4\n2.5e5\n0\n0\n2.5e5\n", false, false, ""},
+      {page, "4\n4\n2.5e5\n0\n0\n2.6e5\n", true, false,
+       " reaches xcm, ycm =  0.26250E+07  0.35100E+07"},
+      {unit_box, "4\n5\n1\n3.49e6\n0\n1\n", true, false,
+       " reaches xcm, ycm =  0.34900E+07   6.0000    "},
+      {unit_box, "0\n5\n1\n3489999\n0\n1\n", false, false, ""},
+      {unit_box, "4\n5\n0\n0\n0\n1.5\n", false, true, ""},
+      {unit_box, "4\n5\n-0\n0\n0\n1.5\n", false, true, ""},
+      {unit_box, "4\n5\n1e-45\n0\n0\n1e-45\n", false, true, ""},
+      {unit_box, "4\n5\n1\n2\n0.5\n1\n", false, true, ""},
+      {unit_box, "4\n5\n1e-45\n0\n0\n1.5\n", false, true, ""},
+      {unit_box, "4\n5\n0\n1\n-1\n0\n", false, false, ""},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.answers);
+    con.clear_output();
+    const bool refused = c.off_file || c.singular;
+    // After a refusal: the pause, then RETURN to the six questions.
+    con.add_input(std::string("y\n") + c.answers + (refused ? "\n\n\n\n\n\n\n" : ""));
+    float v[6] = {2.0f, 3.0f, 1.5f, 0.0f, 0.0f, 1.5f};
+    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 0, c.box);
+    EXPECT_EQ(con.unread_input(), "");
+    const std::string out = con.output();
+    EXPECT_EQ(out.find(frame_expect::head("mus2cm1    ")) != std::string::npos, refused);
+    EXPECT_EQ(out.find(" the subplot's box leaves the plot file:\n") != std::string::npos,
+              c.off_file);
+    if (c.off_file) {
+      EXPECT_NE(out.find(std::string(c.reach) + "\n outside [-3.49E+06, 3.49E+06] cm\n"),
+                std::string::npos);
+    }
+    EXPECT_EQ(out.find(" the transform has no inverse\n ==> RETRYING\n") != std::string::npos,
+              c.singular);
+    if (refused) {
+      const float start[6] = {2.0f, 3.0f, 1.5f, 0.0f, 0.0f, 1.5f};
+      for (int k = 0; k < 6; ++k) EXPECT_EQ(v[k], start[k]) << k;
+    } else {
+      EXPECT_NE(v[1], 3.0f);  // the answers were taken
+    }
+  }
 }
 
 TEST_F(usscale, window_dialogue_picture) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gral/sio.h"
@@ -448,6 +449,95 @@ TEST_F(llgrid_test, StoredPointCountsAreBounded) {
     }
     // 2 meridians, 2 x 2 meridian ticks, 2 parallels, 2 x 2 parallel ticks.
     EXPECT_EQ(sizes, std::vector<std::size_t>(12, c.points));
+  }
+}
+
+// The lines and ticks of one direction draw at most 100000 points (each path its move and its
+// points): beyond, the ticks are cut to half of them and the lines share the rest, with a
+// warning that says what was asked and what is drawn. Hand counts, with L lines, T tick
+// positions (2T ticks), s steps a line and k steps a tick: points = L (s + 2) + 2T (k + 2);
+// cut k = 50000 / 2T - 2, then s = (100000 - 2T (k + 2)) / L - 2 (integer divisions), neither
+// above what was asked.
+// 1. The default 10-degree grid with latitudes every 0.01 degree and 10000 steps a tick: the
+//    meridians, L = T = 17, ask 17 * 5 + 34 * 10002 = 340153, cut to k = 50000 / 34 - 2 = 1468
+//    (the lines keep their 3 steps); the parallels, 16000 asked and L = T = 1000, ask
+//    1000 * 5 + 2000 * 10002 = 20009000, cut to k = 25 - 2 = 23 (the lines keep 3).
+// 2. Both increments 0.01, 10000 steps a line and a tick: each direction asks
+//    1000 * 10002 + 2000 * 10002 = 30006000, cut to k = 23 and s = 50000 / 1000 - 2 = 48.
+// 3. 10000 steps a line alone on the 10-degree grid: 17 * 10002 + 34 * 4 = 170170; the ticks
+//    keep 2 (half the points would allow 1468), s = (100000 - 136) / 17 - 2 = 5872.
+TEST_F(llgrid_test, PointsOfADirectionAreBounded) {
+  test_dir dir;
+  struct direction {
+    const char* name;
+    int32_t asked, line_steps, tick_steps;
+  };
+  struct case_ {
+    float latinc, loninc;
+    int32_t npgrid, nptick;
+    std::vector<direction> cut;
+    std::vector<std::pair<std::size_t, int>> paths;  // points a path, number of such paths
+  };
+  const case_ cases[] = {
+      {0.01f,
+       10.0f,
+       3,
+       10000,
+       {{"meridians", 340153, 3, 1468}, {"parallels", 20009000, 3, 23}},
+       {{5, 17 + 1000}, {1470, 34}, {25, 2000}}},
+      {0.01f,
+       0.01f,
+       10000,
+       10000,
+       {{"meridians", 30006000, 48, 23}, {"parallels", 30006000, 48, 23}},
+       {{50, 2000}, {25, 4000}}},
+      {10.0f,
+       10.0f,
+       10000,
+       2,
+       {{"meridians", 170170, 5872, 2}, {"parallels", 170170, 5872, 2}},
+       {{5874, 34}, {4, 68}}},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.latinc << " " << c.loninc << " " << c.npgrid << " " << c.nptick);
+    console_capture con("\n");
+    open(con, "budget.ps");
+    for (std::size_t k = 0; k < c.cut.size() + (c.latinc < 0.1f) + (c.loninc < 0.1f); ++k) {
+      con.add_input("\n");  // the pause of every warning
+    }
+    grid_deg g{-80, 80, -80, 80, c.latinc, c.loninc};
+    g.npgrid = c.npgrid;
+    g.nptick = c.nptick;
+    store(g);
+    drawllgrid();
+    const std::string out = con.output();
+    for (const direction& d : c.cut) {
+      SCOPED_TRACE(d.name);
+      char asked[64], drawn[96];
+      std::snprintf(asked, sizeof asked, " points asked   = %10d\n", d.asked);
+      std::snprintf(drawn, sizeof drawn, " ===> DRAWING %5d STEPS A LINE, %5d STEPS A TICK\n",
+                    d.line_steps, d.tick_steps);
+      EXPECT_NE(out.find(whead("drawllgrid ") + " too many points: " + d.name + "\n" + asked +
+                         " points allowed =     100000\n" + drawn + pause_tail),
+                std::string::npos);
+    }
+    const auto got = close(con, "budget.ps");
+    std::vector<std::pair<std::size_t, int>> paths;
+    for (const element& e : got) {
+      if (e.text) continue;
+      auto at = std::find_if(paths.begin(), paths.end(),
+                             [&](const auto& p) { return p.first == e.pts.size(); });
+      if (at == paths.end()) {
+        paths.push_back({e.pts.size(), 1});
+      } else {
+        ++at->second;
+      }
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::pair<std::size_t, int>> want = c.paths;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(paths, want);
   }
 }
 

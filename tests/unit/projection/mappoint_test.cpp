@@ -10,6 +10,7 @@
 #include "plot/colour.h"
 #include "plot/plt.h"
 #include "plot/setters.h"
+#include "projection/llgrid.h"
 #include "projection/projmenu.h"
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
@@ -177,6 +178,41 @@ TEST_F(mappoint_test, TypedPointProjected) {
   EXPECT_TRUE(has(l, " LONG, LAT (input) --> X, Y"));
   EXPECT_TRUE(has(l, " |  1|   0.000|  -0.881|"));
   EXPECT_TRUE(lproj);
+  close(con);
+}
+
+// A map whose grid crosses the date line (170 E to 200 E) takes a place given as -170 where it
+// lies on the map, at 190 E, like its epicentres: the typed point and a file's points alike.
+// Spherical Mercator, central meridian 0 (the start-up projection): x is the longitude in
+// radians, 190 degrees = 3.3161256, 180 = 3.1415927; a point outside the grid's window is
+// brought into it too (-30 = 330 E, 5.7595865). Without projection the input values are user
+// units and stay as typed.
+TEST_F(mappoint_test, LongitudesInTheGridsWindow) {
+  const gridll_rec kept = gridll;
+  struct restore {
+    const gridll_rec& g;
+    ~restore() { gridll = g; }
+  } guard{kept};
+  float latmin = -10.0f, latmax = 10.0f, lonmin = 170.0f, lonmax = 200.0f, latinc = 10.0f,
+        loninc = 10.0f, ticsize = 1.0f;
+  int32_t npgrid = 3, nptick = 2, gridtype = 1, ndec = 1;
+  sllgrid3(latmin, latmax, lonmin, lonmax, latinc, loninc, npgrid, ticsize, nptick, gridtype, ndec,
+           1);
+  test_dir dir;
+  write_file("pts.txt", "Pacific\nlong lat\n-170 0\n190 0\n-180 0\n-30 0\n");
+  console_capture con;
+  open(con);
+  con.add_input(std::string("10\n-170\n20\n45\n100\n200\npts.txt\n") + read_answers +
+                "13\nn\n100\n99\n");
+  bool lproj = true;
+  mappoint(lproj, 0);
+  const lines_t l = con.lines();
+  EXPECT_TRUE(has(l, " |  1|   3.316|   0.000|"));  // the typed point, at 45 N: y = 0
+  EXPECT_TRUE(has(l, " |  1|   3.316|  -0.881|"));
+  EXPECT_TRUE(has(l, " |  2|   3.316|  -0.881|"));
+  EXPECT_TRUE(has(l, " |  3|   3.142|  -0.881|"));
+  EXPECT_TRUE(has(l, " |  4|   5.760|  -0.881|"));
+  EXPECT_TRUE(has(l, " |  1|-170.000|  45.000|"));  // no projection: user units as typed
   close(con);
 }
 
