@@ -400,7 +400,6 @@ namespace {
 // programming fault that stops the run at the first index outside, before anything is drawn
 // from memory that is not the store's.
 TEST(sheet_death, CountBeyondTheArraysStopsLoudly) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   test_dir dir;
   console_capture con;
   write_settings_file("  F   1 P    1");

@@ -375,6 +375,7 @@ TEST_F(files, SlotOutsideTheCountsOnlyLists) {
 }
 
 TEST_F(files, OutputSlotWritesAndReportsAFailedClose) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   initfio(1, 2, 0);
   set_filechooser([](open_status) { return std::string("/dev/full"); });
   opefou(2, "extracted si-sh output", 0);
