@@ -13,9 +13,9 @@ namespace tavrin {
 // Whether a `gs` command is found on the path.
 bool gs_available();
 
-// Runs `gs -q -dSAFER -dBATCH -dNOPAUSE` with the device options given on the files `before`,
-// then `file`; returns what Ghostscript printed (standard output and error) and sets status to
-// its exit status.
+// Runs `gs -q -dSAFER -dBATCH -dNOPAUSE` with the device options given (words split at blanks)
+// on the files `before`, then `file`; returns what Ghostscript printed (standard output and
+// error) and sets status to its exit status (-1 when it was killed at the tests' wait limit).
 std::string gs_run(const std::string& device_options, const std::string& file,
                    const std::vector<std::string>& before, int& status);
 

@@ -29,7 +29,8 @@
 //   [expect-no-file NAME]     NAME must not exist after the run
 //   [expect-file-size-at-most NAME BYTES]  NAME exists and holds at most BYTES bytes
 //   [exit N]                  the expected exit status (default 0); N may be on the next line
-//   [timeout S]               seconds before the run is killed and the test fails (default 20)
+//   [timeout S]               seconds before the run is killed and the test fails (default 30,
+//                             the least allowed: a hang guard, not a bound on speed)
 //
 // Matching of expected lines, in every [expect-*] section:
 //   text          the line must be exactly this text
@@ -366,7 +367,9 @@ int main(int argc, char** argv) {
   }
 
   int expected_exit = 0;
-  double timeout_s = 20.0;
+  // A hang guard only: a tighter limit would fire under the sanitizers on a loaded machine.
+  constexpr double least_timeout_s = 30.0;
+  double timeout_s = least_timeout_s;
   bool stdin_null = false, stderr_any = false, have_input = false;
   std::string input;
   for (const auto& s : secs) {
@@ -378,6 +381,11 @@ int main(int argc, char** argv) {
           expected_exit = std::stoi(v);
         } else {
           timeout_s = std::stod(v);
+          if (!(timeout_s >= least_timeout_s)) {
+            std::cerr << "script line " << s.line_no << ": [timeout] under " << least_timeout_s
+                      << " s\n";
+            return 2;
+          }
         }
       } catch (const std::exception&) {
         std::cerr << "script line " << s.line_no << ": [" << s.kind << "] needs a number\n";

@@ -1,22 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
-#include <sys/wait.h>
+
+#include "support/child.h"
+#include "support/console.h"
 
 namespace {
-
-int run_shell(const std::string& cmd) {
-  const int rc = std::system(cmd.c_str());
-  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
 
 // A run whose console record could not be written (a full disk under a redirected log) must not
 // report success: the user would keep a log that ends nowhere.
 TEST(main_program, LostConsoleOutputIsAFailure) {
-  const std::string bin = TAVRIN_BINARY;
-  EXPECT_EQ(run_shell("printf '\\n9999\\n' | '" + bin + "' > /dev/null 2>&1"), 0);
-  EXPECT_EQ(run_shell("printf '\\n9999\\n' | '" + bin + "' > /dev/full 2>/dev/null"), 1);
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  tavrin::test_dir dir;
+  tavrin::write_file("quit.txt", "\n9999\n");
+  const auto fine = tavrin::run_child({TAVRIN_BINARY}, {"quit.txt"});
+  ASSERT_TRUE(fine.ended) << "no end within the limit (killed)";
+  EXPECT_FALSE(fine.signalled);
+  EXPECT_EQ(fine.status, 0);
+  const auto full = tavrin::run_child({TAVRIN_BINARY}, {"quit.txt", "/dev/full", "/dev/null"});
+  ASSERT_TRUE(full.ended) << "no end within the limit (killed)";
+  EXPECT_FALSE(full.signalled);
+  EXPECT_EQ(full.status, 1);
 }
 
 }  // namespace

@@ -421,7 +421,6 @@ TEST(sheet_box, CellsOfTheNetsInColumnsOfFive) {
 }
 
 TEST(sheet_death, CountBeyondTheArraysStopsLoudly) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   test_dir dir;
   console_capture con;
   write_settings_file("  F   1 P    1");

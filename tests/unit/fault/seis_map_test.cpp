@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -315,6 +316,7 @@ TEST_F(map_run_test, TableOnePerRun) {
 
 // A table write that fails: one error frame for the run, the drawing goes on to the end.
 TEST_F(map_run_test, FailedTableWrite) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   test_dir dir;
   console_capture con("\n");  // the defaults of the plot device
   open_test_plot("full.ps", "  F   1 P    1");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "fault/seis.h"
@@ -9,6 +12,24 @@
 
 namespace tavrin {
 namespace {
+
+// The store starts as zero bytes in the program image (its texts read blank until used), so a
+// run touches only the pages of the events it stores. A run that starts and quits must write
+// nothing into it: the set-up at start once blank-filled the whole label column, 60000 texts
+// on 1 MB of pages, at every run. (The test's listener puts the store back afterwards.)
+TEST(fpsblk_rec, start_and_quit_write_nothing_into_the_store) {
+  static_assert(std::is_trivially_copyable_v<fpsblk_rec>);
+  std::memset(static_cast<void*>(&fpsblk), 0, sizeof fpsblk);  // as the image starts it
+  test_dir dir;
+  console_capture con("\n9999\n");
+  EXPECT_EQ(seis_main_run(), 0);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&fpsblk);
+  const auto* end = bytes + sizeof fpsblk;
+  const auto* first = std::find_if(bytes, end, [](unsigned char b) { return b != 0; });
+  EXPECT_EQ(first, end) << "byte " << (first - bytes) << " of the store written at start-up, "
+                        << std::count_if(first, end, [](unsigned char b) { return b != 0; })
+                        << " in all";
+}
 
 // Date, time and label texts of one event; cases from the store's own examples and the
 // fixed-width integer rule (asterisks when a value does not fit its place).

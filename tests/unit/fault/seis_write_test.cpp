@@ -16,6 +16,7 @@
 #include "gral/inoutlib.h"
 #include "gral/sio.h"
 #include "gral/units.h"
+#include "support/child.h"
 #include "support/console.h"
 
 namespace tavrin {
@@ -128,11 +129,11 @@ std::string write_with_size_limit(int32_t choice, int32_t n, int32_t idtype, rli
   }
   close(fds[1]);
   std::string text;
-  char buf[4096];
-  for (ssize_t got; (got = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(got));
+  const auto deadline = deadline_in();
+  EXPECT_TRUE(read_within(fds[0], text, deadline)) << "the child's console did not end in time";
   close(fds[0]);
   int st = 0;
-  waitpid(pid, &st, 0);
+  EXPECT_TRUE(wait_within(pid, st, deadline)) << "no end within the limit (killed)";
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
   return text;
 }

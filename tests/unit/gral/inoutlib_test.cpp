@@ -407,6 +407,7 @@ TEST_F(files, SlotOutsideTheCountsOnlyLists) {
 }
 
 TEST_F(files, OutputSlotWritesAndReportsAFailedClose) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   initfio(1, 2, 0);
   set_filechooser([](chooser_dialog) { return std::string("/dev/full"); });
   con.add_input("y\n");  // the device exists: replace it (it is only opened for writing)

@@ -17,6 +17,7 @@
 #include "plot/usscale.h"
 #include "projection/projstate.h"
 #include "support/console.h"
+#include "support/record_guard.h"
 #include "unit/gral/frame_expect.h"
 #include "unit/plot/plot_file_fixture.h"
 
@@ -150,16 +151,10 @@ class llgrid_test : public ::testing::Test {
     console_capture quiet;
     trigoset();
   }
+  // Every record is put back after each test by the suite's listener (support/every_record.cpp).
   void SetUp() override {
-    saved_type_ = projtype;
-    saved_orig_ = llorig;
     projtype.iproj = 15;
     llorig.clear();
-  }
-  void TearDown() override {
-    projtype = saved_type_;
-    llorig = saved_orig_;
-    gridll.clear();
   }
 
   // Opens the plot with the test's transform; the console holds the RETURN of the closing.
@@ -175,10 +170,6 @@ class llgrid_test : public ::testing::Test {
     close_test_plot();  // Ghostscript renders it without an error
     return elements(drawing_lines(name));
   }
-
- private:
-  projtype_rec saved_type_;
-  llorig_rec saved_orig_;
 };
 
 std::string drawllgrid_heading() {
@@ -578,7 +569,7 @@ TEST_F(llgrid_test, StoredDecimalsAreBounded) {
 TEST_F(llgrid_test, LatitudesPastThePole) {
   test_dir dir;
   {
-    const llpparam_rec saved = llpparam;
+    record_guard keep(llpparam);  // the Mercator map below starts from the parameters as they were
     projtype.iproj = 7;
     llpparam.w(8) = rad(90.0f);
     console_capture con("\n");
@@ -607,7 +598,6 @@ TEST_F(llgrid_test, LatitudesPastThePole) {
     }
     // 90 E and 90 W stand 2 x 6 cm x tan 0.75 deg = 0.157 cm apart, 90 E on the west side.
     EXPECT_LT(got[18].pts[0].x, got[22].pts[0].x - 4.0);
-    llpparam = saved;
   }
   {
     projtype.iproj = 15;

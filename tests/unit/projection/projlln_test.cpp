@@ -680,20 +680,26 @@ TEST_F(projlln_test, RefusedConstantNaNPrintsUnsigned) {
   }
 }
 
-// Equal parallels on the cones are the tangent cone, not a refusal: n = sin phi1, and
-// F = cos phi1 tan^n(pi/4 + phi1/2) / n (Snyder 1987, equation 15-2).
+// Equal parallels on the cones are the tangent cone, not a refusal. n and F from PROJ with the
+// origin latitude on the equator, where rho0 = F: the pole goes to (0, F), and (90 E, 0) to
+// (F sin(90 n), F (1 - cos(90 n))), so n = atan2(x, F - y) / 90 degrees.
+//   printf '0 90\n90 0\n' | proj +proj=lcc +lat_1=40 +lat_2=40 +lat_0=0 +R=1 -f %.10f
+//     0.0000000000  1.9460753458
+//     1.6476759928  0.9105208691          n = 0.6427876097, F = 1.9460753458
+//   the same with +ellps=GRS80 +a=1 (the fixture's ellipsoid, lengths in units of a):
+//     0.0000000000  1.9433845857
+//     1.6453978175  0.9092619286          n = 0.6427876097, F = 1.9433845857
+// Tolerances: a few single-precision ulps of the constants, through tan, pow and log.
 TEST_F(projlln_test, TangentCone) {
   console_capture con("");
   llpparam.w(3) = rad(40.0f);
   llpparam.w(4) = rad(40.0f);
   slcc2();
-  EXPECT_FLOAT_EQ(llpparam.w(5), std::sin(rad(40.0f)));
-  EXPECT_NEAR(llpparam.w(6),
-              std::cos(rad(40.0f)) * std::pow(std::tan(rad(65.0f)), std::sin(rad(40.0f))) /
-                  std::sin(rad(40.0f)),
-              1e-5f);
+  EXPECT_NEAR(llpparam.w(5), 0.6427876f, 1e-6f);
+  EXPECT_NEAR(llpparam.w(6), 1.9460753f, 4e-6f);
   slcce2();
-  EXPECT_FLOAT_EQ(llpparam.w(5), std::sin(rad(40.0f)));
+  EXPECT_NEAR(llpparam.w(5), 0.6427876f, 1e-6f);
+  EXPECT_NEAR(llpparam.w(6), 1.9433846f, 4e-6f);
   EXPECT_EQ(con.output(), "");
 }
 

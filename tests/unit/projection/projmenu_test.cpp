@@ -152,6 +152,42 @@ TEST_F(sprojll2_test, StartUpAsksNothingAndSetsTheDefaults) {
   EXPECT_NEAR(a2b.ab(3, 1), 0.7071068f, 1e-6f);
 }
 
+// The set-up from the defaults starts every setting afresh, the parallels each code last had
+// included: refused parallels after it give way to the defaults 30 and 60 degrees, not to the
+// usable pair an earlier map left (40 and 50 here). Refused: -30/30 on the cones (n = 0), 38/38
+// on the modified polyconic (no meridian arc between them).
+TEST_F(sprojll2_test, SetUpFromTheDefaultsForgetsTheLastUsableParallels) {
+  const struct {
+    int32_t code;
+    void (*routine)();
+    float bad1, bad2;
+  } cases[] = {
+      {3, &slcc2, -30.0f, 30.0f}, {4, &slcce2, -30.0f, 30.0f}, {14, &simwpoly2, 38.0f, 38.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const parallel_pair earlier{true, rad(40.0f), rad(50.0f)};
+    usable_parallels.lcc = earlier;
+    usable_parallels.lcce = earlier;
+    usable_parallels.imw = earlier;
+    {
+      console_capture quiet;
+      int32_t i = 0;
+      sprojll2(i, 5);
+    }
+    projtype.iproj = c.code;
+    llpparam.w(2) = rad(2.0f);
+    llpparam.w(3) = rad(c.bad1);
+    llpparam.w(4) = rad(c.bad2);
+    console_capture con("\n");  // the warning's pause
+    c.routine();
+    const std::vector<std::string> l = con.lines();
+    EXPECT_EQ(count(l, " ==> DEFAULT PARALLELS TAKEN"), 1);
+    EXPECT_EQ(count(l, " ==> LAST USABLE PARALLELS TAKEN"), 0);
+    EXPECT_EQ(llpparam.w(3), rad(30.0f));
+    EXPECT_EQ(llpparam.w(4), rad(60.0f));
+  }
+}
+
 TEST_F(sprojll2_test, MenuChoosesMollweide) {
   // 3, then 24, then 99; the Mollweide's central longitude and the origin dialogues.
   console_capture con("3\n24\n99\n99\n99\n");

@@ -16,6 +16,7 @@
 #include "projection/stereo.h"
 #include "projection/stereo_frame.h"
 #include "support/console.h"
+#include "support/ghostscript.h"
 #include "unit/plot/plot_file_fixture.h"
 #include "unit/projection/drawing.h"
 
@@ -226,10 +227,9 @@ TEST_F(stereo_plot, OneMechanismFrameCirclesAndSixAxes) {
   EXPECT_EQ(p[47].pts.size(), 4u);
   // Plane 2 gives the same three points (perhaps with the other symbol of a pair).
   for (int k = 0; k < 3; ++k) expect_at(centre(p[48 + k]), centre(p[45 + k]), 2e-3);
-  if (std::getenv("TAVRIN_KEEP_PNG") != nullptr) {
-    std::system(
-        ("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r60 -o /tmp/stereo/mech.png " + name)
-            .c_str());
+  // A picture to look at, in the folder the variable names.
+  if (const char* keep = std::getenv("TAVRIN_KEEP_PNG"); keep != nullptr && *keep != '\0') {
+    EXPECT_EQ(gs_png(name, std::string(keep) + "/mech.png"), "");
   }
 }
 

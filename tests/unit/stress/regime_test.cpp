@@ -229,14 +229,25 @@ TEST_F(siap2sv_test, NotANumberGivesNoShmax) {
 }
 
 // Mechanisms through the principal axes of the plane (fsadr2steff, phi 0): regime and SHmax as
-// the table shows them (degrees, 1 decimal), values reduced by hand from the axes in single
-// precision (the project's outside checks; the axes agree with a double-precision evaluation of
-// the same rotation product to 0.01 degree). The dip-slip and strike-slip planes hold exact ties
-// of two perpendicular horizontal axes, where either choice gives the same line, so for them
-// only the axis is checked, by the textbook rule: SHmax is the strike + 90 for a thrust, the
-// strike for a normal fault, and P at strike - 45 for a sinistral strike-slip fault (mod 180).
-// The last two planes tie where the choice matters; their axes by hand in double precision
-// (Aki & Richards normal n and slip d, S1 = (d - n)/sqrt 2, S2 = d x n, S3 = -(n + d)/sqrt 2):
+// the table shows them (degrees, 1 decimal). The axes by hand in double precision from Aki &
+// Richards' normal n and slip d (x north, y east, z down; strike f, dip e, rake r):
+//   n = (-sin e sin f, sin e cos f, -cos e),
+//   d = (cos r cos f + cos e sin r sin f, cos r sin f - cos e sin r cos f, -sin r sin e),
+//   S1 = (d - n)/sqrt 2, S2 = d x n, S3 = -(n + d)/sqrt 2;
+// an axis (x, y, z) has the azimuth atan2(y, x) (mod 180) and the plunge asin |z|. The steepest
+// axis gives the regime; SHmax is S1's azimuth when S1 is the flattest, S2's when S2 is the
+// flattest under a vertical S1, else the flattest axis' azimuth + 90. Azimuth/plunge of S1, S2,
+// S3, then regime and SHmax (mod 180):
+//   (45, 30, 45):     167.443/21.246   85.893/20.705   35.970/59.584   3  175.893
+//   (200, 70, -30):   158.408/35.035  169.358/54.469   72.056/ 5.186   2  162.056
+//   (120, 50, -100):  157.454/81.102  126.466/ 7.644   37.075/ 4.527   1  127.075
+//   (10, 30, 80):     107.314/15.319   18.682/ 4.981  126.202/73.854   3  108.682
+//   (300, 80, 10):     74.136/ 0.107  164.561/75.894  164.109/14.106   2   74.136 (254.1 tabled)
+// The dip-slip and strike-slip planes hold exact ties of two perpendicular horizontal axes,
+// where either choice gives the same line, so for them only the axis is checked, by the
+// textbook rule: SHmax is the strike + 90 for a thrust, the strike for a normal fault, and P at
+// strike - 45 for a sinistral strike-slip fault (mod 180). The last two planes tie where the
+// choice matters; their axes by the same hand computation:
 // (75, 90, -103): S1 -27.678/43.550, S2 -105.000/-13.000, S3 -2.322/-43.550: S1 and S3 equally
 // steep, S1 wins, S2 flattest, SHmax along S2: 75.0 (mod 180). (6, 45, 180): S1
 // -138.736/30.000, S2 -84.000/-45.000, S3 -29.264/30.000: S2 steepest, S1 and S3 equally flat,

@@ -1,0 +1,105 @@
+#include "support/child.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <thread>
+
+namespace tavrin {
+
+namespace {
+
+// In the child only: from here on nothing but async-signal-safe calls until exec.
+[[noreturn]] void exec_child(const std::vector<std::string>& argv, const child_files& files,
+                             int pipe_out) {
+  const int in = open(files.input.c_str(), O_RDONLY);
+  const int out = files.output.empty()
+                      ? pipe_out
+                      : open(files.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int err =
+      files.errors.empty() ? out : open(files.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (in < 0 || out < 0 || err < 0) _exit(127);
+  dup2(in, 0);
+  dup2(out, 1);
+  dup2(err, 2);
+  std::vector<char*> a;
+  for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+  a.push_back(nullptr);
+  setenv("LC_ALL", "C", 1);
+  execvp(a[0], a.data());
+  _exit(127);
+}
+
+}  // namespace
+
+bool read_within(int fd, std::string& text, std::chrono::steady_clock::time_point deadline,
+                 const std::function<bool(const std::string&)>& done) {
+  for (;;) {
+    if (done && done(text)) return true;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0) return false;
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
+    char buf[4096];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return !done;
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+bool wait_within(int pid, int& wait_status, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    const pid_t w = waitpid(pid, &wait_status, WNOHANG);
+    if (w == pid) return true;
+    if (w < 0 || std::chrono::steady_clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &wait_status, 0);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+child_result run_child(const std::vector<std::string>& argv, const child_files& files,
+                       std::chrono::milliseconds limit) {
+  child_result r;
+  int fds[2] = {-1, -1};
+  if (pipe(fds) != 0) return r;
+  const pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return r;
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    exec_child(argv, files, fds[1]);
+  }
+  close(fds[1]);
+  const auto deadline = deadline_in(limit);
+  read_within(fds[0], r.text, deadline);
+  close(fds[0]);
+  int st = 0;
+  if (!wait_within(pid, st, deadline)) return r;
+  r.ended = true;
+  if (WIFEXITED(st)) {
+    r.status = WEXITSTATUS(st);
+  } else if (WIFSIGNALED(st)) {
+    r.signalled = true;
+    r.status = WTERMSIG(st);
+  }
+  return r;
+}
+
+}  // namespace tavrin
