@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,11 @@ namespace {
   dup2(in, 0);
   dup2(out, 1);
   dup2(err, 2);
+  if (files.file_size_limit != 0) {
+    signal(SIGXFSZ, SIG_DFL);
+    const rlimit rl{files.file_size_limit, files.file_size_limit};
+    if (setrlimit(RLIMIT_FSIZE, &rl) != 0) _exit(126);
+  }
   std::vector<char*> a;
   for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
   a.push_back(nullptr);

@@ -24,8 +24,17 @@ struct child_files {
   std::string input;   // standard input
   std::string output;  // standard output; empty: captured into child_result::text
   std::string errors;  // standard error; empty: where standard output goes
-  child_files(std::string in = "/dev/null", std::string out = {}, std::string err = {})
-      : input(std::move(in)), output(std::move(out)), errors(std::move(err)) {}
+  // Bytes any file the program writes may hold (RLIMIT_FSIZE), 0 for no limit. SIGXFSZ is set
+  // back to its default first, as a login shell leaves it, so only the program's own handling
+  // keeps it alive past the limit. A captured console goes through a pipe, which the limit does
+  // not reach.
+  unsigned long long file_size_limit = 0;
+  child_files(std::string in = "/dev/null", std::string out = {}, std::string err = {},
+              unsigned long long size_limit = 0)
+      : input(std::move(in)),
+        output(std::move(out)),
+        errors(std::move(err)),
+        file_size_limit(size_limit) {}
 };
 
 struct child_result {

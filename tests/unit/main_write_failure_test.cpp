@@ -1,84 +1,25 @@
 // The real binary when its files cannot be written whole: under a file-size limit or on a full
 // disk the failed write is reported when the system refuses it, the run is not killed by a
 // signal, and it ends with status 1 however it ends (here always by the main menu's quit).
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/child.h"
 #include "support/console.h"
 #include "support/text_lines.h"
 
 namespace {
 
-struct run_result {
-  bool ended = false;      // within the time allowed
-  bool signalled = false;  // killed by a signal (status is then the signal number)
-  int status = -1;
-  std::string console;  // standard output and standard error
-};
-
 // Runs the binary in the current directory on the answers, every file it writes limited to
-// `limit` bytes. SIGXFSZ is set back to its default in the child, as a login shell leaves it:
-// only the program's own handling keeps it alive past the limit. The console goes through a
-// pipe, which the limit does not reach.
-run_result run_binary(const std::string& answers, rlim_t limit) {
-  run_result r;
+// `limit` bytes (0: no limit), its console captured (support/child.h).
+tavrin::child_result run_binary(const std::string& answers, unsigned long long limit) {
   tavrin::write_file("answers.txt", answers);
-  int out[2];
-  if (pipe(out) != 0) return r;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int in = open("answers.txt", O_RDONLY);
-    if (in < 0) _exit(126);
-    dup2(in, 0);
-    dup2(out[1], 1);
-    dup2(out[1], 2);
-    close(out[0]);
-    std::signal(SIGXFSZ, SIG_DFL);
-    const rlimit rl{limit, limit};
-    if (setrlimit(RLIMIT_FSIZE, &rl) != 0) _exit(126);
-    execl(TAVRIN_BINARY, TAVRIN_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out[1]);
-  if (pid < 0) {
-    close(out[0]);
-    return r;
-  }
-  // A run takes well under a second; the limit only keeps a hung run from hanging the suite.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  char buf[65536];
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    pollfd p{out[0], POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-    const ssize_t n = read(out[0], buf, sizeof buf);
-    if (n <= 0) {
-      r.ended = true;
-      break;
-    }
-    r.console.append(buf, static_cast<std::size_t>(n));
-  }
-  close(out[0]);
-  if (!r.ended) kill(pid, SIGKILL);
-  int st = 0;
-  waitpid(pid, &st, 0);
-  r.signalled = WIFSIGNALED(st);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : WTERMSIG(st);
-  return r;
+  return tavrin::run_child({TAVRIN_BINARY}, tavrin::child_files("answers.txt", {}, {}, limit));
 }
 
 void copy_fixture(const std::string& from, const std::string& to) {
@@ -99,7 +40,7 @@ const std::string plot_not_whole = " Could not write the whole PostScript plot f
 TEST(write_failure, world_map_under_a_file_size_limit) {
   tavrin::test_dir dir;
   copy_fixture("lines/coast_world_c.gshhs5", "coast.gshhs5");
-  const run_result r = run_binary(
+  const tavrin::child_result r = run_binary(
       "\n2001\n300\n24\n99\n1\n150\n99\n99\n320\n10\n-80 80 20\n20\n-30 330 30\n99\n1000\n\n"
       "world.ps\n99\n5\ncoast.gshhs5\n"
       "\n"  // the RETURN of the error frame's pause
@@ -108,11 +49,11 @@ TEST(write_failure, world_map_under_a_file_size_limit) {
   ASSERT_TRUE(r.ended) << "no end within the time allowed";
   ASSERT_FALSE(r.signalled) << "killed by signal " << r.status;
   EXPECT_EQ(r.status, 1);
-  const auto lines = tavrin::split_lines(r.console);
+  const auto lines = tavrin::split_lines(r.text);
   const std::size_t report = find_line(lines, plot_not_whole);
   const std::size_t drawn = find_line(lines, " total nb of plotted curves =    2159");
   const std::size_t closed = find_line(lines, " The PostScript plot file is closed");
-  ASSERT_LT(report, lines.size()) << r.console;
+  ASSERT_LT(report, lines.size()) << r.text;
   EXPECT_LT(report, drawn);
   EXPECT_LT(drawn, closed);
   EXPECT_LT(closed, lines.size());
@@ -136,14 +77,14 @@ TEST(write_failure, catalogue_under_a_file_size_limit) {
     SCOPED_TRACE(c.choice);
     tavrin::test_dir dir;
     copy_fixture("one.fps", "one.fps");
-    const run_result r = run_binary(
+    const tavrin::child_result r = run_binary(
         "\n1000\n1000\none.fps\n1200\n" + std::string(c.choice) + "\n" + c.file + "\n\n99\n9999\n",
         100);
     ASSERT_TRUE(r.ended);
     ASSERT_FALSE(r.signalled) << "killed by signal " << r.status;
     EXPECT_EQ(r.status, 1);
-    const auto lines = tavrin::split_lines(r.console);
-    EXPECT_LT(find_line(lines, c.frame_line), lines.size()) << r.console;
+    const auto lines = tavrin::split_lines(r.text);
+    EXPECT_LT(find_line(lines, c.frame_line), lines.size()) << r.text;
     EXPECT_LT(find_line(lines, " @ PROGRAM tavrin"), lines.size());
     EXPECT_EQ(std::filesystem::file_size(c.file), 100u);
   }
@@ -170,12 +111,12 @@ TEST(write_failure, full_disk) {
     SCOPED_TRACE(c.what);
     tavrin::test_dir dir;
     copy_fixture("fpfit_campi_flegrei_2025.fps", "fpfit.fps");
-    const run_result r = run_binary(c.answers, RLIM_INFINITY);
+    const tavrin::child_result r = run_binary(c.answers, 0);
     ASSERT_TRUE(r.ended);
     ASSERT_FALSE(r.signalled) << "killed by signal " << r.status;
     EXPECT_EQ(r.status, 1);
-    const auto lines = tavrin::split_lines(r.console);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), c.frame_line), 1) << r.console;
+    const auto lines = tavrin::split_lines(r.text);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), c.frame_line), 1) << r.text;
     EXPECT_LT(find_line(lines, " @ PROGRAM tavrin"), lines.size());
   }
 }

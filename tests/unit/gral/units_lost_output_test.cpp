@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gral/units.h"
+#include "support/child.h"
 #include "support/console.h"
 
 namespace tavrin {
@@ -44,7 +45,7 @@ TEST(unit_lost_output, a_file_that_lost_output_takes_no_more) {
   ASSERT_GE(pid, 0);
   if (pid == 0) _exit(lose_output_then_free_space());
   int st = 0;
-  ASSERT_EQ(waitpid(pid, &st, 0), pid);
+  ASSERT_TRUE(wait_within(pid, st, deadline_in())) << "no end within the limit (killed)";
   ASSERT_TRUE(WIFEXITED(st)) << "killed by signal " << WTERMSIG(st);
   EXPECT_EQ(WEXITSTATUS(st), 0) << "check that failed";
   EXPECT_EQ(std::filesystem::file_size("out.txt"), 1000u);
