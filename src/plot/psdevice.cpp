@@ -12,6 +12,7 @@
 #include "gral/farray.h"
 #include "gral/fmtio.h"
 #include "gral/sio.h"
+#include "gral/textlib.h"
 #include "gral/units.h"
 #include "plot/colour.h"
 #include "plot/plt.h"
@@ -35,7 +36,7 @@ void watch_output() {
   output_loss_reported = true;
   errorhead(psline_id);
   wrfmt(iocom.isou, "(1x,a)", {"Could not write the whole PostScript plot file"});
-  wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", unit_name(psparams.ipsunit)});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", console_safe(unit_name(psparams.ipsunit))});
   wrfmt(iocom.isou, "(1x,a)", {"==> NO MORE OUTPUT TO THIS FILE"});
   errortail00();
 }

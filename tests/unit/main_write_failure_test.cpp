@@ -36,30 +36,42 @@ const std::string plot_not_whole = " Could not write the whole PostScript plot f
 // The world shoreline on a Mollweide map (the session of the line-file end-to-end test, some
 // 320 KB of PostScript) under a 64 KiB limit: the file is cut at the limit; the error frame
 // comes while the shoreline is drawn, not at the close, and only once; the quit then ends the
-// run with status 1. (The cut file is not given to Ghostscript: it ends inside a record.)
+// run with status 1. (The cut file is not given to Ghostscript: it ends inside a record.) The
+// frame names the file as every file name is shown: an ESC byte of the name as "?".
 TEST(write_failure, world_map_under_a_file_size_limit) {
-  tavrin::test_dir dir;
-  copy_fixture("lines/coast_world_c.gshhs5", "coast.gshhs5");
-  const tavrin::child_result r = run_binary(
-      "\n2001\n300\n24\n99\n1\n150\n99\n99\n320\n10\n-80 80 20\n20\n-30 330 30\n99\n1000\n\n"
-      "world.ps\n99\n5\ncoast.gshhs5\n"
-      "\n"  // the RETURN of the error frame's pause
-      "99\n99\n9999\n\n",
-      65536);
-  ASSERT_TRUE(r.ended) << "no end within the time allowed";
-  ASSERT_FALSE(r.signalled) << "killed by signal " << r.status;
-  EXPECT_EQ(r.status, 1);
-  const auto lines = tavrin::split_lines(r.text);
-  const std::size_t report = find_line(lines, plot_not_whole);
-  const std::size_t drawn = find_line(lines, " total nb of plotted curves =    2159");
-  const std::size_t closed = find_line(lines, " The PostScript plot file is closed");
-  ASSERT_LT(report, lines.size()) << r.text;
-  EXPECT_LT(report, drawn);
-  EXPECT_LT(drawn, closed);
-  EXPECT_LT(closed, lines.size());
-  EXPECT_EQ(lines[report + 1], "   IN FILE: world.ps");
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), plot_not_whole), 1);
-  EXPECT_EQ(std::filesystem::file_size("world.ps"), 65536u);
+  const struct case_ {
+    std::string file;
+    std::string shown;
+  } cases[] = {
+      {"world.ps", "world.ps"},
+      {"w\x1b[7m.ps", "w?[7m.ps"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.shown);
+    tavrin::test_dir dir;
+    copy_fixture("lines/coast_world_c.gshhs5", "coast.gshhs5");
+    const tavrin::child_result r = run_binary(
+        "\n2001\n300\n24\n99\n1\n150\n99\n99\n320\n10\n-80 80 20\n20\n-30 330 30\n99\n1000\n\n" +
+            c.file +
+            "\n99\n5\ncoast.gshhs5\n"
+            "\n"  // the RETURN of the error frame's pause
+            "99\n99\n9999\n\n",
+        65536);
+    ASSERT_TRUE(r.ended) << "no end within the time allowed";
+    ASSERT_FALSE(r.signalled) << "killed by signal " << r.status;
+    EXPECT_EQ(r.status, 1);
+    const auto lines = tavrin::split_lines(r.text);
+    const std::size_t report = find_line(lines, plot_not_whole);
+    const std::size_t drawn = find_line(lines, " total nb of plotted curves =    2159");
+    const std::size_t closed = find_line(lines, " The PostScript plot file is closed");
+    ASSERT_LT(report, lines.size()) << r.text;
+    EXPECT_LT(report, drawn);
+    EXPECT_LT(drawn, closed);
+    EXPECT_LT(closed, lines.size());
+    EXPECT_EQ(lines[report + 1], "   IN FILE: " + c.shown);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), plot_not_whole), 1);
+    EXPECT_EQ(std::filesystem::file_size(c.file), 65536u);
+  }
 }
 
 // A catalogue file that cannot be written whole under the limit: the writer's own frame names
