@@ -107,23 +107,20 @@ void cone_constants(const routine_id& id, parallel_pair& last, compute_fn comput
   last = parallel_pair{true, llpparam.w(3), llpparam.w(4)};
 }
 
-// Ellipsoidal t of the conformal conic (Snyder 15-9), for the points.
-float cone_t(float phi, float e) {
-  const float es = e * std::sin(phi);
-  return std::tan(anglerad.pio4 - phi / 2.0f) * std::pow((1.0f + es) / (1.0f - es), e / 2.0f);
+// Ellipsoidal t of the conformal conic (Snyder 15-9): in single precision for the points, in
+// double for the constants, where with parallels nearly symmetric about the equator n is what is
+// left of logarithms of ratios close to 1.
+template <class real>
+real cone_t(real phi, real e) {
+  const real es = e * std::sin(phi);
+  return std::tan(static_cast<real>(anglerad.pio4) - phi / real{2}) *
+         std::pow((real{1} + es) / (real{1} - es), e / real{2});
 }
 
-// m (Snyder 14-15) and t (15-9) in double, for the constants: with parallels nearly symmetric
-// about the equator n is what is left of logarithms of ratios close to 1.
-double cone_m_double(double phi, double e2) {
+// Ellipsoidal m (Snyder 14-15), for the constants.
+double cone_m(double phi, double e2) {
   const double s = std::sin(phi);
   return std::cos(phi) / std::sqrt(1.0 - e2 * (s * s));
-}
-
-double cone_t_double(double phi, double e) {
-  const double es = e * std::sin(phi);
-  return std::tan(static_cast<double>(anglerad.pio4) - phi / 2.0) *
-         std::pow((1.0 + es) / (1.0 - es), e / 2.0);
 }
 
 }  // namespace
@@ -209,10 +206,10 @@ void slcce2() {
     const double phi2 = static_cast<double>(llpparam.w(4));
     const double e = static_cast<double>(ellipsoid.e);
     const double e2 = static_cast<double>(ellipsoid.e2);
-    const double m1 = cone_m_double(phi1, e2);
-    const double m2 = cone_m_double(phi2, e2);
-    const double t1 = cone_t_double(phi1, e);
-    const double t2 = cone_t_double(phi2, e);
+    const double m1 = cone_m(phi1, e2);
+    const double m2 = cone_m(phi2, e2);
+    const double t1 = cone_t(phi1, e);
+    const double t2 = cone_t(phi2, e);
     double nd;
     if (phi1 == phi2) {
       nd = std::sin(phi1);
