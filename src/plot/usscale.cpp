@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "gral/dialog.h"
 #include "gral/editfmt.h"
@@ -266,7 +267,8 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
   if (!ask_alter()) return;
   // A refused set is asked again from the values the dialogue started with, so RETURN to each
   // question gives them back.
-  const page_transform start{xcm0, ycm0, xx, xy, yx, yy};
+  auto values = std::tie(xcm0, ycm0, xx, xy, yx, yy);
+  const std::tuple<float, float, float, float, float, float> start = values;
   for (;;) {
     ask_page_value(xcm0, "xcm0");
     ask_page_value(ycm0, "ycm0");
@@ -275,12 +277,7 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
     ask_page_value(yx, "yx");
     ask_page_value(yy, "yy");
     if (!refused({xcm0, ycm0, xx, xy, yx, yy}, box)) return;
-    xcm0 = start.xcm0;
-    ycm0 = start.ycm0;
-    xx = start.xx;
-    xy = start.xy;
-    yx = start.yx;
-    yy = start.yy;
+    values = start;
   }
 }
 
