@@ -44,7 +44,6 @@
 // Set TAVRIN_DLG_KEEP=1 to keep the run's directory (its path is printed).
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -65,9 +64,9 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/child.h"
 #include "support/ghostscript.h"
 #include "text_lines.h"
 
@@ -306,23 +305,13 @@ std::optional<int> run(const std::vector<std::string>& argv, const fs::path& dir
     execve(a[0], a.data(), e.data());
     _exit(127);
   }
-  const auto t0 = std::chrono::steady_clock::now();
-  for (;;) {
-    int st = 0;
-    const pid_t r = waitpid(pid, &st, WNOHANG);
-    if (r == pid) {
-      if (WIFEXITED(st)) return WEXITSTATUS(st);
-      signalled = true;
-      return 128 + WTERMSIG(st);
-    }
-    const double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (el > timeout_s) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &st, 0);
-      return std::nullopt;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  int st = 0;
+  const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::duration<double>(timeout_s));
+  if (!tavrin::wait_within(pid, st, tavrin::deadline_in(limit))) return std::nullopt;
+  if (WIFEXITED(st)) return WEXITSTATUS(st);
+  signalled = true;
+  return 128 + WTERMSIG(st);
 }
 
 std::vector<std::string> child_env() {
