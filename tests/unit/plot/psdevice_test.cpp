@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <span>
 #include <string>
@@ -283,7 +282,7 @@ TEST_F(psdevice, fixed_fields_widen_instead_of_asterisks) {
 
 // A whole NeWS file made of the primitives must be valid PostScript.
 TEST_F(psdevice, ghostscript_accepts_the_primitives) {
-  if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "no gs";
+  if (!gs_available()) GTEST_SKIP() << "no gs";
   plot_stream ps(2);
   plt2blk.lcolorplot = 1;
   plt2blk.ncolor = 12;

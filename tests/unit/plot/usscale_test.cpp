@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -409,7 +408,7 @@ TEST_F(usscale, without_output_level_2_only_heading_and_questions) {
 // The window -1..1 fitted into a 17 x 26 cm frame at (2, 2) with equal scales covers
 // 2..19 cm both ways: 56.7..538.65 points, measured by Ghostscript's bounding box.
 TEST_F(usscale, fitted_window_drawn_where_computed) {
-  if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "no gs";
+  if (!gs_available()) GTEST_SKIP() << "no gs";
   iocom.lplotf = true;
   window w{2.0f, 2.0f, 17.0f, 26.0f, -1.0f, 1.0f, -1.0f, 1.0f, 1};
   call3(w, 1);
