@@ -188,11 +188,6 @@ TEST_F(mappoint_test, TypedPointProjected) {
 // brought into it too (-30 = 330 E, 5.7595865). Without projection the input values are user
 // units and stay as typed.
 TEST_F(mappoint_test, LongitudesInTheGridsWindow) {
-  const gridll_rec kept = gridll;
-  struct restore {
-    const gridll_rec& g;
-    ~restore() { gridll = g; }
-  } guard{kept};
   float latmin = -10.0f, latmax = 10.0f, lonmin = 170.0f, lonmax = 200.0f, latinc = 10.0f,
         loninc = 10.0f, ticsize = 1.0f;
   int32_t npgrid = 3, nptick = 2, gridtype = 1, ndec = 1;
