@@ -32,7 +32,7 @@ void fpsbchbll(fspan<const float> azd1, fspan<const float> dipd1, fspan<const fl
 
 // Axis symbols of a sheet: (1,k) standard, (2,k) alternate type of axis k.
 using fps_axis_symbols = farray2<int32_t, 2, 3>;
-void fps_default_symbols(fps_axis_symbols& ipbtsymb);
+void fps_default_symbols(fps_axis_symbols& s);
 
 // The principal axes of a plane (radians): fsadr2steff or seffapfadrrad.
 using fps_axes_of = void (*)(float* azsr, float* plsr, float strike, float dip, float rake,
@@ -41,7 +41,7 @@ using fps_axes_of = void (*)(float* azsr, float* plsr, float strike, float dip, 
 // One net in the current subplot, whose transform is already centred on it: frame, label at
 // (0, -1.2), both planes (radians), the three axes of each plane with the sheet's symbols.
 void fps_draw_net(std::string_view label, const float azr[2], const float dipr[2],
-                  const float rakr[2], fps_axes_of axes, const fps_axis_symbols& ipbtsymb);
+                  const float rakr[2], fps_axes_of axes, const fps_axis_symbols& symb);
 
 // The nets of events first..last on the current page, in columns of five upward from the
 // lower-left one, 3 net radii apart; origin is the user-to-cm transform {x0, y0, xx, xy, yx, yy}
@@ -49,17 +49,17 @@ void fps_draw_net(std::string_view label, const float azr[2], const float dipr[2
 // the last net.
 void fps_place_nets(const fspan<const float> a[6], fspan<const ftext<16>> label0, int32_t first,
                     int32_t last, const float origin[6], bool radians, fps_axes_of axes,
-                    const fps_axis_symbols& ipbtsymb);
+                    const fps_axis_symbols& symb);
 
 // The sheet menu's lines after its heading (output level 2 only); radians is shown when given.
 void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::string_view plotnam);
 
 // Choice 310: the three axis-symbol dialogues, with the sheet's prompts.
-void fps_symbols_dialogue(fps_axis_symbols& ipbtsymb, const std::string_view vexpl[3]);
+void fps_symbols_dialogue(fps_axis_symbols& symb, const std::string_view vexpl[3]);
 
 // The choices both sheet menus share: 12 plot parameters, 300 the stereonet projection, 310
 // the axis symbols. Any other choice does nothing here.
-void fps_shared_choice(int32_t choice, fps_axis_symbols& ipbtsymb, const std::string_view vexpl[3]);
+void fps_shared_choice(int32_t choice, fps_axis_symbols& symb, const std::string_view vexpl[3]);
 
 // The title lines of the scaling dialogue (choice 11).
 void fps_scaling_title();

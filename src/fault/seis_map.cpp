@@ -275,9 +275,9 @@ void map_fit_grid() {
   sus2cm3(xcm0, ycm0, xlcm, ylcm, xmin, xmax, ymin, ymax, ixy, 1);
 }
 
-// Epicentres into xd, yd: longitudes brought into the grid's longitude window first (as the
-// shoreline polygons and the location points are), so a map across the date line shows its
-// events; then radians and the projection in place.
+// Epicentres into xd, yd: longitudes brought to their representation nearest the grid first (as
+// the location points are), so a map across the date line shows its events; then radians and the
+// projection in place.
 void map_project_epicentres(const map_events& ev) {
   require_columns(ev);
   wrfmt(iocom.isou, "(1x,a)", {equal36, "PROJECTING EPICENTERS", "LONG, LAT --> X, Y", equal36});

@@ -20,7 +20,6 @@
 #include "plot/path.h"
 #include "plot/setters.h"
 #include "plot/text.h"
-#include "projection/linefile.h"
 #include "projection/projlln.h"
 #include "projection/projstate.h"
 
@@ -440,7 +439,16 @@ void grid_window_longitudes(float* lon, int32_t n) {
   const float w = deg(gridll.lonmin);
   const float e = deg(gridll.lonmax);
   if (!(std::isfinite(w) && std::isfinite(e) && e > w)) return;
-  modulro(lon, lon, 360.0f, longitude_window(w, e).origin, n);
+  // Not the line files' window, which starts only 3 degrees west of the grid: through it a place
+  // a little further west went a whole turn east, off the map.
+  const float origin = 0.5f * w + 0.5f * e - 180.0f;  // halves first: no overflow of w + e
+  const float end = origin + 360.0f;
+  for (int32_t i = 0; i < n; ++i) {
+    // A place already in the turn keeps its bits (the origin taken off and put back would round
+    // them); NaN is not in it and stays NaN.
+    if (lon[i] >= origin && lon[i] < end) continue;
+    modulro(&lon[i], &lon[i], 360.0f, origin, 1);
+  }
 }
 
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {

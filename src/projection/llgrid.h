@@ -46,11 +46,13 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // are cut, with a warning that gives the points asked and the steps drawn.
 void drawllgrid();
 
-// Longitudes in degrees (n of them, in place) brought into the grid's longitude window, the one
-// the line files are clipped in (origin a little west of the grid's western bound): on a map
-// whose grid crosses +-180 a place given with either sign of longitude lands where it lies on
-// the map. Serves the epicentres and the location points alike. A grid without a longitude
-// range (maximum not above minimum, or a bound that is not a number) leaves them as given.
+// Longitudes in degrees (n of them, in place) brought into the turn centred on the grid's middle
+// meridian, [(W + E)/2 - 180, (W + E)/2 + 180): each place lands at its representation nearest
+// the grid, so on a map whose grid crosses +-180 a place given with either sign of longitude
+// lands where it lies on the map, and one beyond an edge of the grid stays beside that edge.
+// Serves the epicentres and the location points alike; the line files keep their own window. A
+// grid without a longitude range (maximum not above minimum, or a bound that is not a number)
+// leaves them as given.
 void grid_window_longitudes(float* lon, int32_t n);
 
 // The smallest and largest projected x and y of the grid's four corners (user units).

@@ -12,6 +12,8 @@
 #include "plot/setters.h"
 #include "projection/llgrid.h"
 #include "projection/projmenu.h"
+#include "projection/projparam.h"
+#include "projection/projstate.h"
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
 
@@ -181,39 +183,94 @@ TEST_F(mappoint_test, TypedPointProjected) {
   close(con);
 }
 
-// A map whose grid crosses the date line (170 E to 200 E) takes a place given as -170 where it
-// lies on the map, at 190 E, like its epicentres: the typed point and a file's points alike.
-// Spherical Mercator, central meridian 0 (the start-up projection): x is the longitude in
-// radians, 190 degrees = 3.3161256, 180 = 3.1415927; a point outside the grid's window is
-// brought into it too (-30 = 330 E, 5.7595865). Without projection the input values are user
-// units and stay as typed.
+// A place is drawn at its representation nearest the grid, whichever sign of longitude it is
+// given with: the typed point and a file's points alike. Without projection the input values are
+// user units and stay as typed.
+//   Mercator on the sphere (the start-up projection: code 15, central meridian 0, origin 0, 45 N)
+//   and a grid across the date line (170 E to 200 E): x is the longitude in radians, 190 degrees
+//   = 3.3161256, 180 = 3.1415927, y of the equator -ln tan(67.5 degrees) = -0.881374; -30 is
+//   nearer the grid as 330 E (5.7595865) than as -30.
+//   Mollweide (24) and Van der Grinten (25), central meridian 0, origin (0, 0): a place west of
+//   the grid stays west of it, given as 185 or as -175 (240 or -120). PROJ 9.1.1:
+//     echo "-175 0" | proj -f %.7f +proj=moll +R=0.7071067811865476   -1.9444444 0.0000000
+//     echo "-120 45" | proj -f %.7f +proj=vandg +R=0.3183098861837907  -0.6252652 0.2966294
+//   (this Mollweide's sphere has R = 1/sqrt 2, this Van der Grinten's R = 1/pi).
 TEST_F(mappoint_test, LongitudesInTheGridsWindow) {
-  const gridll_rec kept = gridll;
-  struct restore {
-    const gridll_rec& g;
-    ~restore() { gridll = g; }
-  } guard{kept};
-  float latmin = -10.0f, latmax = 10.0f, lonmin = 170.0f, lonmax = 200.0f, latinc = 10.0f,
-        loninc = 10.0f, ticsize = 1.0f;
-  int32_t npgrid = 3, nptick = 2, gridtype = 1, ndec = 1;
-  sllgrid3(latmin, latmax, lonmin, lonmax, latinc, loninc, npgrid, ticsize, nptick, gridtype, ndec,
-           1);
-  test_dir dir;
-  write_file("pts.txt", "Pacific\nlong lat\n-170 0\n190 0\n-180 0\n-30 0\n");
-  console_capture con;
-  open(con);
-  con.add_input(std::string("10\n-170\n20\n45\n100\n200\npts.txt\n") + read_answers +
-                "13\nn\n100\n99\n");
-  bool lproj = true;
-  mappoint(lproj, 0);
-  const lines_t l = con.lines();
-  EXPECT_TRUE(has(l, " |  1|   3.316|   0.000|"));  // the typed point, at 45 N: y = 0
-  EXPECT_TRUE(has(l, " |  1|   3.316|  -0.881|"));
-  EXPECT_TRUE(has(l, " |  2|   3.316|  -0.881|"));
-  EXPECT_TRUE(has(l, " |  3|   3.142|  -0.881|"));
-  EXPECT_TRUE(has(l, " |  4|   5.760|  -0.881|"));
-  EXPECT_TRUE(has(l, " |  1|-170.000|  45.000|"));  // no projection: user units as typed
-  close(con);
+  struct bounds {
+    float latmin, latmax, lonmin, lonmax;
+  };
+  struct case_ {
+    const char* name;
+    int32_t iproj;  // central meridian and origin longitude 0
+    float lat0;     // origin latitude
+    bounds grid;
+    float x, y;               // the typed point
+    const char* points;       // the file's data lines
+    lines_t rows;             // the projected listing: the typed point, then the file's points
+    const char* unprojected;  // the typed point listed without projection
+  };
+  const case_ cases[] = {
+      {"Mercator, grid 170 to 200 E",
+       15,
+       45.0f,
+       {-10.0f, 10.0f, 170.0f, 200.0f},
+       -170.0f,
+       45.0f,
+       "-170 0\n190 0\n-180 0\n-30 0\n",
+       {" |  1|   3.316|   0.000|", " |  1|   3.316|  -0.881|", " |  2|   3.316|  -0.881|",
+        " |  3|   3.142|  -0.881|", " |  4|   5.760|  -0.881|"},
+       " |  1|-170.000|  45.000|"},
+      {"Mollweide, grid 170 W to 170 E",
+       24,
+       0.0f,
+       {-60.0f, 60.0f, -170.0f, 170.0f},
+       -175.0f,
+       0.0f,
+       "-175 0\n185 0\n",
+       {" |  1|  -1.944|   0.000|", " |  1|  -1.944|   0.000|", " |  2|  -1.944|   0.000|"},
+       " |  1|-175.000|   0.000|"},
+      {"Van der Grinten, the default grid 80 W to 80 E",
+       25,
+       0.0f,
+       {-80.0f, 80.0f, -80.0f, 80.0f},
+       -120.0f,
+       45.0f,
+       "-120 45\n240 45\n",
+       {" |  1|  -0.625|   0.297|", " |  1|  -0.625|   0.297|", " |  2|  -0.625|   0.297|"},
+       " |  1|-120.000|  45.000|"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      console_capture quiet;
+      projtype.iproj = c.iproj;
+      float lon0 = 0.0f, lat0 = c.lat0;
+      slong1(lon0, 1);
+      sllorig(lon0, lat0, 1);
+    }
+    float latmin = c.grid.latmin, latmax = c.grid.latmax, lonmin = c.grid.lonmin,
+          lonmax = c.grid.lonmax, latinc = 10.0f, loninc = 10.0f, ticsize = 1.0f;
+    int32_t npgrid = 3, nptick = 2, gridtype = 1, ndec = 1;
+    sllgrid3(latmin, latmax, lonmin, lonmax, latinc, loninc, npgrid, ticsize, nptick, gridtype,
+             ndec, 1);
+    test_dir dir;
+    write_file("pts.txt", std::string("places\nlong lat\n") + c.points);
+    console_capture con;
+    open(con);
+    con.add_input("10\n" + std::to_string(c.x) + "\n20\n" + std::to_string(c.y) +
+                  "\n100\n200\npts.txt\n" + read_answers + "13\nn\n100\n99\n");
+    bool lproj = true;
+    mappoint(lproj, 0);
+    const lines_t l = con.lines();
+    std::size_t at = 0;  // the rows in this order
+    for (const std::string& row : c.rows) {
+      while (at < l.size() && l[at] != row) ++at;
+      EXPECT_LT(at, l.size()) << row;
+      ++at;
+    }
+    EXPECT_TRUE(has(l, c.unprojected));
+    close(con);
+  }
 }
 
 // Points of a column data file taken as user units: names from the file's second line.
