@@ -21,29 +21,32 @@ namespace tavrin {
 
 namespace {
 
-// The file execvp would run: a name with a slash as it is, any other searched on PATH. Found
-// before the fork, as the search allocates.
+// The file to run: a name with a slash names it from the current directory, any other is
+// searched on PATH as execvp would. Found before the fork, as the search allocates; absolute, as
+// the child may change directory.
 std::string program_file(const std::string& name) {
-  if (name.find('/') != std::string::npos) return name;
+  std::error_code ec;
+  if (name.find('/') != std::string::npos) return std::filesystem::absolute(name, ec).string();
   const char* path = std::getenv("PATH");
   std::string_view dirs = path != nullptr ? path : "/bin:/usr/bin";
   for (;;) {
     const std::size_t colon = dirs.find(':');
     const std::string dir(dirs.substr(0, colon));
     const std::filesystem::path candidate = std::filesystem::path(dir.empty() ? "." : dir) / name;
-    std::error_code ec;
     if (access(candidate.c_str(), X_OK) == 0 && std::filesystem::is_regular_file(candidate, ec)) {
-      return candidate.string();
+      return std::filesystem::absolute(candidate, ec).string();
     }
     if (colon == std::string_view::npos) return name;  // not found: the exec fails, status 127
     dirs.remove_prefix(colon + 1);
   }
 }
 
-// The environment the program gets: this process's, with LC_ALL=C.
-std::vector<std::string> child_environment() {
-  std::vector<std::string> env;
-  for (char** p = environ; *p != nullptr; ++p) env.emplace_back(*p);
+// The environment the program gets: the given one, or this process's, with LC_ALL=C.
+std::vector<std::string> child_environment(const std::vector<std::string>& given) {
+  std::vector<std::string> env = given;
+  if (given.empty()) {
+    for (char** p = environ; *p != nullptr; ++p) env.emplace_back(*p);
+  }
   std::erase_if(env, [](const std::string& e) { return e.rfind("LC_ALL=", 0) == 0; });
   env.emplace_back("LC_ALL=C");
   return env;
@@ -69,6 +72,7 @@ std::vector<char*> exec_array(const std::vector<std::string>& strings) {
   const int err =
       files.errors.empty() ? out : open(files.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (in < 0 || out < 0 || err < 0) _exit(127);
+  if (!files.directory.empty() && chdir(files.directory.c_str()) != 0) _exit(127);
   dup2(in, 0);
   dup2(out, 1);
   dup2(err, 2);
@@ -121,7 +125,7 @@ child_result run_child(const std::vector<std::string>& argv, const child_files& 
   child_result r;
   const std::string file = program_file(argv.at(0));
   const std::vector<char*> args = exec_array(argv);
-  const std::vector<std::string> env = child_environment();
+  const std::vector<std::string> env = child_environment(files.environment);
   const std::vector<char*> envp = exec_array(env);
   int fds[2] = {-1, -1};
   if (pipe(fds) != 0) return r;

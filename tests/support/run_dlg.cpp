@@ -43,12 +43,6 @@
 // `gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage` when Ghostscript is installed.
 // Set TAVRIN_DLG_KEEP=1 to keep the run's directory (its path is printed).
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -59,7 +53,6 @@
 #include <iostream>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -279,41 +272,7 @@ fs::path make_temp_dir() {
   throw std::runtime_error("cannot create a temporary directory");
 }
 
-// Runs argv in dir with stdin, stdout and stderr redirected to files; returns the exit status,
-// or nullopt on a timeout (the child is then killed).
-std::optional<int> run(const std::vector<std::string>& argv, const fs::path& dir,
-                       const std::string& in_path, const fs::path& out_path,
-                       const fs::path& err_path, const std::vector<std::string>& env,
-                       double timeout_s, bool& signalled) {
-  signalled = false;
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    const int in = open(in_path.c_str(), O_RDONLY);
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int er = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || er < 0 || chdir(dir.c_str()) != 0) _exit(127);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(er, 2);
-    std::vector<char*> a;
-    for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    std::vector<char*> e;
-    for (const auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
-    e.push_back(nullptr);
-    execve(a[0], a.data(), e.data());
-    _exit(127);
-  }
-  int st = 0;
-  const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::duration<double>(timeout_s));
-  if (!tavrin::wait_within(pid, st, tavrin::deadline_in(limit))) return std::nullopt;
-  if (WIFEXITED(st)) return WEXITSTATUS(st);
-  signalled = true;
-  return 128 + WTERMSIG(st);
-}
-
+// The program's environment: no locale of the caller's (the child helper adds LC_ALL=C).
 std::vector<std::string> child_env() {
   std::vector<std::string> env;
   for (char** p = environ; *p != nullptr; ++p) {
@@ -324,7 +283,6 @@ std::vector<std::string> child_env() {
     }
     env.push_back(s);
   }
-  env.push_back("LC_ALL=C");
   // A sanitizer report must not pass for an expected exit status of 1.
   auto with = [](const char* name, const char* extra) {
     const char* old = std::getenv(name);
@@ -423,20 +381,26 @@ int main(int argc, char** argv) {
     }
     const fs::path out_path = root / "stdout.txt";
     const fs::path err_path = root / "stderr.txt";
-    bool signalled = false;
-    const auto status =
-        run({binary.string()}, work, stdin_null ? std::string("/dev/null") : in_path.string(),
-            out_path, err_path, child_env(), timeout_s, signalled);
+    tavrin::child_files files(stdin_null ? std::string("/dev/null") : in_path.string(),
+                              out_path.string(), err_path.string());
+    files.directory = work.string();
+    files.environment = child_env();
+    const auto run = tavrin::run_child({binary.string()}, files,
+                                       std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::duration<double>(timeout_s)));
     const std::string out = read_all(out_path);
     const std::string errs = read_all(err_path);
     const auto out_lines = split_lines(out);
 
-    if (!status) {
+    if (!run.ended) {
       std::cerr << "TIMEOUT: no end after " << timeout_s << " s (killed)\n";
       ok = false;
-    } else if (*status != expected_exit) {
-      std::cerr << "EXIT STATUS " << *status << (signalled ? " (killed by a signal)" : "")
-                << ", expected " << expected_exit << "\n";
+    } else if (run.signalled) {
+      std::cerr << "KILLED BY SIGNAL " << run.status << ", expected exit status " << expected_exit
+                << "\n";
+      ok = false;
+    } else if (run.status != expected_exit) {
+      std::cerr << "EXIT STATUS " << run.status << ", expected " << expected_exit << "\n";
       ok = false;
     }
     if (!stderr_any) {
