@@ -5,9 +5,9 @@
 //   ASSERT_TRUE(r.ended) << "no end within the limit (killed)";
 //   EXPECT_EQ(r.status, 0);
 //
-// The program (found on the path when its name has no slash) runs with LC_ALL=C in the current
-// directory. A program still running at the limit is killed: a changed text or a program that
-// waits forever fails the test instead of hanging it.
+// The program (found on the path when its name has no slash) runs with LC_ALL=C, in the current
+// directory unless another is given. A program still running at the limit is killed: a changed
+// text or a program that waits forever fails the test instead of hanging it.
 
 #include <chrono>
 #include <functional>
@@ -29,6 +29,12 @@ struct child_files {
   // keeps it alive past the limit. A captured console goes through a pipe, which the limit does
   // not reach.
   unsigned long long file_size_limit = 0;
+  // The program's working directory, empty for the current one (the program and the files
+  // above are named from the current one all the same).
+  std::string directory;
+  // The program's environment as NAME=value entries, empty for this process's own; LC_ALL=C
+  // either way.
+  std::vector<std::string> environment;
   child_files(std::string in = "/dev/null", std::string out = {}, std::string err = {},
               unsigned long long size_limit = 0)
       : input(std::move(in)),

@@ -27,7 +27,8 @@
 //   [expect-file NAME]        the whole file NAME (its last line must end with a line end)
 //   [expect-file-contains NAME]  these lines appear in NAME in this order
 //   [expect-no-file NAME]     NAME must not exist after the run
-//   [expect-file-size-at-most NAME BYTES]  NAME exists and holds at most BYTES bytes
+//   [expect-file-size-at-most NAME BYTES]  NAME exists and holds at most BYTES bytes; the run
+//                             writes no file past the largest BYTES named plus one (see below)
 //   [exit N]                  the expected exit status (default 0); N may be on the next line
 //   [timeout S]               seconds before the run is killed and the test fails (default 30,
 //                             the least allowed: a hang guard, not a bound on speed)
@@ -39,16 +40,18 @@
 //   ...           any number of lines (none included)
 //   \text         exactly "text" (a way to write a line that starts with "~", "..." or "\")
 //
+// With [expect-file-size-at-most], the program runs under a file-size limit (RLIMIT_FSIZE) of
+// the largest BYTES named plus one: a file that exactly fits passes, one that would grow past
+// it is cut one byte over (and fails the check) and its write fails there, instead of filling
+// the disk before the check. The limit reaches every file the program writes, its standard
+// output and error included (they go to files): name a BYTES that leaves room for them.
+//
 // After the run, every *.ps file left in the run's directory must pass
 // `gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage` when Ghostscript is installed.
 // Set TAVRIN_DLG_KEEP=1 to keep the run's directory (its path is printed).
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -59,7 +62,6 @@
 #include <iostream>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -92,6 +94,17 @@ std::string read_all(const fs::path& p) {
 bool is_control(const std::string& kind) {
   return kind == "exit" || kind == "timeout" || kind == "fixtures" || kind == "stdin-null" ||
          kind == "stderr-any" || kind == "expect-no-file" || kind == "expect-file-size-at-most";
+}
+
+// The NAME and BYTES of an [expect-file-size-at-most NAME BYTES] header; false without both.
+bool size_bound(const section& s, std::string& name, std::uintmax_t& bytes) {
+  const std::size_t sp = s.arg.rfind(' ');
+  if (sp == std::string::npos) return false;
+  name = s.arg.substr(0, sp);
+  const char* first = s.arg.data() + sp + 1;
+  const char* last = s.arg.data() + s.arg.size();
+  const auto [end, ec] = std::from_chars(first, last, bytes);
+  return ec == std::errc() && end == last && end != first;
 }
 
 const char* const known_kinds[] = {"input",          "stdin-null",
@@ -279,41 +292,7 @@ fs::path make_temp_dir() {
   throw std::runtime_error("cannot create a temporary directory");
 }
 
-// Runs argv in dir with stdin, stdout and stderr redirected to files; returns the exit status,
-// or nullopt on a timeout (the child is then killed).
-std::optional<int> run(const std::vector<std::string>& argv, const fs::path& dir,
-                       const std::string& in_path, const fs::path& out_path,
-                       const fs::path& err_path, const std::vector<std::string>& env,
-                       double timeout_s, bool& signalled) {
-  signalled = false;
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    const int in = open(in_path.c_str(), O_RDONLY);
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int er = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || er < 0 || chdir(dir.c_str()) != 0) _exit(127);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(er, 2);
-    std::vector<char*> a;
-    for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    std::vector<char*> e;
-    for (const auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
-    e.push_back(nullptr);
-    execve(a[0], a.data(), e.data());
-    _exit(127);
-  }
-  int st = 0;
-  const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::duration<double>(timeout_s));
-  if (!tavrin::wait_within(pid, st, tavrin::deadline_in(limit))) return std::nullopt;
-  if (WIFEXITED(st)) return WEXITSTATUS(st);
-  signalled = true;
-  return 128 + WTERMSIG(st);
-}
-
+// The program's environment: no locale of the caller's (the child helper adds LC_ALL=C).
 std::vector<std::string> child_env() {
   std::vector<std::string> env;
   for (char** p = environ; *p != nullptr; ++p) {
@@ -324,7 +303,6 @@ std::vector<std::string> child_env() {
     }
     env.push_back(s);
   }
-  env.push_back("LC_ALL=C");
   // A sanitizer report must not pass for an expected exit status of 1.
   auto with = [](const char* name, const char* extra) {
     const char* old = std::getenv(name);
@@ -360,6 +338,7 @@ int main(int argc, char** argv) {
   constexpr double least_timeout_s = 30.0;
   double timeout_s = least_timeout_s;
   bool stdin_null = false, stderr_any = false, have_input = false;
+  unsigned long long file_size_limit = 0;  // none
   std::string input;
   for (const auto& s : secs) {
     if (s.kind == "exit" || s.kind == "timeout") {
@@ -380,6 +359,15 @@ int main(int argc, char** argv) {
         std::cerr << "script line " << s.line_no << ": [" << s.kind << "] needs a number\n";
         return 2;
       }
+    } else if (s.kind == "expect-file-size-at-most") {
+      std::string name;
+      std::uintmax_t bytes = 0;
+      if (!size_bound(s, name, bytes)) {
+        std::cerr << "script line " << s.line_no << ": [" << s.kind
+                  << "] needs a name and a number\n";
+        return 2;
+      }
+      file_size_limit = std::max<unsigned long long>(file_size_limit, bytes + 1);
     } else if (s.kind == "stdin-null") {
       stdin_null = true;
     } else if (s.kind == "stderr-any") {
@@ -423,20 +411,26 @@ int main(int argc, char** argv) {
     }
     const fs::path out_path = root / "stdout.txt";
     const fs::path err_path = root / "stderr.txt";
-    bool signalled = false;
-    const auto status =
-        run({binary.string()}, work, stdin_null ? std::string("/dev/null") : in_path.string(),
-            out_path, err_path, child_env(), timeout_s, signalled);
+    tavrin::child_files files(stdin_null ? std::string("/dev/null") : in_path.string(),
+                              out_path.string(), err_path.string(), file_size_limit);
+    files.directory = work.string();
+    files.environment = child_env();
+    const auto run = tavrin::run_child({binary.string()}, files,
+                                       std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::duration<double>(timeout_s)));
     const std::string out = read_all(out_path);
     const std::string errs = read_all(err_path);
     const auto out_lines = split_lines(out);
 
-    if (!status) {
+    if (!run.ended) {
       std::cerr << "TIMEOUT: no end after " << timeout_s << " s (killed)\n";
       ok = false;
-    } else if (*status != expected_exit) {
-      std::cerr << "EXIT STATUS " << *status << (signalled ? " (killed by a signal)" : "")
-                << ", expected " << expected_exit << "\n";
+    } else if (run.signalled) {
+      std::cerr << "KILLED BY SIGNAL " << run.status << ", expected exit status " << expected_exit
+                << "\n";
+      ok = false;
+    } else if (run.status != expected_exit) {
+      std::cerr << "EXIT STATUS " << run.status << ", expected " << expected_exit << "\n";
       ok = false;
     }
     if (!stderr_any) {
@@ -471,10 +465,9 @@ int main(int argc, char** argv) {
         }
         ok = check_lines(s, lines, "file " + s.arg, contains) && ok;
       } else if (s.kind == "expect-file-size-at-most") {
-        const std::size_t sp = s.arg.rfind(' ');
-        const std::string name = s.arg.substr(0, sp);
-        const std::uintmax_t limit =
-            sp == std::string::npos ? 0 : std::stoull(s.arg.substr(sp + 1));
+        std::string name;
+        std::uintmax_t limit = 0;
+        size_bound(s, name, limit);
         std::error_code ec;
         const std::uintmax_t size = fs::file_size(work / name, ec);
         if (ec) {

@@ -1,4 +1,5 @@
 // The real binary seen from outside: how a run ends when its console goes or its input ends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -40,6 +41,7 @@ TEST(main_run, ConsoleThatGoesAwayIsAForcedStopWithFilesFlushed) {
   if (pid == 0) {
     dup2(in[0], 0);
     dup2(out[1], 1);
+    dup2(open("/dev/null", O_WRONLY), 2);  // its complaint about the lost console: not checked
     close(in[1]);
     close(out[0]);
     execl(TAVRIN_BINARY, TAVRIN_BINARY, static_cast<char*>(nullptr));

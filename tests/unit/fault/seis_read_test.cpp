@@ -47,8 +47,8 @@ std::string padded40(const std::string& name) { return name + std::string(40 - n
 class reader_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    trigoset();
     console_capture quiet;
+    trigoset();
     initfio(1, 2, 0);
     fpsreadex1(1, 5);
     set_filechooser([](chooser_dialog) { return std::string("cat.txt"); });

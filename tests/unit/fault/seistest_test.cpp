@@ -20,8 +20,8 @@ namespace {
 class seistest_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    trigoset();
     console_capture quiet;
+    trigoset();
     setseistest6(5);
   }
   void TearDown() override { set_filechooser({}); }
