@@ -9,9 +9,12 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "gral/sio.h"
+#include "int_sys/fileid.h"
 
 namespace tavrin {
 
@@ -274,10 +277,34 @@ void reset_console() {
   con_out = &std::cout;
 }
 
-int unit_open(int32_t unit, std::string_view name, open_status status) {
-  // Names arrive in blank-padded text fields: trailing blanks are not part of the name.
+namespace {
+// Names arrive in blank-padded text fields: trailing blanks are not part of the name.
+std::string_view without_trailing_blanks(std::string_view name) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+}  // namespace
+
+int32_t unit_holding(std::string_view name, int32_t unit) {
+  name = without_trailing_blanks(name);
+  if (name.empty()) return 0;
+  const std::optional<file_identity> wanted = file_identity_of(name);
+  if (wanted && !wanted->regular) return 0;
+  for (const auto& [number, u] : units()) {
+    if (number == unit) continue;
+    // The stream when the unit has one: its file may have lost its name since.
+    std::optional<file_identity> held =
+        u->fp != nullptr ? file_identity_of(u->fp) : file_identity_of(u->name);
+    const bool same = wanted && held ? wanted->same_file(*held) : u->name == name;
+    if (same) return number;
+  }
+  return 0;
+}
+
+int unit_open(int32_t unit, std::string_view name, open_status status) {
+  name = without_trailing_blanks(name);
   if (is_console(unit) || name.empty()) return 1;
+  if (status != open_status::old_file && unit_holding(name, unit) != 0) return open_held;
   if (find_unit(unit) != nullptr) unit_close(unit);
   const std::string path(name);
   std::error_code ec;

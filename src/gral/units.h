@@ -39,8 +39,16 @@ void reset_console();  // back to the process's standard input and output
 // Opens a file on a unit. status old: must exist; new: must not exist; unknown: either.
 // Trailing blanks of the name are dropped (names come in blank-padded fields).
 // Direction follows first use: the first read reads from the start, the first write truncates.
-// Returns 0 on success, otherwise a nonzero status and the unit stays closed.
+// Returns 0 on success, otherwise a nonzero status and the unit stays closed: open_held when the
+// file is to be written (new or unknown) and another unit holds it (unit_holding).
 int unit_open(int32_t unit, std::string_view name, open_status status);
+inline constexpr int open_held = 2;
+// The unit other than `unit` on which the file `name` is open, or 0. A file is open on one unit
+// at a time: writing it from a second unit would truncate or interleave what the first one
+// holds. Where the file exists it is known by its device and index node, whatever name each
+// unit gave it; where it does not, by the name as it was opened. A device (/dev/null) is held
+// by no unit: any number of them may write to it.
+int32_t unit_holding(std::string_view name, int32_t unit);
 bool unit_is_open(int32_t unit);
 std::string unit_name(int32_t unit);  // the name open on the unit, empty when closed
 int unit_close(int32_t unit);         // flushes; 0 ok, nonzero when a write or the close failed
