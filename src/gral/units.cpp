@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -397,6 +398,23 @@ void unit_rewind(int32_t unit) {
 unit_output_count unit_output(int32_t unit) {
   const file_unit* u = is_console(unit) ? nullptr : find_unit(unit);
   return u == nullptr ? unit_output_count{} : u->out;
+}
+
+record_ends::record_ends(int32_t unit, int32_t first)
+    : unit_(unit), first_(first), start_(unit_output(unit).given) {}
+
+void record_ends::note() { ends_.push_back(handed()); }
+
+void record_ends::note_at(int64_t offset) { ends_.push_back(offset); }
+
+int64_t record_ends::handed() const { return unit_output(unit_).given - start_; }
+
+int32_t record_ends::first_not_whole() const {
+  const int64_t reached = unit_output(unit_).reached - start_;
+  const auto lost = std::upper_bound(ends_.begin(), ends_.end(), reached);
+  const auto k =
+      lost != ends_.end() ? lost - ends_.begin() : static_cast<std::ptrdiff_t>(ends_.size()) - 1;
+  return first_ + static_cast<int32_t>(std::max<std::ptrdiff_t>(k, 0));
 }
 
 void unit_close_all() {
