@@ -61,7 +61,9 @@ struct file_unit {
     if (fp != nullptr) std::fclose(fp);
   }
 
-  void refused() {
+  // The system refused output: the failure waits to be reported, the file takes nothing more,
+  // and the run is marked as one that left a file not written whole.
+  void mark_output_lost() {
     failed = true;
     lost = true;
     run_output_lost = true;
@@ -77,7 +79,7 @@ struct file_unit {
     }
     const std::size_t n = std::fwrite(wbuf.data(), 1, wbuf.size(), fp);
     out.reached += static_cast<int64_t>(n);
-    if (n != wbuf.size()) refused();
+    if (n != wbuf.size()) mark_output_lost();
     wbuf.clear();
     return !failed;
   }
@@ -91,7 +93,7 @@ struct file_unit {
   void drop_stream() {
     if (fp != nullptr && std::fclose(fp) != 0) {
       if (dir == direction::writing) {
-        refused();
+        mark_output_lost();
       } else {
         failed = true;
       }
@@ -124,7 +126,7 @@ struct file_unit {
       std::error_code ec;
       std::filesystem::resize_file(name, static_cast<std::uintmax_t>(keep), ec);
       if (ec) {
-        refused();
+        mark_output_lost();
         return false;
       }
       fp = std::fopen(name.c_str(), "ab");
@@ -132,7 +134,7 @@ struct file_unit {
       fp = std::fopen(name.c_str(), "wb");
     }
     if (fp == nullptr) {
-      refused();
+      mark_output_lost();
       return false;
     }
     dir = direction::writing;
@@ -360,7 +362,7 @@ int unit_flush(int32_t unit) {
   if (u == nullptr) return 0;
   if (u->dir == direction::writing) {
     u->drain();
-    if (std::fflush(u->fp) != 0) u->refused();
+    if (std::fflush(u->fp) != 0) u->mark_output_lost();
   }
   const bool failed = u->failed;
   u->failed = false;
