@@ -136,6 +136,9 @@ struct sish_table {
   int32_t slot = 0;
   int32_t unit = 0;
   bool on = false;
+  // Where each line (the header 0, then the events) ends in the unit's output: the lines go out
+  // in blocks, and a refusal must name the first line that is not in the file whole.
+  record_ends lines{unit, 0};
 
   void fail(int32_t nb) {
     if (unit_is_open(unit)) unit_flush(unit);  // the frame below is the one report
@@ -154,11 +157,12 @@ struct sish_table {
       return;
     }
     wline(unit, line);
-    if (unit_write_failed(unit)) fail(nb);
+    lines.note();
+    if (unit_write_failed(unit)) fail(lines.first_not_whole());
   }
   // The last block shows a failure only when flushed.
-  void finish(int32_t n) {
-    if (on && unit_flush(unit) != 0) fail(n);
+  void finish() {
+    if (on && unit_flush(unit) != 0) fail(lines.first_not_whole());
   }
 };
 
@@ -321,7 +325,7 @@ void map_stress_layer(const map_events& ev, int32_t iout, bool lsish, float plmi
                 i);
     }
   }
-  table.finish(ev.n);
+  table.finish();
 }
 
 // The line-file menu, its drawings clipped to the grid's bounds.

@@ -1,7 +1,6 @@
 // The catalogue writer: FPFIT and HASH records or tab-separated tables of the event store, to
 // one output slot of the file table, and the listing of the store.
 #include <string>
-#include <vector>
 
 #include "fault/seis.h"
 #include "fault/seis_main.h"
@@ -101,26 +100,6 @@ void write_error(int32_t slot, int32_t i) {
   errortail00();
 }
 
-// Where the lines of one writing end in the unit's output, counted from the writing's start:
-// heading_end after the table's two heading lines (0 for records), then record i's end.
-struct written_lines {
-  int64_t start = 0;  // bytes handed to the unit before the writing
-  int64_t heading_end = 0;
-  std::vector<int64_t> record_end;  // record_end[i - 1]: end of record i, its line end included
-
-  // The event the write-error frame names: the first record whose bytes did not all reach the
-  // file (0 when a heading line did not), or the last record when every byte reached it (the
-  // flush or close itself failed).
-  int32_t first_not_written(int32_t iu) const {
-    const int64_t reached = unit_output(iu).reached - start;
-    if (reached < heading_end) return 0;
-    for (std::size_t i = 0; i < record_end.size(); ++i) {
-      if (record_end[i] > reached) return static_cast<int32_t>(i + 1);
-    }
-    return static_cast<int32_t>(record_end.size());
-  }
-};
-
 // One writing: 1000 FPFIT records, 1001 HASH records, 2000 / 2001 the tables.
 void write_store(int32_t slot, int32_t choice) {
   const int32_t iu = fiocom.iouf(slot);
@@ -142,25 +121,25 @@ void write_store(int32_t slot, int32_t choice) {
       wrfmt(iocom.isou, "(1x,a)", {"TABULATED HASH ORIGINAL ORDER"});
       break;
   }
-  written_lines at;
-  at.start = unit_output(iu).given;
-  if (choice == 2000 || choice == 2001) {
+  // Record 0 is the table's two heading lines (none for catalogue records), then the events.
+  record_ends at(iu, 0);
+  const bool table = choice == 2000 || choice == 2001;
+  if (table) {
     wline(iu, fps_table_name_line(name));
     wline(iu, fps_table_heading_line(choice == 2000 ? 1 : 2));
-    at.heading_end = unit_output(iu).given - at.start;
-    if (unit_write_failed(iu)) {
-      unit_flush(iu);  // the frame below is the one report of this failure
-      write_error(slot, 0);
-      return;
-    }
+  }
+  at.note();
+  if (table && unit_write_failed(iu)) {
+    unit_flush(iu);  // the frame below is the one report of this failure
+    write_error(slot, 0);
+    return;
   }
   const int32_t n = fpsblk.ndata;
-  at.record_end.reserve(static_cast<std::size_t>(n > 0 ? n : 0));
   // The records go out a block at a time, each record's end noted: the block the system
   // refuses shows its failure late, and the frame must still name the first record lost.
   std::string block;
   block.reserve(record_block + 512);
-  int64_t handed = at.heading_end;  // bytes of this writing handed to the unit
+  int64_t handed = at.handed();  // bytes of this writing handed to the unit
   auto hand_block = [&]() {
     if (block.empty()) return true;
     wline(iu, block);  // the line end of the block's last record
@@ -184,10 +163,10 @@ void write_store(int32_t slot, int32_t choice) {
         format_hash_table_line(block, i);
         break;
     }
-    at.record_end.push_back(handed + static_cast<int64_t>(block.size()) + 1);
+    at.note_at(handed + static_cast<int64_t>(block.size()) + 1);
     if (block.size() >= record_block && !hand_block()) {
       unit_flush(iu);  // the frame below is the one report of this failure
-      write_error(slot, at.first_not_written(iu));
+      write_error(slot, at.first_not_whole());
       return;
     }
   }
@@ -195,7 +174,7 @@ void write_store(int32_t slot, int32_t choice) {
   // holds every line.
   const bool last_handed = hand_block();
   if (unit_flush(iu) != 0 || !last_handed) {
-    write_error(slot, at.first_not_written(iu));
+    write_error(slot, at.first_not_whole());
     return;
   }
   wrfmt(iocom.isou, "(1x,a)", {"WRITING COMPLETED"});

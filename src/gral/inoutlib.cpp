@@ -57,12 +57,15 @@ std::optional<std::string> keyboard_line() {
 }
 
 // The platform's pick, and for a file to be written the user's leave to replace one that
-// exists: declining is a cancelled choice, as the platform's save dialog would report it.
-std::string pick_file(open_status st) {
+// exists: declining is a cancelled choice, as the platform's save dialog would report it. A file
+// that another unit holds is not offered for replacing: held receives that unit, and the pick
+// is refused before anything touches the file.
+std::string pick_file(open_status st, int32_t iunit, int32_t& held) {
   const chooser_dialog dialog =
       st == open_status::old_file ? chooser_dialog::open : chooser_dialog::save;
   std::string path = filechooser_pick(dialog, keyboard_line);
-  if (dialog == chooser_dialog::save && !path.empty() && file_exists(path)) {
+  held = dialog == chooser_dialog::save ? unit_holding(path, iunit) : 0;
+  if (held == 0 && dialog == chooser_dialog::save && !path.empty() && file_exists(path)) {
     bool replace = false;
     int32_t ierr = 0;
     inlogicdef(replace, "replace existing file " + console_safe(path), false, ierr);
@@ -106,13 +109,20 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
     wrfmt(iocom.isou, "(3(1x,a))", {"OPENING", ex, "FILE"});
     menutail();
     bool opened = false;
+    int32_t held = 0;  // the unit that keeps the file from being written here
     // The name this pass tried, for the failure frame: the frame must name what was refused,
     // not what fname held before (a cancelled choice tried nothing and shows fname).
     std::string tried(fname.data(), fname.size());
+    auto open_named = [&](std::string_view name) {
+      if (blank(name)) return false;
+      const int rc = unit_open(iunit, name, st);
+      if (rc == open_held) held = unit_holding(name, iunit);
+      return rc == 0;
+    };
     if (ask && iocom.isiu == keyboard) {
       wrfmt(iocom.isou, "(3(1x,a))", {"Choose", trimmed(question)});
-      const std::string picked = pick_file(st);
-      opened = open_chosen(iunit, picked, st);
+      const std::string picked = pick_file(st, iunit, held);
+      opened = held == 0 && open_chosen(iunit, picked, st);
       if (opened) {
         const std::string name = unit_name(iunit);
         text_assign(fname, name);
@@ -123,29 +133,37 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
       // The whole answer is opened; fname keeps what its length holds.
       std::string whole;
       ask_text_default_whole(fname, question, std::string_view(fname.data(), fname.size()), whole);
-      opened = !blank(whole) && unit_open(iunit, whole, st) == 0;
+      opened = open_named(whole);
       if (opened && opened_name) *opened_name = whole;
       tried = whole;
     } else {
       const std::string_view name = trimmed(std::string_view(fname.data(), fname.size()));
-      opened = !blank(name) && unit_open(iunit, name, st) == 0;
+      opened = open_named(name);
       if (opened && opened_name) *opened_name = name;
     }
     if (opened) return;
 
-    // Shown in the field of fname: blank-filled to its length, a longer name whole.
-    if (tried.size() < fname.size()) tried.resize(fname.size(), ' ');
-    const std::string whole_name = console_safe(tried);  // shown only
-    if (imode == 1) {
+    const bool stop = imode == 1;
+    if (stop) {
       errorhead(id_opef2);
-      wrfmt(iocom.isou, "(3(1x,a))", {"COULD NOT OPEN FILE", whole_name});
-      wrfmt(iocom.isou, "(1x,a,1x,i4)", {"for unit =", iunit});
+    } else {
+      warninghead(id_opef2);
+    }
+    if (held != 0) {
+      // Nothing of the file was touched: the unit that holds it keeps it whole.
+      wrfmt(iocom.isou, "(3(1x,a))", {"FILE", console_safe(trimmed(tried)), "IS ALREADY OPEN"});
+      wrfmt(iocom.isou, "(1x,a,1x,i4)", {"ON UNIT =", held});
+    } else {
+      // Shown in the field of fname: blank-filled to its length, a longer name whole.
+      if (tried.size() < fname.size()) tried.resize(fname.size(), ' ');
+      wrfmt(iocom.isou, "(3(1x,a))", {"COULD NOT OPEN FILE", console_safe(tried)});
+      if (stop) wrfmt(iocom.isou, "(1x,a,1x,i4)", {"for unit =", iunit});
+    }
+    if (stop) {
       wrfmt(iocom.isou, "(3(1x,a))", {"===> STOPPING EXECUTION"});
       errortail00();
       throw run_stop{1};
     }
-    warninghead(id_opef2);
-    wrfmt(iocom.isou, "(3(1x,a))", {"COULD NOT OPEN FILE", whole_name});
     wrfmt(iocom.isou, "(3(1x,a))", {"===> RETRYING"});
     warningtail00();
     ask = true;

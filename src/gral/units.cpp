@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,9 +10,12 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "gral/sio.h"
+#include "int_sys/fileid.h"
 
 namespace tavrin {
 
@@ -57,7 +61,9 @@ struct file_unit {
     if (fp != nullptr) std::fclose(fp);
   }
 
-  void refused() {
+  // The system refused output: the failure waits to be reported, the file takes nothing more,
+  // and the run is marked as one that left a file not written whole.
+  void mark_output_lost() {
     failed = true;
     lost = true;
     run_output_lost = true;
@@ -73,7 +79,7 @@ struct file_unit {
     }
     const std::size_t n = std::fwrite(wbuf.data(), 1, wbuf.size(), fp);
     out.reached += static_cast<int64_t>(n);
-    if (n != wbuf.size()) refused();
+    if (n != wbuf.size()) mark_output_lost();
     wbuf.clear();
     return !failed;
   }
@@ -87,7 +93,7 @@ struct file_unit {
   void drop_stream() {
     if (fp != nullptr && std::fclose(fp) != 0) {
       if (dir == direction::writing) {
-        refused();
+        mark_output_lost();
       } else {
         failed = true;
       }
@@ -120,7 +126,7 @@ struct file_unit {
       std::error_code ec;
       std::filesystem::resize_file(name, static_cast<std::uintmax_t>(keep), ec);
       if (ec) {
-        refused();
+        mark_output_lost();
         return false;
       }
       fp = std::fopen(name.c_str(), "ab");
@@ -128,7 +134,7 @@ struct file_unit {
       fp = std::fopen(name.c_str(), "wb");
     }
     if (fp == nullptr) {
-      refused();
+      mark_output_lost();
       return false;
     }
     dir = direction::writing;
@@ -274,10 +280,34 @@ void reset_console() {
   con_out = &std::cout;
 }
 
-int unit_open(int32_t unit, std::string_view name, open_status status) {
-  // Names arrive in blank-padded text fields: trailing blanks are not part of the name.
+namespace {
+// Names arrive in blank-padded text fields: trailing blanks are not part of the name.
+std::string_view without_trailing_blanks(std::string_view name) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+}  // namespace
+
+int32_t unit_holding(std::string_view name, int32_t unit) {
+  name = without_trailing_blanks(name);
+  if (name.empty()) return 0;
+  const std::optional<file_identity> wanted = file_identity_of(name);
+  if (wanted && !wanted->regular) return 0;
+  for (const auto& [number, u] : units()) {
+    if (number == unit) continue;
+    // The stream when the unit has one: its file may have lost its name since.
+    std::optional<file_identity> held =
+        u->fp != nullptr ? file_identity_of(u->fp) : file_identity_of(u->name);
+    const bool same = wanted && held ? wanted->same_file(*held) : u->name == name;
+    if (same) return number;
+  }
+  return 0;
+}
+
+int unit_open(int32_t unit, std::string_view name, open_status status) {
+  name = without_trailing_blanks(name);
   if (is_console(unit) || name.empty()) return 1;
+  if (status != open_status::old_file && unit_holding(name, unit) != 0) return open_held;
   if (find_unit(unit) != nullptr) unit_close(unit);
   const std::string path(name);
   std::error_code ec;
@@ -332,7 +362,7 @@ int unit_flush(int32_t unit) {
   if (u == nullptr) return 0;
   if (u->dir == direction::writing) {
     u->drain();
-    if (std::fflush(u->fp) != 0) u->refused();
+    if (std::fflush(u->fp) != 0) u->mark_output_lost();
   }
   const bool failed = u->failed;
   u->failed = false;
@@ -370,6 +400,23 @@ void unit_rewind(int32_t unit) {
 unit_output_count unit_output(int32_t unit) {
   const file_unit* u = is_console(unit) ? nullptr : find_unit(unit);
   return u == nullptr ? unit_output_count{} : u->out;
+}
+
+record_ends::record_ends(int32_t unit, int32_t first)
+    : unit_(unit), first_(first), start_(unit_output(unit).given) {}
+
+void record_ends::note() { ends_.push_back(handed()); }
+
+void record_ends::note_at(int64_t offset) { ends_.push_back(offset); }
+
+int64_t record_ends::handed() const { return unit_output(unit_).given - start_; }
+
+int32_t record_ends::first_not_whole() const {
+  const int64_t reached = unit_output(unit_).reached - start_;
+  const auto lost = std::upper_bound(ends_.begin(), ends_.end(), reached);
+  const auto k =
+      lost != ends_.end() ? lost - ends_.begin() : static_cast<std::ptrdiff_t>(ends_.size()) - 1;
+  return first_ + static_cast<int32_t>(std::max<std::ptrdiff_t>(k, 0));
 }
 
 void unit_close_all() {

@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavrin {
 
@@ -39,8 +40,16 @@ void reset_console();  // back to the process's standard input and output
 // Opens a file on a unit. status old: must exist; new: must not exist; unknown: either.
 // Trailing blanks of the name are dropped (names come in blank-padded fields).
 // Direction follows first use: the first read reads from the start, the first write truncates.
-// Returns 0 on success, otherwise a nonzero status and the unit stays closed.
+// Returns 0 on success, otherwise a nonzero status and the unit stays closed: open_held when the
+// file is to be written (new or unknown) and another unit holds it (unit_holding).
 int unit_open(int32_t unit, std::string_view name, open_status status);
+inline constexpr int open_held = 2;
+// The unit other than `unit` on which the file `name` is open, or 0. A file is open on one unit
+// at a time: writing it from a second unit would truncate or interleave what the first one
+// holds. Where the file exists it is known by its device and index node, whatever name each
+// unit gave it; where it does not, by the name as it was opened. A device (/dev/null) is held
+// by no unit: any number of them may write to it.
+int32_t unit_holding(std::string_view name, int32_t unit);
 bool unit_is_open(int32_t unit);
 std::string unit_name(int32_t unit);  // the name open on the unit, empty when closed
 int unit_close(int32_t unit);         // flushes; 0 ok, nonzero when a write or the close failed
@@ -64,7 +73,32 @@ struct unit_output_count {
   int64_t reached = 0;
 };
 unit_output_count unit_output(int32_t unit);  // zero for a closed unit and for the console
-void unit_close_all();                        // end of a run: flush and close every file unit
+
+// Where the records of one writing end in a unit's output, so that a refusal that shows late
+// (a block after the record whose bytes it lost) still names the first record that is not in
+// the file whole. The records are numbered one after another from `first`, which is the one
+// the next note marks.
+class record_ends {
+ public:
+  record_ends(int32_t unit, int32_t first);
+  // The record just handed to the unit ends with it (its line end included)...
+  void note();
+  // ...or ends `offset` bytes into the writing, for a writer that gathers its records and hands
+  // them over later.
+  void note_at(int64_t offset);
+  // The bytes handed to the unit since the writing began.
+  int64_t handed() const;
+  // The first record noted whose bytes did not all reach the file; the last one noted when all
+  // of them did (the flush or the close itself was refused), `first` when none was noted.
+  int32_t first_not_whole() const;
+
+ private:
+  int32_t unit_;
+  int32_t first_;
+  int64_t start_;              // the unit's output before the writing
+  std::vector<int64_t> ends_;  // ends_[k]: end of record first + k, counted from start_
+};
+void unit_close_all();  // end of a run: flush and close every file unit
 
 // Writes one record (the text and '\n'). Units 5/6 are the console output.
 void wline(int32_t unit, std::string_view text);

@@ -75,30 +75,85 @@ TEST(write_failure, world_map_under_a_file_size_limit) {
 }
 
 // A catalogue file that cannot be written whole under the limit: the writer's own frame names
-// the record (0: a heading line of the table), and the quit ends the run with status 1.
+// the first record not in the file whole (0: a heading line of the table), and the quit ends
+// the run with status 1. Lengths with their line ends: FPFIT record 142, HASH record 115, the
+// table's name line 44 and HASH headings line 172. Under 8192 bytes the HASH sample (224
+// events) keeps floor(8192 / 115) = 71 records whole, and its table floor((8192 - 216) / 115)
+// = 69 record lines after the two heading lines.
 TEST(write_failure, catalogue_under_a_file_size_limit) {
   const struct case_ {
+    const char* reader;  // the reader's choice and the file it reads
     const char* choice;
     const char* file;
+    unsigned long long limit;
     const char* frame_line;
   } cases[] = {
-      {"1000", "out.fps", "   WHILE WRITING      1 th DATA"},  // FPFIT records
-      {"2000", "tab.txt", "   WHILE WRITING      0 th DATA"},  // the FPFIT table's headings
+      {"1000\none.fps", "1000", "out.fps", 100, "   WHILE WRITING      1 th DATA"},
+      {"1000\none.fps", "2000", "tab.txt", 100, "   WHILE WRITING      0 th DATA"},
+      {"1001\nhash.txt", "1001", "out.hash", 8192, "   WHILE WRITING     72 th DATA"},
+      {"1001\nhash.txt", "2001", "tab.txt", 8192, "   WHILE WRITING     70 th DATA"},
   };
   for (const case_& c : cases) {
-    SCOPED_TRACE(c.choice);
+    SCOPED_TRACE(std::string(c.choice) + " limit " + std::to_string(c.limit));
     tavrin::test_dir dir;
     copy_fixture("one.fps", "one.fps");
-    const tavrin::child_result r = run_binary(
-        "\n1000\n1000\none.fps\n1200\n" + std::string(c.choice) + "\n" + c.file + "\n\n99\n9999\n",
-        100);
+    copy_fixture("scedc_hash_2018_sample.txt", "hash.txt");
+    const tavrin::child_result r = run_binary("\n1000\n" + std::string(c.reader) + "\n1200\n" +
+                                                  c.choice + "\n" + c.file + "\n\n99\n9999\n",
+                                              c.limit);
     ASSERT_TRUE(r.ended);
     ASSERT_FALSE(r.signalled) << "killed by signal " << r.status;
     EXPECT_EQ(r.status, 1);
     const auto lines = tavrin::split_lines(r.text);
     EXPECT_LT(find_line(lines, c.frame_line), lines.size()) << r.text;
     EXPECT_LT(find_line(lines, " @ PROGRAM tavrin"), lines.size());
-    EXPECT_EQ(std::filesystem::file_size(c.file), 100u);
+    EXPECT_EQ(std::filesystem::file_size(c.file), c.limit);
+  }
+}
+
+// The stress-axis table of a map run under a file-size limit, the plot file sent to /dev/null
+// (which the limit does not reach). Every line of the table is 109 columns and its line end:
+// the header (line 0) and event k's line end at 110 (k + 1) bytes, so under a limit of L bytes
+// the first line not in the file whole is line floor(L / 110), and the frame names it however
+// late the refusal shows: the table goes out in blocks of 64 KiB, so it shows while a later
+// line is written or only at the flush that ends the run's table. The HASH sample has 224
+// events; three copies of it make 672, whose table (73920 bytes) is more than one block.
+TEST(write_failure, stress_axis_table_under_a_file_size_limit) {
+  const struct case_ {
+    int copies;
+    unsigned long long limit;
+    int named;
+  } cases[] = {
+      {1, 100, 0},              // the header cut
+      {1, 110, 1},              // the header whole, nothing of event 1
+      {1, 8192, 74},            // the shell's ulimit -f 8: the file ends inside its line 75
+      {1, 110 * 50, 50},        // 49 events whole, shown only at the flush
+      {3, 30000, 272},          // shown when the first block is refused, at event 595
+      {3, 110 * 600 + 5, 600},  // the first block whole, the second refused at the flush
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE("limit " + std::to_string(c.limit));
+    tavrin::test_dir dir;
+    std::string events;
+    for (int k = 0; k < c.copies; ++k)
+      events += tavrin::read_file(std::string(TAVRIN_FIXTURES) + "/scedc_hash_2018_sample.txt");
+    tavrin::write_file("events.hash", events);
+    const tavrin::child_result r = run_binary(
+        "\n1000\n1001\nevents.hash\n7\ny\n2001\nsish.txt\n1000\n\n/dev/null\ny\n99\n"
+        "\n"  // the RETURN of the error frame's pause
+        "99\n99\n9999\n\n",
+        c.limit);
+    ASSERT_TRUE(r.ended);
+    ASSERT_FALSE(r.signalled) << "killed by signal " << r.status;
+    EXPECT_EQ(r.status, 1);
+    const auto lines = tavrin::split_lines(r.text);
+    const std::size_t frame = find_line(lines, " STRESS-AXIS TABLE NOT WRITTEN");
+    ASSERT_LT(frame + 2, lines.size()) << r.text;
+    const std::string nb = std::to_string(c.named);
+    EXPECT_EQ(lines[frame + 1], "   AT LINE OF DATA NB " + std::string(6 - nb.size(), ' ') + nb);
+    EXPECT_EQ(lines[frame + 2], "   IN FILE: sish.txt" + std::string(32, ' '));
+    EXPECT_LT(find_line(lines, " @ PROGRAM tavrin"), lines.size());
+    EXPECT_EQ(std::filesystem::file_size("sish.txt"), c.limit);
   }
 }
 

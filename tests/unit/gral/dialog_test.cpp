@@ -8,6 +8,7 @@
 
 #include "gral/ftext.h"
 #include "gral/sio.h"
+#include "gral/textlib.h"
 #include "gral/units.h"
 #include "support/console.h"
 
@@ -204,8 +205,14 @@ TEST_F(prompt, IntegerWithoutDefaultReportsAWord) {
 TEST_F(prompt, TextWithoutDefault) {
   struct case_ {
     const char* answer;
-    const char* kept;  // 6-character answer variable
-  } cases[] = {{"", "      "}, {"ab", "ab    "}, {"abcdefgh", "abcdef"}, {" x", " x    "}};
+    const char* kept;   // 6-character answer variable
+    const char* shown;  // its echo: a control byte (ESC, BEL, DEL) as "?", a TAB as it is
+  } cases[] = {{"", "      ", "      "},
+               {"ab", "ab    ", "ab    "},
+               {"abcdefgh", "abcdef", "abcdef"},
+               {" x", " x    ", " x    "},
+               {"\x1b[2Jab", "\x1b[2Jab", "?[2Jab"},
+               {"a\x07\tb\x7f", "a\x07\tb\x7f ", "a?\tb? "}};
   iocom.lwito(2) = false;
   for (const case_& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -213,7 +220,36 @@ TEST_F(prompt, TextWithoutDefault) {
     ftext<6> t("zzzzzz");
     inchar1(t, "label", ierr);
     EXPECT_EQ(t.view(), c.kept);
-    EXPECT_EQ(screen(), " Enter label\n New value = " + std::string(c.kept) + "\n");
+    EXPECT_EQ(screen(), " Enter label\n New value = " + std::string(c.shown) + "\n");
+  }
+}
+
+// A text answer or default with control bytes (a file name or a title from a command file) is
+// echoed with each of them as "?", in the default line and in the echo alike; the variable and
+// the whole answer keep their bytes.
+TEST_F(prompt, TextDefaultEchoShowsControlBytesAsQuestionMarks) {
+  struct case_ {
+    const char* answer;
+    const char* def;
+    const char* kept;  // 12-character answer variable
+    const char* default_shown;
+    const char* value_shown;
+  } cases[] = {
+      {"a\x1b]0;t\x07.ps", "seis.ps", "a\x1b]0;t\x07.ps  ", "seis.ps", "a?]0;t?.ps  "},
+      {"", "m\x1b[7m.ps", "m\x1b[7m.ps    ", "m?[7m.ps", "m?[7m.ps    "},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.value_shown);
+    type(std::string(c.answer) + "\n");
+    ftext<12> t;
+    std::string whole;
+    ask_text_default_whole(t, "file", c.def, whole);
+    EXPECT_EQ(t.view(), c.kept);
+    EXPECT_EQ(whole, trimmed(c.kept));
+    const std::string ichar = *c.answer == '\0' ? " ichar =  32 => use default value\n" : "";
+    EXPECT_EQ(screen(),
+              dots + " Enter file\n or return for default value\n Default = " + c.default_shown +
+                  "\n" + ichar + " New value = " + c.value_shown + "\n" + dots);
   }
 }
 

@@ -256,6 +256,29 @@ TEST_F(files, OpenerModeOneStopsTheRunOnFailure) {
                               error_tail);
 }
 
+// A file to be written that another unit holds: named by the caller (mode 1) the run stops
+// after the frame that names the file and the unit holding it; the file is not touched.
+TEST_F(files, OpenerModeOneStopsOnAFileHeldByAnotherUnit) {
+  ASSERT_EQ(unit_open(22, "sish.txt", open_status::new_file), 0);
+  wline(22, "table");
+  con.add_input("\n");  // the pause of the error frame
+  ftext<12> name("sish.txt");
+  try {
+    opef2(name, "postcript plot", 50, "unknown", 1);
+    FAIL() << "the opener returned without a file";
+  } catch (const run_stop& s) {
+    EXPECT_EQ(s.status, 1);
+  }
+  EXPECT_EQ(con.output(), opening("postcript plot") + error_head("opef2      ") +
+                              " FILE sish.txt IS ALREADY OPEN\n"
+                              " ON UNIT =   22\n"
+                              " ===> STOPPING EXECUTION\n" +
+                              error_tail);
+  EXPECT_FALSE(unit_is_open(50));
+  EXPECT_EQ(unit_close(22), 0);
+  EXPECT_EQ(read_file("sish.txt"), "table\n");
+}
+
 TEST_F(files, OpenerOtherModeAsksAfterAFailure) {
   write_file("there.txt", "");
   con.add_input("\nthere.txt\n");  // the pause, then the chooser's answer

@@ -61,5 +61,37 @@ TEST(unit_output, a_refused_block_does_not_count_as_reached) {
   unit_close(31);
 }
 
+// The first record not in the file whole, by where each record ends (the bytes of a writing
+// after what the unit held before it): records numbered from 7, noted one by one or at offsets
+// of records gathered by the writer. Nothing refused: the last record noted (a failed flush or
+// close is still a fault of the writing); nothing noted: the first number.
+TEST(record_ends, names_the_first_record_whose_bytes_did_not_all_reach_the_file) {
+  test_dir dir;
+  ASSERT_EQ(unit_open(31, "out.txt", open_status::new_file), 0);
+  wline(31, "before the writing");  // 19 bytes, not part of it
+  ASSERT_EQ(unit_flush(31), 0);
+  record_ends at(31, 7);
+  EXPECT_EQ(at.first_not_whole(), 7);
+  wline(31, "abc");  // record 7: bytes 0-3 of the writing
+  at.note();
+  wlines(31, "de\nfghij\n");  // records 8 and 9, gathered: they end at 7 and 13
+  at.note_at(7);
+  at.note_at(13);
+  EXPECT_EQ(at.handed(), 13);
+  EXPECT_EQ(at.first_not_whole(), 7);  // nothing reached the file yet
+  ASSERT_EQ(unit_flush(31), 0);
+  EXPECT_EQ(at.first_not_whole(), 9);  // all of them reached it
+  EXPECT_EQ(unit_close(31), 0);
+
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_EQ(unit_open(31, "/dev/full", open_status::unknown), 0);
+  record_ends full(31, 1);
+  wline(31, "x");
+  full.note();
+  EXPECT_NE(unit_flush(31), 0);
+  EXPECT_EQ(full.first_not_whole(), 1);
+  unit_close(31);
+}
+
 }  // namespace
 }  // namespace tavrin

@@ -198,6 +198,72 @@ TEST(file_units, ReadingNeedsARegularFile) {
   EXPECT_EQ(unit_close(21), 0);
 }
 
+// A file is open on one unit at a time: a second unit may not open for writing a file that
+// another one holds, by whatever name (the same text, a padded field, "./", a hard or a symbolic
+// link), and what the first unit has written stays whole. Reading it is not refused, nor is a
+// device, which any number of units may write.
+TEST(file_units, FileHeldByAnotherUnitIsNotOpenedForWriting) {
+  test_dir dir;
+  write_file("other.txt", "");
+  ASSERT_EQ(unit_open(21, "table.txt", open_status::new_file), 0);
+  wline(21, "first line");
+  std::filesystem::create_hard_link("table.txt", "hard.txt");
+  std::filesystem::create_symlink("table.txt", "soft.txt");
+  const struct case_ {
+    const char* name;
+    open_status status;
+    int rc;
+    int32_t holder;
+  } cases[] = {
+      {"table.txt", open_status::unknown, open_held, 21},
+      {"table.txt", open_status::new_file, open_held, 21},
+      {"table.txt    ", open_status::unknown, open_held, 21},
+      {"./table.txt", open_status::unknown, open_held, 21},
+      {"hard.txt", open_status::unknown, open_held, 21},
+      {"soft.txt", open_status::unknown, open_held, 21},
+      {"table.txt", open_status::old_file, 0, 21},  // read: not refused
+      {"other.txt", open_status::unknown, 0, 0},
+      {"/dev/null", open_status::unknown, 0, 0},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(unit_holding(c.name, 22), c.holder);
+    EXPECT_EQ(unit_open(22, c.name, c.status), c.rc);
+    EXPECT_EQ(unit_is_open(22), c.rc == 0);
+    unit_close(22);
+  }
+  EXPECT_EQ(unit_holding("table.txt", 21), 0);  // its own unit does not count
+  ASSERT_EQ(unit_open(23, "/dev/null", open_status::unknown), 0);
+  EXPECT_EQ(unit_open(24, "/dev/null", open_status::unknown), 0);
+  wline(21, "second line");
+  EXPECT_EQ(unit_close(21), 0);
+  EXPECT_EQ(read_file("table.txt"), "first line\nsecond line\n");
+  unit_close(23);
+  unit_close(24);
+}
+
+// Where the file no longer exists, the name as the unit opened it decides: a unit that has
+// written to a file removed under it, and one that has not written yet, both still hold it.
+TEST(file_units, FileGoneIsHeldByItsName) {
+  test_dir dir;
+  ASSERT_EQ(unit_open(21, "written.txt", open_status::unknown), 0);
+  wline(21, "x");
+  ASSERT_EQ(unit_flush(21), 0);
+  ASSERT_EQ(unit_open(22, "waiting.txt", open_status::unknown), 0);
+  std::filesystem::remove("written.txt");
+  std::filesystem::remove("waiting.txt");
+  EXPECT_EQ(unit_holding("written.txt", 30), 21);
+  EXPECT_EQ(unit_holding("waiting.txt", 30), 22);
+  EXPECT_EQ(unit_holding("./written.txt", 30), 0);  // no file to know it by
+  EXPECT_EQ(unit_open(30, "written.txt", open_status::unknown), open_held);
+  // A new file under the name is another file than the one the stream still writes.
+  write_file("written.txt", "new\n");
+  EXPECT_EQ(unit_holding("written.txt", 30), 0);
+  unit_close(21);
+  unit_close(22);
+  EXPECT_EQ(read_file("written.txt"), "new\n");
+}
+
 TEST(file_units, ReadOnClosedUnitIsReadError) {
   std::string line;
   EXPECT_EQ(rline(77, line), read_error);
