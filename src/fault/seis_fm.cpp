@@ -15,6 +15,7 @@
 #include "plot/coord.h"
 #include "plot/plfile.h"
 #include "plot/plotparam.h"
+#include "plot/psdevice.h"
 #include "plot/runstamp.h"
 #include "plot/setters.h"
 #include "plot/text.h"
@@ -53,13 +54,12 @@ void fpsseis3_run(const fspan<const float>* a, fspan<const ftext<16>> label0, in
   stextangle(angle, 1);
   just = -6;
   stextalign(just, 1);
-  float x0 = 0.0f, y0 = 0.0f, xx = 0.0f, xy = 0.0f, yx = 0.0f, yy = 0.0f;
-  sus2cm1(x0, y0, xx, xy, yx, yy, 3);
+  page_transform t;
+  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 3);
   int32_t npgc = 40;
   sdspgc(npgc, 1);
-  const float origin[6] = {x0, y0, xx, xy, yx, yy};
-  fps_place_nets(a, label0, 1, ndata, origin, false, seffapfadrrad, ipbtsymb);
-  sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+  fps_place_nets(a, label0, 1, ndata, t, false, seffapfadrrad, ipbtsymb);
+  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 1);
 }
 
 }  // namespace
@@ -99,25 +99,25 @@ void fps_draw_net(std::string_view label, const float azr[2], const float dipr[2
 }
 
 void fps_place_nets(const fspan<const float> a[6], fspan<const ftext<16>> label0, int32_t first,
-                    int32_t last, const float origin[6], bool radians, fps_axes_of axes,
+                    int32_t last, const page_transform& origin, bool radians, fps_axes_of axes,
                     const fps_axis_symbols& symb) {
-  const float x0 = origin[0], y0 = origin[1], xx = origin[2], xy = origin[3], yx = origin[4],
-              yy = origin[5];
   auto angle = [radians](float v) { return radians ? v : rad(v); };
-  for (int32_t i = first; i <= last; ++i) {
-    // Columns of five nets upward from the lower-left one, 3 net radii apart.
-    const int32_t k = i - first + 1;
-    const int32_t c = (k - 1) / 5;
-    const int32_t r = (k - 1) % 5;
-    float xc = x0 + 3.0f * xx * static_cast<float>(c);
-    float yc = y0 + 3.0f * yy * static_cast<float>(r);
-    float t1 = xx, t2 = xy, t3 = yx, t4 = yy;
-    sus2cm1(xc, yc, t1, t2, t3, t4, 1);
-    const float azr[2] = {angle(a[0](i)), angle(a[3](i))};
-    const float dipr[2] = {angle(a[1](i)), angle(a[4](i))};
-    const float rakr[2] = {angle(a[2](i)), angle(a[5](i))};
-    fps_draw_net(label0(i).view(), azr, dipr, rakr, axes, symb);
-  }
+  ps_one_drawing([&] {
+    for (int32_t i = first; i <= last; ++i) {
+      // Columns of five nets upward from the lower-left one, 3 net radii apart.
+      const int32_t k = i - first + 1;
+      const int32_t c = (k - 1) / 5;
+      const int32_t r = (k - 1) % 5;
+      page_transform net = origin;
+      net.xcm0 = origin.xcm0 + 3.0f * origin.xx * static_cast<float>(c);
+      net.ycm0 = origin.ycm0 + 3.0f * origin.yy * static_cast<float>(r);
+      sus2cm1(net.xcm0, net.ycm0, net.xx, net.xy, net.yx, net.yy, 1);
+      const float azr[2] = {angle(a[0](i)), angle(a[3](i))};
+      const float dipr[2] = {angle(a[1](i)), angle(a[4](i))};
+      const float rakr[2] = {angle(a[2](i)), angle(a[5](i))};
+      fps_draw_net(label0(i).view(), azr, dipr, rakr, axes, symb);
+    }
+  });
 }
 
 void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::string_view name) {
@@ -187,8 +187,8 @@ void fpsseis3(fspan<const float> azd1, fspan<const float> dipd1, fspan<const flo
     plotnam = "seis.fm.ps";
     fps_default_symbols(ipbtsymb);
     ssubplot(isub, 1);
-    float v[6] = {4.0f, 4.0f, 1.5f, 0.0f, 0.0f, 1.5f};
-    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
+    page_transform t = fps_start_scaling;
+    sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 1);
     int32_t iproj = 4;
     sspro(iproj, inter);
     srepstereo0(inter);
@@ -206,8 +206,8 @@ void fpsseis3(fspan<const float> azd1, fspan<const float> dipd1, fspan<const flo
       case 11: {
         ssubplot(isub, 1);
         fps_scaling_title();
-        float v[6] = {};
-        sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 2, fps_sheet_box(ndata));
+        page_transform t;
+        sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 2, fps_sheet_box(ndata));
         break;
       }
       default:

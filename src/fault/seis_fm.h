@@ -44,11 +44,11 @@ void fps_draw_net(std::string_view label, const float azr[2], const float dipr[2
                   const float rakr[2], fps_axes_of axes, const fps_axis_symbols& symb);
 
 // The nets of events first..last on the current page, in columns of five upward from the
-// lower-left one, 3 net radii apart; origin is the user-to-cm transform {x0, y0, xx, xy, yx, yy}
-// of the first. Angles in degrees, or radians when radians is set. The transform is left on
-// the last net.
+// lower-left one, 3 net radii apart; origin is the user-to-page transform of the first. Angles
+// in degrees, or radians when radians is set. The transform is left on the last net. The nets
+// are one drawing of the plot device (its clamp and drop frames shown once per kind).
 void fps_place_nets(const fspan<const float> a[6], fspan<const ftext<16>> label0, int32_t first,
-                    int32_t last, const float origin[6], bool radians, fps_axes_of axes,
+                    int32_t last, const page_transform& origin, bool radians, fps_axes_of axes,
                     const fps_axis_symbols& symb);
 
 // The sheet menu's lines after its heading (output level 2 only); radians is shown when given.
@@ -68,5 +68,8 @@ void fps_scaling_title();
 // lower-left net, 3 net radii apart, each net inside its cell of 3 x 3 units. The scaling
 // dialogue refuses a transform that sends this box beyond the plot file.
 user_box fps_sheet_box(int32_t nets);
+
+// The scaling both sheets start from: the lower-left net centred at (4, 4) cm, 1.5 cm a unit.
+inline constexpr page_transform fps_start_scaling{4.0f, 4.0f, 1.5f, 0.0f, 0.0f, 1.5f};
 
 }  // namespace tavrin

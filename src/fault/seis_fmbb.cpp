@@ -33,7 +33,7 @@ constexpr int32_t nets_per_page = 20;
 // Saved settings of the paged sheet, for the whole run.
 ftext<50> plotnam{"fps_bb.ps"};
 fps_axis_symbols ipbtsymb;
-float scaling[6] = {4.0f, 4.0f, 1.5f, 0.0f, 0.0f, 1.5f};  // x0, y0, xx, xy, yx, yy
+page_transform scaling = fps_start_scaling;
 float axis_symbol_size = 0.3f;
 
 // The attributes in force when the menu was entered (or the plot opened from it).
@@ -112,8 +112,7 @@ void fpsbchbll(fspan<const float> azd1, fspan<const float> dipd1, fspan<const fl
     setup_announce(id_fpsbchbll, {"INITIALIZING FPS PLOT PARAMETERS"});
     plotnam = "fps_bb.ps";
     fps_default_symbols(ipbtsymb);
-    const float d[6] = {4.0f, 4.0f, 1.5f, 0.0f, 0.0f, 1.5f};
-    for (int k = 0; k < 6; ++k) scaling[k] = d[k];
+    scaling = fps_start_scaling;
     axis_symbol_size = 0.3f;
     return;
   }
@@ -135,7 +134,7 @@ void fpsbchbll(fspan<const float> azd1, fspan<const float> dipd1, fspan<const fl
         ssubplot(isub, 1);
         fps_scaling_title();
         // The box of a full page, whatever the store holds now.
-        sus2cm1(scaling[0], scaling[1], scaling[2], scaling[3], scaling[4], scaling[5], 0,
+        sus2cm1(scaling.xcm0, scaling.ycm0, scaling.xx, scaling.xy, scaling.yx, scaling.yy, 0,
                 fps_sheet_box(nets_per_page));
         break;
       default:

@@ -1,5 +1,6 @@
 #include "fault/seis_map.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <span>
@@ -23,6 +24,7 @@
 #include "plot/coord.h"
 #include "plot/plfile.h"
 #include "plot/plotparam.h"
+#include "plot/psdevice.h"
 #include "plot/runstamp.h"
 #include "plot/setters.h"
 #include "plot/symbol.h"
@@ -177,17 +179,40 @@ void require_columns(const map_events& ev) {
   }
 }
 
-// The user units the map covers, for the scaling dialogue: the projected extent of the grid's
-// corners, or one unit around the origin when they have none (equal bounds, or not a number).
+// The projections work on the unit sphere: their sines, cosines and radii are of order 1 and
+// carry a rounding of some 6e-8 (half a float step at 1) whatever size the result has. Corners
+// that differ by a few such steps, of 1 or of the corner values when these are larger, span
+// rounding and not a map: a polar orthographic world grid has all four corners on the centre,
+// 8.7e-8 apart (the float value of sin pi), and a fit to that extent sends every line of the
+// grid to the edges of the plot file. 2^-19 is 4 float steps of 1.
+bool extent_degenerate(float lo, float hi) {
+  const float scale = std::max({1.0f, std::fabs(lo), std::fabs(hi)});
+  return !(hi - lo > 0x1p-19f * scale);  // true for a NaN
+}
+
+// The projected extent of the grid's corners; false when it spans no width or no height (see
+// extent_degenerate) or is not finite.
+bool grid_extent(user_box& b) {
+  extrllgrid(b.xmin, b.ymin, b.xmax, b.ymax);
+  const bool finite = std::isfinite(b.xmin) && std::isfinite(b.xmax) && std::isfinite(b.ymin) &&
+                      std::isfinite(b.ymax);
+  return finite && !extent_degenerate(b.xmin, b.xmax) && !extent_degenerate(b.ymin, b.ymax);
+}
+
+// The user units the map covers, for the scaling checks: the projected extent of the grid's
+// corners, or one unit around the origin when they have none.
 user_box map_box() {
   user_box b;
-  extrllgrid(b.xmin, b.ymin, b.xmax, b.ymax);
-  if (b.xmax > b.xmin && b.ymax > b.ymin && std::isfinite(b.xmin) && std::isfinite(b.xmax) &&
-      std::isfinite(b.ymin) && std::isfinite(b.ymax)) {
-    return b;
-  }
-  return unit_box;
+  return grid_extent(b) ? b : unit_box;
 }
+
+// The start-up scaling of the map's subplot: page x = 10 cm + 2.5 x, page y = 8 cm + 2.5 y.
+constexpr page_transform startup_scaling{10.0f, 8.0f, 2.5f, 0.0f, 0.0f, 2.5f};
+
+// The last scaling a map was drawn with after it passed the check against its grid (the
+// start-up one before any): what the map falls back on first when the scaling in force fails
+// the check against the grid about to be drawn.
+page_transform sound_scaling = startup_scaling;
 
 }  // namespace
 
@@ -228,8 +253,9 @@ void map_setup(int32_t isub, int32_t inter) {
   settings = map_settings{};
   int32_t sub = isub;
   ssubplot(sub, 1);
-  float xcm0 = 10.0f, ycm0 = 8.0f, xx = 2.5f, xy = 0.0f, yx = 0.0f, yy = 2.5f;
-  sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
+  page_transform t = startup_scaling;
+  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 1);
+  sound_scaling = startup_scaling;
   grid_values g;
   grid_setup(g, inter);
   int32_t iproj = 1;
@@ -257,26 +283,51 @@ void map_page_header(int32_t n) {
 }
 
 // The grid's projected corners fitted into the 17 x 26 cm frame at (2, 2) cm, one scale for both
-// axes. An extent that is empty or not finite would make the page transform divide by zero or
-// carry non-numbers into the plot file: it is reported and the subplot keeps its transform.
+// axes. An extent that is empty, rounding only (extent_degenerate) or not finite would make the
+// page transform divide by zero, carry non-numbers into the plot file or send every line to its
+// edges: it is reported and the subplot keeps its transform. sus2cm3 refuses, the same way, a
+// fit the plot file cannot hold or that has no inverse.
 void map_fit_grid() {
   banner("SCALING GRID IN A4 Portrait");
-  float xmin = 0.0f, ymin = 0.0f, xmax = 0.0f, ymax = 0.0f;
-  extrllgrid(xmin, ymin, xmax, ymax);
-  const bool finite =
-      std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) && std::isfinite(ymax);
-  if (!finite || !(xmax > xmin) || !(ymax > ymin)) {
+  user_box b;
+  if (!grid_extent(b)) {
     warninghead(id_mapseis);
     wrfmt(iocom.isou, "(1x,a)", {"GRID EXTENT EMPTY OR NOT FINITE"});
-    wrfmt(iocom.isou, "(1x,a,2(1x,g14.6))", {"x min, max =", xmin, xmax});
-    wrfmt(iocom.isou, "(1x,a,2(1x,g14.6))", {"y min, max =", ymin, ymax});
+    wrfmt(iocom.isou, "(1x,a,2(1x,g14.6))", {"x min, max =", b.xmin, b.xmax});
+    wrfmt(iocom.isou, "(1x,a,2(1x,g14.6))", {"y min, max =", b.ymin, b.ymax});
     wrfmt(iocom.isou, "(1x,a)", {"==> PREVIOUS SCALING KEPT"});
     warningtail00();
     return;
   }
   float xcm0 = 2.0f, ycm0 = 2.0f, xlcm = 17.0f, ylcm = 26.0f;
   int32_t ixy = 1;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, xmin, xmax, ymin, ymax, ixy, 1);
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, b.xmin, b.xmax, b.ymin, b.ymax, ixy, 1);
+}
+
+// The scaling in force checked against the grid about to be drawn, with the scaling dialogue's
+// rule: the dialogue checks the grid of the moment it asks, and the grid may have moved since
+// (a scaling of 3e6 cm a unit, sound for a grid at 0-1 degrees, sends one at 117 W a degree
+// beyond the plot file, every point of it clamped). A scaling that fails gives way, with a
+// warning, to the last one a map was drawn with, or to the start-up one when that one fails for
+// this grid too; when both fail the last one is drawn with all the same (its clamped points are
+// then counted, drawing by drawing).
+void map_check_scaling(int32_t isub) {
+  const user_box box = map_box();
+  const page_transform in_force = subplot_transform(isub);
+  const page_reach reach = page_reach_of(in_force, box);
+  if (reach.sound()) {
+    sound_scaling = in_force;
+    return;
+  }
+  warninghead(id_mapseis);
+  wrfmt(iocom.isou, "(1x,a)", {"SCALING DOES NOT FIT THE GRID"});
+  write_page_reach_faults(reach, box);
+  wrfmt(iocom.isou, "(1x,a)", {"==> PREVIOUS SCALING KEPT"});
+  warningtail00();
+  const bool last_fits = page_reach_of(sound_scaling, box).sound();
+  page_transform t =
+      last_fits || !page_reach_of(startup_scaling, box).sound() ? sound_scaling : startup_scaling;
+  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 1);
 }
 
 // Epicentres into xd, yd: longitudes brought to their representation nearest the grid first (as
@@ -297,7 +348,7 @@ void map_project_epicentres(const map_events& ev) {
 void map_draw_epicentres(const map_events& ev) {
   require_columns(ev);
   banner("PLOTTING EPICENTERS");
-  ussymbol(ev.xd.data(), ev.yd.data(), ev.n);
+  ps_one_drawing([&] { ussymbol(ev.xd.data(), ev.yd.data(), ev.n); });
 }
 
 // Per event: the principal axes of the chosen plane, the regime and SHmax, the console table of
@@ -308,23 +359,26 @@ void map_stress_layer(const map_events& ev, int32_t iout, bool lsish, float plmi
   sish_table table{iout, fiocom.iouf(iout), lsish};
   table.put(sish_header_line(), 0);
   writepbsv_header(iocom.isou);
-  for (int32_t i = 1; i <= ev.n; ++i) {
-    float azsr[3], plsr[3];
-    fsadr2steff(azsr, plsr, rad(ev.azd1(i)), rad(ev.dipd1(i)), rad(ev.rakd1(i)), 0.0f);
-    float sh = 0.0f;
-    int32_t isv = 0;
-    siap2sv(&sh, &isv, &azsr[0], &plsr[0], &azsr[1], &plsr[1], &azsr[2], &plsr[2], plmin, 1);
-    // The console table numbers its rows by the event, not by the call.
-    writepbsv_rows(&sh, &isv, &azsr[0], &plsr[0], &azsr[1], &plsr[1], &azsr[2], &plsr[2], 1,
-                   iocom.isou, i - 1);
-    isv = std::abs(isv);
-    dmapsh2(&ev.xd(i), &ev.yd(i), &sh, &isv, 1);
-    if (table.on) {
-      table.put(sish_event_line(ev.date1(i), ev.time1(i), ev.rlat(i), ev.rlong(i), ev.depth(i),
-                                ev.azd1(i), ev.dipd1(i), ev.rakd1(i), azsr, plsr, isv, sh),
-                i);
+  // The symbols at the epicentres are one drawing.
+  ps_one_drawing([&] {
+    for (int32_t i = 1; i <= ev.n; ++i) {
+      float azsr[3], plsr[3];
+      fsadr2steff(azsr, plsr, rad(ev.azd1(i)), rad(ev.dipd1(i)), rad(ev.rakd1(i)), 0.0f);
+      float sh = 0.0f;
+      int32_t isv = 0;
+      siap2sv(&sh, &isv, &azsr[0], &plsr[0], &azsr[1], &plsr[1], &azsr[2], &plsr[2], plmin, 1);
+      // The console table numbers its rows by the event, not by the call.
+      writepbsv_rows(&sh, &isv, &azsr[0], &plsr[0], &azsr[1], &plsr[1], &azsr[2], &plsr[2], 1,
+                     iocom.isou, i - 1);
+      isv = std::abs(isv);
+      dmapsh2(&ev.xd(i), &ev.yd(i), &sh, &isv, 1);
+      if (table.on) {
+        table.put(sish_event_line(ev.date1(i), ev.time1(i), ev.rlat(i), ev.rlong(i), ev.depth(i),
+                                  ev.azd1(i), ev.dipd1(i), ev.rakd1(i), azsr, plsr, isv, sh),
+                  i);
+      }
     }
-  }
+  });
   table.finish();
 }
 
@@ -333,7 +387,8 @@ void map_line_files() {
   banner("PLOTTING LAT LONG CONTOURS");
   grid_values g;
   grid_setup(g, 3);
-  contours1(g.lonmin, g.lonmax, g.latmin, g.latmax, 1);
+  // The line-file menu as one drawing: its clamp frames are counted up to the menu's exit.
+  ps_one_drawing([&] { contours1(g.lonmin, g.lonmax, g.latmin, g.latmax, 1); });
 }
 
 void map_run(const map_events& ev, int32_t iout, bool lsish, int32_t isub, float plmin) {
@@ -342,12 +397,14 @@ void map_run(const map_events& ev, int32_t iout, bool lsish, int32_t isub, float
   banner("PLOTTING INFORMATION");
   map_page_header(ev.n);
   if (settings.lscalegrid) map_fit_grid();
+  map_check_scaling(isub);
   banner("PLOTTING LAT LONG GRID");
-  drawllgrid();
+  ps_one_drawing([] { drawllgrid(); });
   if (settings.llocpts) {
     banner("PLOTTING LOCATION");
     bool lproj = true;
-    mappoint(lproj, 0);
+    // The location menu as one drawing: a file of points is drawn inside it.
+    ps_one_drawing([&] { mappoint(lproj, 0); });
   }
   if (settings.lepicen || settings.lshdir) {
     stress_values s;

@@ -71,6 +71,30 @@ void psmoveto(float& x, float& y, int32_t mode);
 void pslineto(float* x, float* y, int32_t n);
 void psstrokepath();
 
+// A drawing: a grid, a line file, the epicentres, a page of nets. A clamp or drop frame can fire
+// once per point, and each frame waits for RETURN: thousands of them trap a keyboard user and
+// eat an answer file's lines. Within one drawing the first frame of each kind (x or y, reset to
+// its largest or smallest value, or dropped) is shown with its pause; the others of that kind
+// are counted and reported in one frame without a pause when the drawing ends, so an answer
+// file stays in step whatever the data. A drawing inside a drawing counts into the outer one.
+// Outside any drawing every frame is shown. A drawing left by a stop of the run (an exception)
+// is closed without its report.
+void ps_drawing_begin();
+void ps_drawing_end();
+void ps_drawing_abandon();
+
+template <class Draw>
+void ps_one_drawing(Draw&& draw) {
+  ps_drawing_begin();
+  try {
+    draw();
+  } catch (...) {
+    ps_drawing_abandon();
+    throw;
+  }
+  ps_drawing_end();
+}
+
 // True when the last psmoveto dropped its point (not finite): a text placed by it is skipped.
 bool ps_point_dropped();
 

@@ -59,11 +59,6 @@ void ask_page_value(float& v, std::string_view q) {
   }
 }
 
-// The six values of a page transform in the dialogue's order.
-struct page_transform {
-  float xcm0, ycm0, xx, xy, yx, yy;
-};
-
 // The page coordinate (cm) of the box's corner farthest out on one axis: o + a u + b v at the
 // four corners, products rounded one by one as the converters round them. The page is affine
 // in u and v, so no point of the box lies farther out than a corner.
@@ -78,36 +73,6 @@ float farthest_reach(float o, float a, float b, const user_box& box) {
     }
   }
   return far;
-}
-
-// The transform's refusal, as a frame; false when it is sound. Each value is already inside
-// +-page_cm_max: what is left is their sum over the box, and the inverse that the page-to-user
-// conversion needs (the determinant as the inversion forms it; a quotient that overflows has no
-// inverse either).
-bool refused(const page_transform& t, const user_box& box) {
-  const float rx = farthest_reach(t.xcm0, t.xx, t.xy, box);
-  const float ry = farthest_reach(t.ycm0, t.yx, t.yy, box);
-  const float det = t.yy * t.xx - t.xy * t.yx;
-  bool inverse = det != 0.0f;
-  for (float v : {t.yy, t.yx, t.xy, t.xx}) inverse = inverse && std::isfinite(v / det);
-  const bool inside = rx <= page_cm_max && ry <= page_cm_max;
-  if (inside && inverse) return false;
-  errorhead(mus2cm1_id);
-  if (!inside) {
-    static const fmt_layout pair("(1x,a,2(1x,g12.5))");
-    wrfmt(iocom.isou, "(1x,a)", {"the subplot's box leaves the plot file:"});
-    wrfmt(iocom.isou, pair, {"xu min, max =", box.xmin, box.xmax});
-    wrfmt(iocom.isou, pair, {"yu min, max =", box.ymin, box.ymax});
-    wrfmt(iocom.isou, pair, {"reaches xcm, ycm =", rx, ry});
-    wrfmt(iocom.isou, "(1x,a)", {"outside [-3.49E+06, 3.49E+06] cm"});
-  }
-  if (!inverse) {
-    wrfmt(iocom.isou, "(1x,a,1x,g12.5)", {"xx*yy - xy*yx =", det});
-    wrfmt(iocom.isou, "(1x,a)", {"the transform has no inverse"});
-  }
-  wrfmt(iocom.isou, "(1x,a)", {"==> RETRYING"});
-  errortail00();
-  return true;
 }
 
 bool ask_alter() {
@@ -137,6 +102,38 @@ void renew_derived() {
 
 }  // namespace
 
+page_reach page_reach_of(const page_transform& t, const user_box& box) {
+  page_reach r;
+  r.x = farthest_reach(t.xcm0, t.xx, t.xy, box);
+  r.y = farthest_reach(t.ycm0, t.yx, t.yy, box);
+  // The determinant as the inversion forms it; a quotient that overflows has no inverse either.
+  r.det = t.yy * t.xx - t.xy * t.yx;
+  r.inverse = r.det != 0.0f;
+  for (float v : {t.yy, t.yx, t.xy, t.xx}) r.inverse = r.inverse && std::isfinite(v / r.det);
+  r.inside = r.x <= page_cm_max && r.y <= page_cm_max;  // false for a NaN
+  return r;
+}
+
+void write_page_reach_faults(const page_reach& r, const user_box& box) {
+  if (!r.inside) {
+    static const fmt_layout pair("(1x,a,2(1x,g12.5))");
+    wrfmt(iocom.isou, "(1x,a)", {"the subplot's box leaves the plot file:"});
+    wrfmt(iocom.isou, pair, {"xu min, max =", box.xmin, box.xmax});
+    wrfmt(iocom.isou, pair, {"yu min, max =", box.ymin, box.ymax});
+    wrfmt(iocom.isou, pair, {"reaches xcm, ycm =", r.x, r.y});
+    wrfmt(iocom.isou, "(1x,a)", {"outside [-3.49E+06, 3.49E+06] cm"});
+  }
+  if (!r.inverse) {
+    wrfmt(iocom.isou, "(1x,a,1x,g12.5)", {"xx*yy - xy*yx =", r.det});
+    wrfmt(iocom.isou, "(1x,a)", {"the transform has no inverse"});
+  }
+}
+
+page_transform subplot_transform(int32_t k) {
+  const mat22& m = plt1blk.ustocm(k);
+  return {plt1blk.us0tocm(1, k), plt1blk.us0tocm(2, k), m(1, 1), m(1, 2), m(2, 1), m(2, 2)};
+}
+
 void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int32_t inter,
              const user_box& box) {
   int32_t first = 0;
@@ -144,12 +141,8 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
   concerned(inter, first, last);
   for (int32_t k = first; k <= last; ++k) {
     if (inter_from_stored(inter)) {
-      xcm0 = plt1blk.us0tocm(1, k);
-      ycm0 = plt1blk.us0tocm(2, k);
-      xx = plt1blk.ustocm(k)(1, 1);
-      xy = plt1blk.ustocm(k)(1, 2);
-      yx = plt1blk.ustocm(k)(2, 1);
-      yy = plt1blk.ustocm(k)(2, 2);
+      const page_transform t = subplot_transform(k);
+      std::tie(xcm0, ycm0, xx, xy, yx, yy) = std::tie(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy);
     } else if (inter_from_defaults(inter) || inter == 6 || inter == 7) {
       xcm0 = 10.0f;
       ycm0 = 10.0f;
@@ -230,18 +223,28 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
         sy = std::copysign(std::fabs(sx), sy >= 0.0f ? 1.0f : -1.0f);
       }
     }
-    mat22& m = plt1blk.ustocm(k);
-    m(1, 1) = sx;
-    m(2, 2) = sy;
-    m(1, 2) = 0.0f;
-    m(2, 1) = 0.0f;
     // The window's lower-left corner lands on (xcm0, ycm0); products rounded one by one.
-    const float px = m(1, 1) * xumin;
-    const float qx = m(1, 2) * yumin;
-    const float py = m(2, 1) * xumin;
-    const float qy = m(2, 2) * yumin;
-    plt1blk.us0tocm(1, k) = (xcm0 - px) - qx;
-    plt1blk.us0tocm(2, k) = (ycm0 - py) - qy;
+    page_transform t{0.0f, 0.0f, sx, 0.0f, 0.0f, sy};
+    t.xcm0 = (xcm0 - t.xx * xumin) - t.xy * yumin;
+    t.ycm0 = (ycm0 - t.yx * xumin) - t.yy * yumin;
+    // The dialogue's rule over the window itself: a fit the plot file cannot hold, or one
+    // without an inverse (factors near 1e-29 whose product underflows to 0), is not stored.
+    const user_box window{xumin, xumax, yumin, yumax};
+    const page_reach reach = page_reach_of(t, window);
+    if (!reach.sound()) {
+      warninghead(sus2cm3_id);
+      write_page_reach_faults(reach, window);
+      wrfmt(iocom.isou, "(1x,a)", {"==> SCALING NOT CHANGED"});
+      warningtail00();
+      continue;
+    }
+    mat22& m = plt1blk.ustocm(k);
+    m(1, 1) = t.xx;
+    m(2, 2) = t.yy;
+    m(1, 2) = t.xy;
+    m(2, 1) = t.yx;
+    plt1blk.us0tocm(1, k) = t.xcm0;
+    plt1blk.us0tocm(2, k) = t.ycm0;
     renew_derived();
   }
 }
@@ -276,7 +279,12 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
     ask_page_value(xy, "xy");
     ask_page_value(yx, "yx");
     ask_page_value(yy, "yy");
-    if (!refused({xcm0, ycm0, xx, xy, yx, yy}, box)) return;
+    const page_reach reach = page_reach_of({xcm0, ycm0, xx, xy, yx, yy}, box);
+    if (reach.sound()) return;
+    errorhead(mus2cm1_id);
+    write_page_reach_faults(reach, box);
+    wrfmt(iocom.isou, "(1x,a)", {"==> RETRYING"});
+    errortail00();
     values = start;
   }
 }

@@ -11,6 +11,7 @@
 #include "gral/sio.h"
 #include "math/anglelib.h"
 #include "plot/colour.h"
+#include "plot/coord.h"
 #include "plot/plfile.h"
 #include "plot/plt.h"
 #include "plot/setters.h"
@@ -139,6 +140,36 @@ TEST_F(sheet_test, TwentyOneEventsMakeTwoPagesWithTheirHeaders) {
     EXPECT_NEAR(p.pts[0].second, 4.0, 0.01);
   }
   EXPECT_EQ(circles, 1);
+}
+
+// A page of nets is one drawing of the plot device: the first clamp frame of each kind waits
+// for RETURN, the others are counted and reported once at the end of the page. Subplot 2 set
+// to 3e6 cm a unit without the dialogue (which would refuse it): net 1 (centre 4 cm, radius 3e6
+// cm = 8.5e7 points) stays inside the file's 9.9e7 points but its label 1.2 units below reaches
+// 4 - 3.6e6 cm, y below; net 2 is centred 3 units up, at 9e6 cm, y above with all it draws.
+TEST_F(sheet_test, APageOfNetsShowsOneClampFramePerKind) {
+  store.add(0.0f, 45.0f, 90.0f);
+  store.add(0.0f, 45.0f, -90.0f);
+  startup(store);
+  int32_t sub = 2;
+  ssubplot(sub, 1);
+  float x0 = 4.0f, y0 = 4.0f, xx = 3e6f, xy = 0.0f, yx = 0.0f, yy = 3e6f;
+  sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+  con.clear_output();
+  // Run: settings RETURN, file name, the two frames' RETURNs; leave.
+  con.add_input("1000\n\nfm.ps\n\n\n99\n");
+  columns(store, 2);
+  EXPECT_EQ(con.unread_input(), "");
+  EXPECT_EQ(console_lines_with(con, "HIT RETURN").size(), 2u);
+  EXPECT_EQ(console_lines_with(con, "==> reset to ymin").size(), 1u);
+  EXPECT_EQ(console_lines_with(con, "==> reset to ymax").size(), 1u);
+  EXPECT_EQ(console_lines_with(con, " MORE POINTS CLAMPED OR DROPPED IN THIS DRAWING").size(), 1u);
+  const auto counted = console_lines_with(con, " y reset to ymax: ");
+  ASSERT_EQ(counted.size(), 1u);
+  EXPECT_GT(std::stoi(counted[0].substr(23)), 100);  // the net's frame alone has 200 points
+  con.add_input("\n");
+  plend();
+  gs_clean("fm.ps");
 }
 
 TEST_F(sheet_test, FortyEventsMakeExactlyTwoPages) {

@@ -20,7 +20,9 @@
 #include "math/anglelib.h"
 #include "plot/plt.h"
 #include "plot/setters.h"
+#include "plot/usscale.h"
 #include "projection/llgrid.h"
+#include "projection/projstate.h"
 #include "stress/regime.h"
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
@@ -374,6 +376,99 @@ TEST_F(map_run_test, EmptyGridExtentKeepsTheScaling) {
   EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(2, 2), before(2, 2));
   con.add_input("\n");
   close_test_plot();
+}
+
+// The fit refuses corners that span rounding, not only no width: an extent within 2^-19 (four
+// float steps) of the larger of 1 (the unit sphere) and the corner values. By hand:
+// - polar orthographic (9, central angle 180), the world: rho = sin c, c = 90 - latitude; the
+//   northern corners are (0, 0), the southern ones rho = sin(float pi) = -8.742278e-8: 8.7e-8
+//   across, below 2^-19 = 1.9073e-6; fitted it gave 2e8 cm a unit and a clamp for every point;
+// - Mercator, 0.001 degree: 1.7453e-5 units of x and 0.001 sec 40 = 2.2785e-5 of y, a map;
+// - Mercator, 0.0001 degree: 1.7453e-6 units of x, below 2^-19.
+TEST_F(map_run_test, FitRefusesAnExtentOfRoundingOnly) {
+  struct case_ {
+    const char* name;
+    int32_t iproj;
+    float latmin, latmax, lonmin, lonmax;
+    bool refused;
+  };
+  const case_ cases[] = {
+      {"polar orthographic world", 9, -90.0f, 90.0f, -180.0f, 180.0f, true},
+      {"Mercator 0.001 degree", 15, 40.0f, 40.001f, 5.0f, 5.001f, false},
+      {"Mercator 0.0001 degree", 15, 40.0f, 40.0001f, 5.0f, 5.0001f, true},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.name);
+    projtype.iproj = c.iproj;
+    llpparam.w(8) = rad(180.0f);
+    if (c.iproj == 9) llorig.clear();  // origin at the pole: nothing subtracted
+    set_grid(c.latmin, c.latmax, c.lonmin, c.lonmax, 1.0f);
+    float xx = 2.5f, yy = 2.5f, x0 = 10.0f, y0 = 8.0f, xy = 0.0f, yx = 0.0f;
+    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+    console_capture con(c.refused ? "\n" : "");
+    map_fit_grid();
+    EXPECT_EQ(con.unread_input(), "");
+    EXPECT_EQ(has(con.lines(), " GRID EXTENT EMPTY OR NOT FINITE"), c.refused);
+    EXPECT_EQ(has(con.lines(), " ==> PREVIOUS SCALING KEPT"), c.refused);
+    if (c.refused) {
+      EXPECT_EQ(plt1blk.ustocm(1)(1, 1), 2.5f);
+    } else {
+      // 17 cm over 0.001 degree of longitude (1.7453e-5 units): about 9.7e5 cm a unit.
+      EXPECT_NEAR(plt1blk.ustocm(1)(1, 1), 17.0f / 1.7453e-5f, 17.0f / 1.7453e-5f * 1e-3f);
+    }
+  }
+}
+
+// Before the grid is drawn the scaling in force is checked against it with the scaling
+// dialogue's rule; one that fails gives way to the last scaling that passed (the start-up one
+// before any), or to the start-up one when the last fails for this grid too. Mercator, origin
+// (0, 45 N); by hand: 118 W = -2.0594885 units, so 3e6 cm a unit reaches 10 - 6178456 cm
+// (beyond 3.49e6), 5 cm a unit reaches 10 - 10.3 = -0.3 cm (inside); the grid 0-1 N, 0-1 E has
+// corners within 0.0175 and -0.8814 units of the origin, inside for all three factors; the grid
+// of 5.7e31 degrees reaches 2.5 x 9.95e29 cm with every factor.
+TEST_F(map_run_test, ScalingCheckedAgainstTheGridAboutToBeDrawn) {
+  struct case_ {
+    const char* name;
+    float sound;     // a factor checked first on the grid 0-1 N, 0-1 E (0: none)
+    float moved;     // the grid's new western longitude, degrees (one degree wide; 0: not moved)
+    float in_force;  // the factor set before the second check
+    float after;     // the factor after the second check
+  };
+  const case_ cases[] = {
+      {"fits: kept and nothing shown", 0.0f, 0.0f, 3e6f, 3e6f},
+      {"fails, no map before: the start-up one", 0.0f, -118.0f, 3e6f, 2.5f},
+      {"fails, the last one fits: the last one", 5.0f, -118.0f, 3e6f, 5.0f},
+      {"fails, the last one fails too: the start-up one", 3e6f, -118.0f, 3e6f, 2.5f},
+      {"fails, both fail: the last one", 5.0f, -5.7e31f, 3e6f, 5.0f},
+  };
+  auto set_factor = [](float f) {
+    float x0 = 10.0f, y0 = 8.0f, xx = f, xy = 0.0f, yx = 0.0f, yy = f;
+    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      console_capture quiet;
+      call(false, 5);  // the start-up scaling is the last one drawn with
+    }
+    set_grid(0.0f, 1.0f, 0.0f, 1.0f, 1.0f);
+    const bool fails = c.moved != 0.0f;
+    console_capture con(fails ? "\n" : "");
+    if (c.sound != 0.0f) {
+      set_factor(c.sound);
+      map_check_scaling(1);
+    }
+    set_factor(c.in_force);
+    if (fails) {
+      set_grid(0.0f, 1.0f, c.moved, c.moved == -118.0f ? -117.0f : 5.7e31f, 1.0f);
+    }
+    map_check_scaling(1);
+    EXPECT_EQ(con.unread_input(), "");
+    EXPECT_EQ(has(con.lines(), " SCALING DOES NOT FIT THE GRID"), fails);
+    EXPECT_EQ(has(con.lines(), " ==> PREVIOUS SCALING KEPT"), fails);
+    EXPECT_EQ(plt1blk.ustocm(1)(1, 1), c.after);
+    EXPECT_EQ(plt1blk.ustocm(1)(2, 2), c.after);
+  }
 }
 
 // The map menu at output level 2, with the start-up settings.

@@ -7,6 +7,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gral/conversion.h"
@@ -239,6 +240,124 @@ TEST_F(psdevice, a_dropped_move_starts_the_path_at_the_next_point) {
   psstrokepath();
   EXPECT_FALSE(contains_text(con.lines(), "Path begins with Draw"));
   EXPECT_EQ(ps.lines(), (lines_t{"newpath", "2.00 2.00 moveto", "3.00 3.00 lineto", "stroke"}));
+}
+
+// The sign of a NaN means nothing: the drop frame shows NaN for both, as every NaN on the console
+// (a NaN from 0 * inf or inf - inf carries the sign bit on x86).
+TEST_F(psdevice, a_dropped_nan_shows_no_sign) {
+  for (float nan :
+       {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(std::signbit(nan));
+    plot_stream ps(2);
+    con.clear_output();
+    con.add_input("\n");
+    float x = nan, y = 0.0f;
+    psmoveto(x, y, 1);
+    EXPECT_EQ(count_of(con.lines(), " x in meters =       NaN"), 1);
+    EXPECT_FALSE(contains_text(con.lines(), "-NaN"));
+  }
+}
+
+// Within one drawing the first clamp or drop frame of each kind (x or y; reset to the largest
+// value, to the smallest, or dropped) waits for RETURN; the others of that kind are counted and
+// reported in one frame, without a pause, when the drawing ends. Outside a drawing every frame is
+// shown. Each case draws its points as line-tos after a move to (0, 0); 2e8 points lie beyond
+// the clamp at 9.9e7.
+TEST_F(psdevice, clamp_and_drop_frames_of_a_drawing_are_shown_once_per_kind) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float big = 2e8f;
+  struct case_ {
+    const char* name;
+    bool drawing;
+    std::vector<std::pair<float, float>> pts;
+    int frames;      // frames shown, each with its pause
+    lines_t counts;  // the report's count lines; none: no report
+  };
+  const case_ cases[] = {
+      {"three beyond xmax",
+       true,
+       {{big, 0}, {big, 1}, {big, 2}},
+       1,
+       {" x reset to xmax:                2"}},
+      {"one of a kind: nothing counted", true, {{big, 0}}, 1, {}},
+      // x above twice, y below twice, x dropped once, y dropped twice, then x below and y above
+      // in one point: six kinds, each shown once; the report in the kinds' order.
+      {"every kind",
+       true,
+       {{big, 0}, {0, -big}, {nan, 0}, {big, 0}, {0, -big}, {0, nan}, {0, nan}, {-big, big}},
+       6,
+       {" x reset to xmax:                1", " y reset to ymin:                1",
+        " y dropped, not finite:          1"}},
+      {"no drawing: every frame", false, {{big, 0}, {big, 1}, {big, 2}}, 3, {}},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.name);
+    plot_stream ps(2);
+    con.clear_output();
+    con.add_input(std::string(static_cast<std::size_t>(c.frames), '\n'));
+    auto draw = [&] {
+      float x0 = 0.0f, y0 = 0.0f;
+      psmoveto(x0, y0, 1);
+      for (auto [x, y] : c.pts) pslineto(&x, &y, 1);
+      psstrokepath();
+    };
+    if (c.drawing) {
+      ps_one_drawing(draw);
+    } else {
+      draw();
+    }
+    // Every pause took its RETURN and the report took none (an ended keyboard ends a pause
+    // without a read, but its pause line would still show).
+    EXPECT_EQ(con.unread_input(), "");
+    const auto out = con.lines();
+    EXPECT_EQ(count_of(out, " ===> HIT RETURN TO CONTINUE"), c.frames);
+    const long at = find_run(out, {" MORE POINTS CLAMPED OR DROPPED IN THIS DRAWING"});
+    ASSERT_EQ(at >= 0, !c.counts.empty());
+    if (c.counts.empty()) continue;
+    lines_t report = {" ///        subroutine psline            ///",
+                      " ///               WARNING               ///",
+                      " ///////////////////////////////////////////",
+                      " MORE POINTS CLAMPED OR DROPPED IN THIS DRAWING"};
+    report.insert(report.end(), c.counts.begin(), c.counts.end());
+    report.insert(report.end(), {" ==> COUNTED, NOT SHOWN ONE BY ONE",
+                                 " ///////////////////////////////////////////"});
+    EXPECT_EQ(find_run(out, report), at - 3);
+    EXPECT_EQ(static_cast<std::size_t>(at) + c.counts.size() + 3, out.size());  // the last lines
+  }
+}
+
+// A drawing inside a drawing counts into the outer one, which reports when it ends; a drawing
+// left by a stop of the run (an exception) reports nothing and leaves no drawing open.
+TEST_F(psdevice, nested_and_stopped_drawings) {
+  plot_stream ps(2);
+  con.add_input("\n");
+  auto beyond = [] {
+    float x = 2e8f, y = 0.0f;
+    psmoveto(x, y, 0);
+  };
+  ps_drawing_begin();
+  beyond();
+  ps_one_drawing([&] {
+    beyond();
+    beyond();
+  });
+  EXPECT_FALSE(contains_text(con.lines(), "MORE POINTS"));
+  ps_drawing_end();
+  EXPECT_EQ(count_of(con.lines(), " x reset to xmax:                2"), 1);
+
+  con.clear_output();
+  con.add_input("\n\n");
+  struct stop {};
+  EXPECT_THROW(ps_one_drawing([&] {
+                 beyond();
+                 beyond();
+                 throw stop{};
+               }),
+               stop);
+  EXPECT_FALSE(contains_text(con.lines(), "MORE POINTS"));
+  beyond();  // no drawing open: shown with its pause
+  EXPECT_EQ(count_of(con.lines(), " ===> HIT RETURN TO CONTINUE"), 2);
+  EXPECT_EQ(con.unread_input(), "");
 }
 
 TEST_F(psdevice, the_stroke_brings_the_line_colour_up_to_date) {

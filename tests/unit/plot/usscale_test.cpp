@@ -125,6 +125,54 @@ TEST_F(usscale, empty_window_is_refused_and_the_transform_kept) {
   EXPECT_EQ(plt1blk.usmintocm(1, 1), 1.0f);
 }
 
+// A fit the plot file cannot hold is refused by the scaling dialogue's rule over the window, and
+// the subplot keeps its transform. By hand:
+// - a window of 2e30 units into 17 x 26 cm with equal scales: 8.5e-30 cm a unit on both axes,
+//   whose product 7.2e-59 is 0 in floats: no inverse (the page-to-user inversion stopped the
+//   run); without equal scales 17/2e30 x 26/2 = 1.1e-28 is a float, and is taken;
+// - a frame of 4e6 cm at (2, 2): the window's far corner lands at 2 + 4e6 cm, beyond 3.49e6.
+TEST_F(usscale, a_fit_without_inverse_or_off_the_file_is_refused_and_the_transform_kept) {
+  struct case_ {
+    window w;
+    bool singular, off_file;
+    const char* reach;  // the frame's "reaches" line when off the file
+  };
+  const case_ cases[] = {
+      {{2.0f, 2.0f, 17.0f, 26.0f, -1e30f, 1e30f, -1.0f, 1.0f, 1}, true, false, ""},
+      {{2.0f, 2.0f, 17.0f, 26.0f, -1e30f, 1e30f, -1.0f, 1.0f, 0}, false, false, ""},
+      {{2.0f, 2.0f, 4e6f, 4e6f, 0.0f, 1.0f, 0.0f, 1.0f, 1},
+       false,
+       true,
+       " reaches xcm, ycm =  0.40000E+07  0.40000E+07"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w.xumax << " " << c.w.xlcm << " " << c.w.ixy);
+    window start{};
+    call3(start, 5);
+    const mat22 before = plt1blk.ustocm(1);
+    con.clear_output();
+    const bool refused = c.singular || c.off_file;
+    con.add_input(refused ? "\n" : "");
+    window w = c.w;
+    call3(w, 1);
+    EXPECT_EQ(con.unread_input(), "");
+    const std::string out = con.output();
+    EXPECT_EQ(
+        out.find(" the transform has no inverse\n ==> SCALING NOT CHANGED\n") != std::string::npos,
+        c.singular);
+    EXPECT_EQ(out.find(std::string(c.reach) + "\n outside [-3.49E+06, 3.49E+06] cm\n") !=
+                  std::string::npos,
+              c.off_file);
+    if (refused) {
+      EXPECT_EQ(plt1blk.ustocm(1)(1, 1), before(1, 1));
+      EXPECT_EQ(plt1blk.ustocm(1)(2, 2), before(2, 2));
+    } else {
+      EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(1, 1), 17.0f / 2e30f);
+      EXPECT_EQ(out, "");
+    }
+  }
+}
+
 TEST_F(usscale, inter_3_of_the_window_returns_the_stored_values_and_changes_nothing) {
   window w{1.0f, 2.0f, 8.0f, 6.0f, 0.0f, 4.0f, 0.0f, 3.0f, 0};
   call3(w, 1);
