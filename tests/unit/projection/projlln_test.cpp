@@ -317,6 +317,16 @@ const std::vector<row> pseudocylindrical_rows = {
 
 // A point 0.4 degree off the central meridian is drawn on it (PROJ would not): Y = T =
 // (2a/pi) / (1 + sqrt(1 - 4a^2/pi^2)) with a = 10 deg, 0.1111111 / 1.9938080 = 0.0557281.
+// Within a thousandth of a degree of the equator PROJ's closed form cancels (it gives y =
+// 6.098e-6 at (0.6, 0.001), where the parallel lies between 5.55555e-6 and 5.55560e-6): the
+// rows there come from Snyder's closed form (29-1 to 29-6 with pi R = 1) evaluated at 50
+// digits, `vdg_50_digits` below. Tolerance 1e-7: single-precision x near 0.5 and the rounding
+// of the inputs.
+constexpr const char* vdg_50_digits =
+    "python3 mpmath, mp.dps = 50: theta = asin|2 phi/pi|, A = |pi/lambda - lambda/pi| / 2, "
+    "G = cos theta / (sin theta + cos theta - 1), P = G (2/sin theta - 1), Q = A^2 + G, "
+    "x = (A (G - P^2) + sqrt(A^2 (G - P^2)^2 - (P^2 + A^2)(G^2 - P^2))) / (P^2 + A^2), "
+    "y = (P Q - A sqrt((A^2 + 1)(P^2 + A^2) - Q^2)) / (P^2 + A^2)";
 const std::vector<row> vandergrinten_rows = {
     {25, {}, 0.0f, 45.0f, 0.0f, 0.267949192f, 1e-5f, proj_vandg},
     {25, {}, 10.0f, 50.0f, 0.050449889f, 0.303577967f, 1e-5f, proj_vandg},
@@ -332,6 +342,11 @@ const std::vector<row> vandergrinten_rows = {
     {25, {}, -0.6f, -0.1f, -0.003333332f, -0.000555559f, 1e-6f, proj_vandg},
     {25, {}, 30.0f, 0.2f, 0.166666466f, 0.001111147f, 1e-6f, proj_vandg},
     {25, {}, 0.4f, 10.0f, 0.0f, 0.0557281f, 1e-6f, "hand: d = 0 within half a degree, Y = T"},
+    {25, {}, 0.6f, 0.001f, 0.003333333f, 5.555556e-6f, 1e-7f, vdg_50_digits},
+    {25, {}, 30.0f, 0.001f, 0.166666667f, 5.555556e-6f, 1e-7f, vdg_50_digits},
+    {25, {}, 90.0f, 0.001f, 0.5f, 5.555563e-6f, 1e-7f, vdg_50_digits},
+    {25, {}, 30.0f, 1e-20f, 0.166666667f, 0.0f, 1e-7f, vdg_50_digits},
+    {25, {}, -30.0f, -1e-20f, -0.166666667f, 0.0f, 1e-7f, vdg_50_digits},
 };
 
 TEST_F(projlln_test, CylindricalTable) { check_rows(cylindrical_rows); }
@@ -582,6 +597,37 @@ TEST_F(projlln_test, PoleSentinels) {
   EXPECT_GT(y, 1e19f);
   project(0.0f, -90.0f, x, y);
   EXPECT_NEAR(y, llpparam.w(6), 1e-6f);
+}
+
+// A latitude past a pole (a grid's tick or label beyond a map that ends there) is the pole,
+// under every code, and every code has a finite value at the pole for any finite longitude:
+// the single-precision latitude just above pi/2 (Van der Grinten's sqrt(1 - 4a^2/pi^2) was NaN
+// from there), 90.0001, 95 and 180 degrees, and 1e30 radians, each against the pole
+// (+-anglerad.pio2) itself, with the start-up parameters and the origin (0, 45 N).
+TEST_F(projlln_test, LatitudePastAPoleIsThePole) {
+  const float lons[] = {-180.0f, -30.0f, 0.0f, 0.4f, 45.0f, 180.0f, 400.0f};
+  for (int32_t code = 1; code <= 25; ++code) {
+    set_defaults(code);
+    for (float side : {1.0f, -1.0f}) {
+      const float pole = side * anglerad.pio2;
+      const float past[] = {std::nextafter(pole, side * 2.0f), side * rad(90.0001f),
+                            side * rad(95.0f), side * rad(180.0f), side * 1e30f};
+      for (float lond : lons) {
+        SCOPED_TRACE("code " + std::to_string(code) + " at (" + std::to_string(lond) + ", " +
+                     std::to_string(side * 90.0f) + ")");
+        const float lon = rad(lond);
+        float xp, yp;
+        projlln(&xp, &yp, &lon, &pole, 1);
+        EXPECT_TRUE(std::isfinite(xp) && std::isfinite(yp)) << xp << " " << yp;
+        for (float lat : past) {
+          float x, y;
+          projlln(&x, &y, &lon, &lat, 1);
+          EXPECT_EQ(x, xp) << lat;
+          EXPECT_EQ(y, yp) << lat;
+        }
+      }
+    }
+  }
 }
 
 // Parallels whose constants cannot serve are refused: the code's last usable parallels go back
