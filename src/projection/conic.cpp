@@ -61,15 +61,16 @@ float narrow_constant(double v) {
   return static_cast<float>(v);
 }
 
-// Conic constants that cannot serve: parallels symmetric about the equator give n = 0, and
-// every point would be NaN or at infinity. A standard parallel at a pole (within 1e-5 of it, the
-// tolerance of angleradi) is refused too, on both cones alike: there the cone has become the
-// polar plane and F is left to the rounding of cos phi1, which vanishes, against tan(pi/4 +
-// phi1/2) or t(phi1), which has no finite value (the sphere's 90/90 gave F = 1 where the limit
-// is 2, its -90/-90 and the ellipsoid's 90/90 an infinite F).
-bool cone_usable(float n, float f) {
+// Whether the cone constant n and F of the standard parallels phi1, phi2 can serve. Parallels
+// symmetric about the equator give n = 0, and every point would be NaN or at infinity. A
+// standard parallel at a pole (within 1e-5 of it, the tolerance of angleradi) is refused too,
+// on both cones alike: there the cone has become the polar plane and F is left to the rounding
+// of cos phi1, which vanishes, against tan(pi/4 + phi1/2) or t(phi1), which has no finite value
+// (the sphere's 90/90 gave F = 1 where the limit is 2, its -90/-90 and the ellipsoid's 90/90
+// an infinite F).
+bool cone_usable(float phi1, float phi2, float n, float f) {
   const float pole = angleradi.pio2;
-  const bool off_poles = std::fabs(llpparam.w(3)) < pole && std::fabs(llpparam.w(4)) < pole;
+  const bool off_poles = std::fabs(phi1) < pole && std::fabs(phi2) < pole;
   return off_poles && std::isfinite(n) && std::isfinite(f) && std::fabs(n) >= 1e-6f;
 }
 
@@ -90,14 +91,14 @@ void cone_constants(const routine_id& id, parallel_pair& last, compute_fn comput
   float cn = 0.0f;
   float f = 0.0f;
   compute(cn, f);
-  if (!cone_usable(cn, f)) {
+  if (!cone_usable(llpparam.w(3), llpparam.w(4), cn, f)) {
     const std::string first = latitude_line("first latitude  =", llpparam.w(3));
     const std::string second = latitude_line("second latitude =", llpparam.w(4));
     const std::string n_line = constant_line("cone constant n =", cn);
     const std::string f_line = constant_line("constant F      =", f);
     const parallels_taken t = take_usable_parallels(last, [&] {
       compute(cn, f);
-      return cone_usable(cn, f);
+      return cone_usable(llpparam.w(3), llpparam.w(4), cn, f);
     });
     setup_warning(id, {"CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS", first, second, n_line,
                        f_line, t.what, t.first, t.second});
