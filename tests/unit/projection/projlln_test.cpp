@@ -98,6 +98,13 @@ constexpr const char* proj_aea_m001 = "proj +proj=aea +R=1 +lat_1=-0.01 +lat_2=-
 constexpr const char* proj_lcc_near_symmetric = "proj +proj=lcc +R=1 +lat_1=-30 +lat_2=30.001";
 constexpr const char* proj_lcc_ellipsoid_near_symmetric =
     "proj +proj=lcc +a=1 +b=B +lat_1=-30 +lat_2=30.001";
+constexpr const char* proj_lcc_near_north_pole = "proj +proj=lcc +R=1 +lat_1=89.999 +lat_2=89.9991";
+constexpr const char* proj_lcc_ellipsoid_near_north_pole =
+    "proj +proj=lcc +a=1 +b=B +lat_1=89.999 +lat_2=89.9991";
+constexpr const char* proj_lcc_near_south_pole =
+    "proj +proj=lcc +R=1 +lat_1=-89.999 +lat_2=-89.9991";
+constexpr const char* proj_lcc_ellipsoid_near_south_pole =
+    "proj +proj=lcc +a=1 +b=B +lat_1=-89.999 +lat_2=-89.9991";
 constexpr const char* proj_laea_polar = "proj +proj=laea +lat_0=90 +R=0.5";
 constexpr const char* proj_laea_oblique = "proj +proj=laea +lat_0=45 +R=0.5";
 constexpr const char* proj_stere_polar = "proj +proj=stere +lat_0=90 +R=0.5";
@@ -132,6 +139,8 @@ constexpr const char* proj_vandg = "proj +proj=vandg +R=0.3183098861837907";
 constexpr params sheet_4_8n{.lam0 = -60, .lam2 = -58, .phi1 = 4, .phi2 = 8};
 constexpr params sheet_36_40n{.lam0 = 24, .lam2 = 26, .phi1 = 36, .phi2 = 40};
 constexpr params near_symmetric{.phi1 = -30, .phi2 = 30.001f};
+constexpr params near_north_pole{.phi1 = 89.999f, .phi2 = 89.9991f};
+constexpr params near_south_pole{.phi1 = -89.999f, .phi2 = -89.9991f};
 constexpr params parallel_001{.phi1 = 0.01f};
 constexpr params parallel_01{.phi1 = 0.1f};
 constexpr params parallel_m001{.phi1 = -0.01f};
@@ -166,6 +175,9 @@ const std::vector<row> cylindrical_rows = {
 
 // The equal parallels 38/38 are the tangent cone (n = sin 38 degrees). The parallels -30/30.001
 // give a cone constant of 9.1e-6 and F = 95015: y is the small difference of terms near F.
+// Parallels within 1e-3 degree of a pole (1.7e-5 rad): n = 1 and F = 2 to within 1e-9, which
+// tan(pi/4 - phi/2) taken with single-precision pi/4 (2.2e-8 above pi/4) moves by a part in a
+// few hundred.
 // Albers with its parallel within a tenth of a degree of the equator: y is a small difference
 // divided by n = sin phi1.
 const std::vector<row> conic_rows = {
@@ -188,6 +200,24 @@ const std::vector<row> conic_rows = {
      proj_lcc_ellipsoid_near_symmetric},
     {4, near_symmetric, 60.0f, -20.0f, 0.907657922f, -0.306900995f, 1e-5f,
      proj_lcc_ellipsoid_near_symmetric},
+    {3, near_north_pole, 90.0f, 80.0f, 0.174977327f, 2.0f, 1e-5f, proj_lcc_near_north_pole},
+    {3, near_north_pole, 0.0f, 80.0f, 0.0f, 1.825022673f, 1e-5f, proj_lcc_near_north_pole},
+    {3, near_north_pole, -20.0f, 30.0f, -0.394930844f, 0.914936425f, 1e-5f,
+     proj_lcc_near_north_pole},
+    {3, near_north_pole, 60.0f, -20.0f, 2.473624908f, 0.571851993f, 1e-5f,
+     proj_lcc_near_north_pole},
+    {3, near_south_pole, 90.0f, -80.0f, 0.174977327f, -1.999999997f, 1e-5f,
+     proj_lcc_near_south_pole},
+    {3, near_south_pole, 10.0f, -50.0f, 0.126405536f, -1.283118581f, 1e-5f,
+     proj_lcc_near_south_pole},
+    {4, near_north_pole, 90.0f, 80.0f, 0.175547988f, 1.993309402f, 1e-5f,
+     proj_lcc_ellipsoid_near_north_pole},
+    {4, near_north_pole, 10.0f, 50.0f, 0.126631241f, 1.275147947f, 1e-5f,
+     proj_lcc_ellipsoid_near_north_pole},
+    {4, near_north_pole, 60.0f, -20.0f, 2.459710232f, 0.573195037f, 1e-5f,
+     proj_lcc_ellipsoid_near_north_pole},
+    {4, near_south_pole, 90.0f, -80.0f, 0.175547988f, -1.993309402f, 1e-5f,
+     proj_lcc_ellipsoid_near_south_pole},
     {19, {}, 0.0f, 45.0f, 0.0f, 0.258425049f, 1e-5f, proj_aea},
     {19, {}, 10.0f, 50.0f, 0.121263122f, 0.346006983f, 1e-5f, proj_aea},
     {19, {}, -20.0f, 30.0f, -0.300767466f, 0.026313744f, 1e-5f, proj_aea},
@@ -361,8 +391,14 @@ TEST_F(projlln_test, VanDerGrintenTable) { check_rows(vandergrinten_rows); }
 //   code 3 (Snyder 1987, equations 15-3 and 15-2): n = ln(cos 30 / cos 60) / ln(tan 75 / tan 60)
 //     = 0.5493061 / 0.7676532 = 0.7155668, F = cos 30 tan^n 60 / n = 1.7930256;
 //     parallels 38/38, the tangent cone: n = sin 38 = 0.6156615;
+//     parallels 89.999/89.9991 (PROJ 9.1 with the origin latitude on the equator, where
+//     rho0 = F: printf '0 90\n90 0\n' | proj -f %.10f +proj=lcc +R=1 +lat_1=89.999
+//     +lat_2=89.9991 gives the pole at (0, F) = (0, 1.9999999996) and (90 E, 0) at
+//     (F sin(90 n), F (1 - cos(90 n))) = (1.9999999996, 1.9999999996), so n = 1);
 //   code 4 (Snyder 1987, equations 15-8, 15-10, 14-15, 15-9, e^2 = 1 - B^2 = 0.006694322):
 //     n = (ln m1 - ln m2) / (ln t1 - ln t2) = 0.7156711, F = m1 / (n t1^n) = 1.7900736;
+//     parallels 89.999/89.9991, the same proj line with +a=1 +b=B: (0, 1.9933094020) and
+//     (1.9933094020, 1.9933094015), so n = 1 and F = 1.9933094;
 //   codes 11 and 12, angle of view 60: sin 30 = 0.5, cos 30 = 0.8660254;
 //   code 19: sin 30 = 0.5, cos 30 = 0.8660254, 1 + sin^2 30 = 1.25;
 //   code 20: cot 30 = 1.7320508, pi/6 + cot 30 = 0.5235988 + 1.7320508 = 2.2556496.
@@ -376,8 +412,12 @@ TEST_F(projlln_test, DerivedConstants) {
       {3, {}, 5, 0.7155668f, 1e-6f},
       {3, {}, 6, 1.7930256f, 1e-5f},
       {3, {.phi1 = 38, .phi2 = 38}, 5, 0.6156615f, 1e-6f},
+      {3, near_north_pole, 5, 1.0f, 1e-6f},
+      {3, near_north_pole, 6, 2.0f, 1e-5f},
       {4, {}, 5, 0.7156711f, 1e-6f},
       {4, {}, 6, 1.7900736f, 1e-5f},
+      {4, near_north_pole, 5, 1.0f, 1e-6f},
+      {4, near_north_pole, 6, 1.9933094f, 1e-5f},
       {11, {.alpha = 60}, 5, 0.5f, 1e-6f},
       {11, {.alpha = 60}, 6, 0.8660254f, 1e-6f},
       {12, {.alpha = 60}, 5, 0.5f, 1e-6f},
