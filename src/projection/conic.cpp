@@ -3,6 +3,7 @@
 // and equation numbers from Snyder, Map Projections: A Working Manual (USGS Professional Paper
 // 1395, 1987), with R = 1 or a = 1.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -24,8 +25,8 @@ constexpr routine_id id_slcce2{"slcce2     ", " 1.0", "01-10-2009"};
 constexpr double float_max = static_cast<double>(std::numeric_limits<float>::max());
 
 // rho = F t^n, with t = tan(pi/4 - phi/2) (times the ellipsoid's factor). At a pole t^n has no
-// finite value: single-precision pi/2 lies above pi/2, so t turns negative just past the south
-// pole and the power is NaN; t = 0 at the north pole gives infinity for a southern cone (n < 0).
+// finite value: single-precision pi/2 lies above pi/2, so t turns negative at the south pole
+// and the power is NaN; t = 0 at the north pole gives infinity for a southern cone (n < 0).
 // The limits stand instead: t -> +infinity past the south pole, and a radius beyond the single-
 // precision range becomes the sentinel with the sign of F.
 //
@@ -61,15 +62,16 @@ float narrow_constant(double v) {
   return static_cast<float>(v);
 }
 
-// Conic constants that cannot serve: parallels symmetric about the equator give n = 0, and
-// every point would be NaN or at infinity. A standard parallel at a pole (within 1e-5 of it, the
-// tolerance of angleradi) is refused too, on both cones alike: there the cone has become the
-// polar plane and F is left to the rounding of cos phi1, which vanishes, against tan(pi/4 +
-// phi1/2) or t(phi1), which has no finite value (the sphere's 90/90 gave F = 1 where the limit
-// is 2, its -90/-90 and the ellipsoid's 90/90 an infinite F).
-bool cone_usable(float n, float f) {
+// Whether the cone constant n and F of the standard parallels phi1, phi2 can serve. Parallels
+// symmetric about the equator give n = 0, and every point would be NaN or at infinity. A
+// standard parallel at a pole (within 1e-5 of it, the tolerance of angleradi) is refused too,
+// on both cones alike: there the cone has become the polar plane and F is left to the rounding
+// of cos phi1, which vanishes, against t(phi1), which vanishes or has no finite value (the
+// sphere's 90/90 gave F = 1 where the limit is 2, its -90/-90 and the ellipsoid's 90/90 an
+// infinite F).
+bool cone_usable(float phi1, float phi2, float n, float f) {
   const float pole = angleradi.pio2;
-  const bool off_poles = std::fabs(llpparam.w(3)) < pole && std::fabs(llpparam.w(4)) < pole;
+  const bool off_poles = std::fabs(phi1) < pole && std::fabs(phi2) < pole;
   return off_poles && std::isfinite(n) && std::isfinite(f) && std::fabs(n) >= 1e-6f;
 }
 
@@ -83,44 +85,82 @@ std::string constant_line(const char* text, float v) {
   return sfmt("(a,g15.7)", {text, std::isnan(v) ? std::numeric_limits<float>::quiet_NaN() : v});
 }
 
+// t = tan(pi/4 - phi/2) of the sphere (Snyder 15-1) without pi/4: cos phi / (1 + sin phi), or
+// (1 - sin phi) / cos phi south of the equator, where 1 + sin phi would cancel. Single-precision
+// pi/4 lies 2.2e-8 above pi/4, which is not small next to the colatitude of a parallel near a
+// pole (1.7e-5 at 89.999 degrees): the parallels 89.999/89.9991 came out with n = 0.99736 and
+// F = 1.949 on the sphere, where n is 1 and F 2. cos phi of single-precision pi/2 is below 0:
+// t = 0 at the north pole, the apex, and negative at the south pole, which cone_radius takes
+// as the limit. In single precision for the points, in double for the constants.
+template <class real>
+real sphere_t(real phi) {
+  const real sphi = std::sin(phi);
+  const real cphi = std::cos(phi);
+  if (phi >= real{0}) return std::max(cphi, real{0}) / (real{1} + sphi);
+  return (real{1} - sphi) / cphi;
+}
+
+// Ellipsoidal t of the conformal conic (Snyder 15-9): in single precision for the points, in
+// double for the constants, where with parallels nearly symmetric about the equator n is what is
+// left of logarithms of ratios close to 1. With e = 0 it is the sphere's.
+template <class real>
+real cone_t(real phi, real e) {
+  const real es = e * std::sin(phi);
+  return sphere_t(phi) * std::pow((real{1} + es) / (real{1} - es), e / real{2});
+}
+
+// Ellipsoidal m (Snyder 14-15), for the constants. With e2 = 0 it is cos phi.
+double cone_m(double phi, double e2) {
+  const double s = std::sin(phi);
+  return std::cos(phi) / std::sqrt(1.0 - e2 * (s * s));
+}
+
+// n and F of the cone on the ellipsoid of eccentricity e (e2 = e^2) for the standard parallels
+// phi1, phi2 (Snyder 15-8, 15-10); e = 0 gives the sphere's (15-3, 15-2, with
+// tan(pi/4 + phi/2) = 1/t):
+//   n = (ln m1 - ln m2) / (ln t1 - ln t2), F = m1 / (n t1^n);
+// equal parallels: the tangent cone, n = sin phi1 (the limit of 15-3). In double: with parallels
+// nearly symmetric about the equator both differences are small.
+void lambert_constants(float& cn, float& f, float phi1f, float phi2f, double e, double e2) {
+  const double phi1 = static_cast<double>(phi1f);
+  const double phi2 = static_cast<double>(phi2f);
+  const double m1 = cone_m(phi1, e2);
+  const double m2 = cone_m(phi2, e2);
+  const double t1 = cone_t(phi1, e);
+  const double t2 = cone_t(phi2, e);
+  double nd;
+  if (phi1 == phi2) {
+    nd = std::sin(phi1);
+  } else {
+    nd = (std::log(m1) - std::log(m2)) / (std::log(t1) - std::log(t2));
+  }
+  cn = narrow_constant(nd);
+  f = narrow_constant(m1 / (nd * std::pow(t1, nd)));
+}
+
 // Refused parallels give way to the code's last usable ones (or the defaults), and the user is
-// told which; compute(n, f) derives the constants from words 3 and 4.
-template <class compute_fn>
-void cone_constants(const routine_id& id, parallel_pair& last, compute_fn compute) {
+// told which; the constants of the cone of eccentricity e come from words 3 and 4.
+void cone_constants(const routine_id& id, parallel_pair& last, double e, double e2) {
   float cn = 0.0f;
   float f = 0.0f;
-  compute(cn, f);
-  if (!cone_usable(cn, f)) {
+  const auto serve = [&] {
+    const float phi1 = llpparam.w(3);
+    const float phi2 = llpparam.w(4);
+    lambert_constants(cn, f, phi1, phi2, e, e2);
+    return cone_usable(phi1, phi2, cn, f);
+  };
+  if (!serve()) {
     const std::string first = latitude_line("first latitude  =", llpparam.w(3));
     const std::string second = latitude_line("second latitude =", llpparam.w(4));
     const std::string n_line = constant_line("cone constant n =", cn);
     const std::string f_line = constant_line("constant F      =", f);
-    const parallels_taken t = take_usable_parallels(last, [&] {
-      compute(cn, f);
-      return cone_usable(cn, f);
-    });
+    const parallels_taken t = take_usable_parallels(last, serve);
     setup_warning(id, {"CONE CONSTANTS NOT DEFINED FOR THESE PARALLELS", first, second, n_line,
                        f_line, t.what, t.first, t.second});
   }
   llpparam.w(5) = cn;
   llpparam.w(6) = f;
   last = parallel_pair{true, llpparam.w(3), llpparam.w(4)};
-}
-
-// Ellipsoidal t of the conformal conic (Snyder 15-9): in single precision for the points, in
-// double for the constants, where with parallels nearly symmetric about the equator n is what is
-// left of logarithms of ratios close to 1.
-template <class real>
-real cone_t(real phi, real e) {
-  const real es = e * std::sin(phi);
-  return std::tan(static_cast<real>(anglerad.pio4) - phi / real{2}) *
-         std::pow((real{1} + es) / (real{1} - es), e / real{2});
-}
-
-// Ellipsoidal m (Snyder 14-15), for the constants.
-double cone_m(double phi, double e2) {
-  const double s = std::sin(phi);
-  return std::cos(phi) / std::sqrt(1.0 - e2 * (s * s));
 }
 
 }  // namespace
@@ -155,33 +195,16 @@ void lcc2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   for (int32_t i = 0; i < n; ++i) {
     const float phi = lat[i];
     const float lam = lon[i];
-    const double rho = cone_radius(f, std::tan(anglerad.pio4 - phi / 2.0f), cn);
+    const double rho = cone_radius(f, sphere_t(phi), cn);
     cone_point(x[i], y[i], rho, f, cn * (lam - lam0));
   }
 }
 
 // Cone constant and F of the sphere for the standard parallels phi1, phi2 (Snyder 15-3, 15-2):
 //   n = ln(cos phi1 / cos phi2) / ln(tan(pi/4 + phi2/2) / tan(pi/4 + phi1/2)),
-//   F = cos phi1 tan^n(pi/4 + phi1/2) / n.
-// Equal parallels: the tangent cone, n = sin phi1 (the limit of 15-3). In double: with parallels
-// nearly symmetric about the equator both ratios are close to 1.
-void slcc2() {
-  cone_constants(id_slcc2, usable_parallels.lcc, [](float& cn, float& f) {
-    const double phi1 = static_cast<double>(llpparam.w(3));
-    const double phi2 = static_cast<double>(llpparam.w(4));
-    const double pio4 = static_cast<double>(anglerad.pio4);
-    const double t1 = std::tan(phi1 / 2.0 + pio4);
-    const double t2 = std::tan(phi2 / 2.0 + pio4);
-    double nd;
-    if (phi1 == phi2) {
-      nd = std::sin(phi1);
-    } else {
-      nd = std::log(std::cos(phi1) / std::cos(phi2)) / std::log(t2 / t1);
-    }
-    cn = narrow_constant(nd);
-    f = narrow_constant(std::cos(phi1) * std::pow(t1, nd) / nd);
-  });
-}
+//   F = cos phi1 tan^n(pi/4 + phi1/2) / n,
+// the ellipsoid's with e = 0.
+void slcc2() { cone_constants(id_slcc2, usable_parallels.lcc, 0.0, 0.0); }
 
 // Lambert conformal conic on the ellipsoid (Snyder 15-7, 15-9, 14-4, 14-1, 14-2):
 //   rho = F t^n, t = tan(pi/4 - phi/2) ((1 + e sin phi) / (1 - e sin phi))^(e/2).
@@ -198,27 +221,10 @@ void lcce2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   }
 }
 
-// Constants on the ellipsoid (Snyder 15-8, 15-10), in double as on the sphere:
-//   n = (ln m1 - ln m2) / (ln t1 - ln t2), F = m1 / (n t1^n); equal parallels: n = sin phi1.
+// Constants on the ellipsoid (Snyder 15-8, 15-10), in double as on the sphere.
 void slcce2() {
-  cone_constants(id_slcce2, usable_parallels.lcce, [](float& cn, float& f) {
-    const double phi1 = static_cast<double>(llpparam.w(3));
-    const double phi2 = static_cast<double>(llpparam.w(4));
-    const double e = static_cast<double>(ellipsoid.e);
-    const double e2 = static_cast<double>(ellipsoid.e2);
-    const double m1 = cone_m(phi1, e2);
-    const double m2 = cone_m(phi2, e2);
-    const double t1 = cone_t(phi1, e);
-    const double t2 = cone_t(phi2, e);
-    double nd;
-    if (phi1 == phi2) {
-      nd = std::sin(phi1);
-    } else {
-      nd = (std::log(m1) - std::log(m2)) / (std::log(t1) - std::log(t2));
-    }
-    cn = narrow_constant(nd);
-    f = narrow_constant(m1 / (nd * std::pow(t1, nd)));
-  });
+  cone_constants(id_slcce2, usable_parallels.lcce, static_cast<double>(ellipsoid.e),
+                 static_cast<double>(ellipsoid.e2));
 }
 
 // Albers equal-area conic with one standard parallel phi1 (Snyder 14-3, 14-12, 14-13 with

@@ -205,11 +205,10 @@ void menu(grid_args& g) {
 
 // ---- drawing ---------------------------------------------------------------------------------
 
-// Latitudes are taken as they come, also past a pole: under the azimuthal projections a point
-// beyond the pole continues the meridian's line across it, so the labels 1.5 ticsize beyond a
-// grid that ends at the pole stand around it, each past the end of its own meridian. Only the
-// Mercator projections (codes 15 and 16, sphere and ellipsoid) send the pole to infinity: there
-// latitudes stop 1e-3 degree short of it, so every coordinate stays finite.
+// Latitudes go to projlln as they come; past a pole it takes them as the pole, so the ticks and
+// labels beyond a grid that ends there stand on it. The Mercator projections (codes 15 and 16,
+// sphere and ellipsoid) send the pole to infinity: there latitudes stop 1e-3 degree short of it,
+// so the drawing stays near the page.
 struct projector {
   bool mercator = projtype.iproj == 15 || projtype.iproj == 16;
   float bound = rad(89.999f);

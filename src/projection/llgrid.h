@@ -38,9 +38,9 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 
 // Draws the grid of gridll on the open plot in user units of the current subplot, in the
 // current line and text attributes; leaves the text alignment at -7 after a grid of type 1..3.
-// Latitudes are projected as given, also past a pole (labels beyond a grid that ends at the pole
-// of an azimuthal map stand around it), except under the Mercator codes 15 and 16, whose pole is
-// at infinity: there they stop at 89.999 degrees. More than 1000 lines in one direction are cut to
+// Latitudes past a pole land on it (projlln takes them as the pole: the ticks and labels beyond a
+// grid that ends at a pole stand there); under the Mercator codes 15 and 16, whose pole is at
+// infinity, they stop at 89.999 degrees. More than 1000 lines in one direction are cut to
 // 1000 with a warning; stored point counts are taken inside [1, 10000]. The lines and ticks of
 // one direction draw at most 100000 points: beyond, the steps a tick and then the steps a line
 // are cut, with a warning that gives the points asked and the steps drawn.

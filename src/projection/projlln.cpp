@@ -1,5 +1,6 @@
 #include "projection/projlln.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gral/errframe.h"
@@ -131,12 +132,10 @@ bool dispatch(float* x, float* y, const float* lon, const float* lat, int32_t n)
   return true;
 }
 
-}  // namespace
-
 // A code outside 1..25 can only be there when the state was never set: reported, the
 // projection set-up restores the defaults and shows its menu (inter 4), and the dispatch starts
 // again with the code chosen, which sprojll2 guarantees to be in 1..25.
-void projlln(float* x, float* y, const float* lon, const float* lat, int32_t n) {
+void dispatch_or_reset(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   while (!dispatch(x, y, lon, lat, n)) {
     int32_t iproj = projtype.iproj;
     errorhead(id_projlln);
@@ -146,6 +145,35 @@ void projlln(float* x, float* y, const float* lon, const float* lat, int32_t n) 
     wrfmt(iocom.isou, "(1x,a)", {"==> RESET PROJECTION"});
     errortail00();
     sprojll2(iproj, 4);
+  }
+}
+
+// Points whose latitudes are held at the poles go through in blocks of this many.
+constexpr int32_t pole_block = 256;
+
+}  // namespace
+
+// A latitude past a pole is the pole, under every code. The grid projects its ticks and labels
+// as given, and a grid that ends at a pole puts them past it; there the formulas have no
+// meaning, and some no value: Van der Grinten's sqrt(1 - 4a^2/pi^2) is NaN from one float step
+// above pi/2. The pole is single-precision pi/2 (anglerad), the value at which every formula
+// meets its pole; NaN passes unchanged. Held latitudes are copied, block by block, so that the
+// caller's arrays stay as they were (or, in place, y receives only coordinates).
+void projlln(float* x, float* y, const float* lon, const float* lat, int32_t n) {
+  const float pole = anglerad.pio2;
+  bool past_a_pole = false;
+  for (int32_t i = 0; i < n && !past_a_pole; ++i) past_a_pole = std::fabs(lat[i]) > pole;
+  if (!past_a_pole) {
+    dispatch_or_reset(x, y, lon, lat, n);
+    return;
+  }
+  // Point by point: block b writes only its own points of x and y, and when y is lat their
+  // latitudes are already in held.
+  float held[pole_block];
+  for (int32_t first = 0; first < n; first += pole_block) {
+    const int32_t m = std::min(pole_block, n - first);
+    for (int32_t i = 0; i < m; ++i) held[i] = std::clamp(lat[first + i], -pole, pole);
+    dispatch_or_reset(x + first, y + first, lon + first, held, m);
   }
 }
 

@@ -45,8 +45,10 @@ namespace tavrin {
 // equator, Mercator and Lambert conic at a pole), with the sign of its side.
 inline constexpr float proj_infinity = 1e20f;
 
-// A code outside 1..25 (the state never set): an error report, the projection set-up
-// sprojll2(code, 4), and the dispatch again with the code chosen there.
+// A latitude past a pole is taken as the pole (single-precision pi/2), under every code, so
+// every code has a finite value for a finite longitude and latitude. A code outside 1..25 (the
+// state never set): an error report, the projection set-up sprojll2(code, 4), and the dispatch
+// again with the code chosen there.
 void projlln(float* x, float* y, const float* lon, const float* lat, int32_t n);
 
 // Formula routines, each reading llorig and llpparam (and ellipsoid, forimwpoly) itself.

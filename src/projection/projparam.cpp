@@ -142,9 +142,19 @@ void project_origin(float lono, float lato, float& x, float& y) {
 }
 
 // The offsets of an origin at which the projection is singular (a pole of the Mercator, the
-// equator of the gnomonic, ...) would move every point of the map to NaN or to infinity.
+// equator of the gnomonic, ...) would move every point of the map to NaN or to infinity. Some
+// singular points round to a large finite value instead: the polar stereographic's south pole
+// (the tangent of single-precision pi/2, 2.3e7), the oblique stereographic's antipode (1.3e7),
+// a point on the oblique gnomonic's horizon (3.2e7); taken as the origin, they push every
+// other point of the map beyond what the listings and the page can show. An offset beyond a
+// million radii of the sphere is refused as singular: the Mercators stay below 20 at every
+// latitude single precision can hold, and only the gnomonic, the stereographic and the cones
+// come near it, within a hair of the gnomonic's horizon, the stereographic's antipode or the
+// pole away from a cone's apex.
+constexpr float origin_reach = 1e6f;
+
 bool singular(float x, float y) {
-  return !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e19f || std::fabs(y) > 1e19f;
+  return !(std::fabs(x) <= origin_reach && std::fabs(y) <= origin_reach);
 }
 
 void report_singular(float lon, float lat, float x, float y, std::string_view outcome) {

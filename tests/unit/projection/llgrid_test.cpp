@@ -560,12 +560,12 @@ TEST_F(llgrid_test, StoredDecimalsAreBounded) {
   }
 }
 
-// Latitudes past the pole are projected as they are, except under Mercator. A north-polar
-// stereographic map (code 7, alpha 90 degrees) whose grid ends at the pole: the north ticks and
-// labels continue each meridian's line across the pole, so the labels stand around it instead of
-// on one point. Polar stereographic (Snyder 21-1..21-4, here with half the usual radius):
-// X = r sin lambda, Y = -r cos lambda, r = tan(c / 2), c = 90 deg - phi; past the pole c and r are
-// negative. `proj +proj=stere +lat_0=90 +R=0.5 +k_0=1` gives the same points for phi <= 90.
+// Latitudes past a pole are the pole, under every code (projlln holds them there). A
+// north-polar stereographic map (code 7, alpha 90 degrees) whose grid ends at the pole: its
+// north ticks, drawn from the pole outward, and their labels 1.5 ticsize beyond it all stand on
+// the pole, the map's centre at (10, 14) cm, where the polar stereographic's r = tan(c / 2),
+// c = 90 deg - phi, vanishes (Snyder 21-1..21-4). Under Mercator, whose pole is at infinity,
+// the grid stops at 89.999 degrees.
 TEST_F(llgrid_test, LatitudesPastThePole) {
   test_dir dir;
   {
@@ -577,10 +577,7 @@ TEST_F(llgrid_test, LatitudesPastThePole) {
     store({60, 90, -180, 180, 10, 90});
     drawllgrid();
     const auto got = close(con, "pole.ps");
-    auto polar_x = [](double lon, double lat) {
-      const double r = std::tan((90.0 - lat) * d2r / 2);
-      return 28.35 * (cm_x0 + cm_per_unit * r * std::sin(lon * d2r));
-    };
+    const pt centre{28.35 * cm_x0, 28.35 * cm_y0};
     // Meridians at 180, 90, 0, -90, -180: the elements are 5 meridians, then 5 south ticks and
     // labels, then 5 north ticks and labels (tick, label, tick, label, ...).
     ASSERT_GE(got.size(), 25u);
@@ -591,13 +588,13 @@ TEST_F(llgrid_test, LatitudesPastThePole) {
       const element& label = got[16 + 2 * static_cast<std::size_t>(i)];
       ASSERT_FALSE(tick.text);
       ASSERT_EQ(tick.pts.size(), 4u);
-      EXPECT_NEAR(tick.pts[2].x, polar_x(mer[i], 90.5), tol_pt);
-      EXPECT_NEAR(tick.pts[3].x, polar_x(mer[i], 91.0), tol_pt);
+      for (const pt& p : tick.pts) {
+        EXPECT_NEAR(p.x, centre.x, tol_pt);
+        EXPECT_NEAR(p.y, centre.y, tol_pt);
+      }
       ASSERT_TRUE(label.text);
-      EXPECT_NEAR(label.pts[0].x, polar_x(mer[i], 91.5), tol_pt);  // centred: x is the anchor
+      EXPECT_NEAR(label.pts[0].x, centre.x, tol_pt);  // centred: x is the anchor
     }
-    // 90 E and 90 W stand 2 x 6 cm x tan 0.75 deg = 0.157 cm apart, 90 E on the west side.
-    EXPECT_LT(got[18].pts[0].x, got[22].pts[0].x - 4.0);
   }
   {
     projtype.iproj = 15;

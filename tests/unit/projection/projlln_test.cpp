@@ -98,6 +98,13 @@ constexpr const char* proj_aea_m001 = "proj +proj=aea +R=1 +lat_1=-0.01 +lat_2=-
 constexpr const char* proj_lcc_near_symmetric = "proj +proj=lcc +R=1 +lat_1=-30 +lat_2=30.001";
 constexpr const char* proj_lcc_ellipsoid_near_symmetric =
     "proj +proj=lcc +a=1 +b=B +lat_1=-30 +lat_2=30.001";
+constexpr const char* proj_lcc_near_north_pole = "proj +proj=lcc +R=1 +lat_1=89.999 +lat_2=89.9991";
+constexpr const char* proj_lcc_ellipsoid_near_north_pole =
+    "proj +proj=lcc +a=1 +b=B +lat_1=89.999 +lat_2=89.9991";
+constexpr const char* proj_lcc_near_south_pole =
+    "proj +proj=lcc +R=1 +lat_1=-89.999 +lat_2=-89.9991";
+constexpr const char* proj_lcc_ellipsoid_near_south_pole =
+    "proj +proj=lcc +a=1 +b=B +lat_1=-89.999 +lat_2=-89.9991";
 constexpr const char* proj_laea_polar = "proj +proj=laea +lat_0=90 +R=0.5";
 constexpr const char* proj_laea_oblique = "proj +proj=laea +lat_0=45 +R=0.5";
 constexpr const char* proj_stere_polar = "proj +proj=stere +lat_0=90 +R=0.5";
@@ -132,6 +139,8 @@ constexpr const char* proj_vandg = "proj +proj=vandg +R=0.3183098861837907";
 constexpr params sheet_4_8n{.lam0 = -60, .lam2 = -58, .phi1 = 4, .phi2 = 8};
 constexpr params sheet_36_40n{.lam0 = 24, .lam2 = 26, .phi1 = 36, .phi2 = 40};
 constexpr params near_symmetric{.phi1 = -30, .phi2 = 30.001f};
+constexpr params near_north_pole{.phi1 = 89.999f, .phi2 = 89.9991f};
+constexpr params near_south_pole{.phi1 = -89.999f, .phi2 = -89.9991f};
 constexpr params parallel_001{.phi1 = 0.01f};
 constexpr params parallel_01{.phi1 = 0.1f};
 constexpr params parallel_m001{.phi1 = -0.01f};
@@ -166,6 +175,9 @@ const std::vector<row> cylindrical_rows = {
 
 // The equal parallels 38/38 are the tangent cone (n = sin 38 degrees). The parallels -30/30.001
 // give a cone constant of 9.1e-6 and F = 95015: y is the small difference of terms near F.
+// Parallels within 1e-3 degree of a pole (1.7e-5 rad): n = 1 and F = 2 to within 1e-9, which
+// tan(pi/4 - phi/2) taken with single-precision pi/4 (2.2e-8 above pi/4) moves by a part in a
+// few hundred.
 // Albers with its parallel within a tenth of a degree of the equator: y is a small difference
 // divided by n = sin phi1.
 const std::vector<row> conic_rows = {
@@ -188,6 +200,24 @@ const std::vector<row> conic_rows = {
      proj_lcc_ellipsoid_near_symmetric},
     {4, near_symmetric, 60.0f, -20.0f, 0.907657922f, -0.306900995f, 1e-5f,
      proj_lcc_ellipsoid_near_symmetric},
+    {3, near_north_pole, 90.0f, 80.0f, 0.174977327f, 2.0f, 1e-5f, proj_lcc_near_north_pole},
+    {3, near_north_pole, 0.0f, 80.0f, 0.0f, 1.825022673f, 1e-5f, proj_lcc_near_north_pole},
+    {3, near_north_pole, -20.0f, 30.0f, -0.394930844f, 0.914936425f, 1e-5f,
+     proj_lcc_near_north_pole},
+    {3, near_north_pole, 60.0f, -20.0f, 2.473624908f, 0.571851993f, 1e-5f,
+     proj_lcc_near_north_pole},
+    {3, near_south_pole, 90.0f, -80.0f, 0.174977327f, -1.999999997f, 1e-5f,
+     proj_lcc_near_south_pole},
+    {3, near_south_pole, 10.0f, -50.0f, 0.126405536f, -1.283118581f, 1e-5f,
+     proj_lcc_near_south_pole},
+    {4, near_north_pole, 90.0f, 80.0f, 0.175547988f, 1.993309402f, 1e-5f,
+     proj_lcc_ellipsoid_near_north_pole},
+    {4, near_north_pole, 10.0f, 50.0f, 0.126631241f, 1.275147947f, 1e-5f,
+     proj_lcc_ellipsoid_near_north_pole},
+    {4, near_north_pole, 60.0f, -20.0f, 2.459710232f, 0.573195037f, 1e-5f,
+     proj_lcc_ellipsoid_near_north_pole},
+    {4, near_south_pole, 90.0f, -80.0f, 0.175547988f, -1.993309402f, 1e-5f,
+     proj_lcc_ellipsoid_near_south_pole},
     {19, {}, 0.0f, 45.0f, 0.0f, 0.258425049f, 1e-5f, proj_aea},
     {19, {}, 10.0f, 50.0f, 0.121263122f, 0.346006983f, 1e-5f, proj_aea},
     {19, {}, -20.0f, 30.0f, -0.300767466f, 0.026313744f, 1e-5f, proj_aea},
@@ -317,6 +347,16 @@ const std::vector<row> pseudocylindrical_rows = {
 
 // A point 0.4 degree off the central meridian is drawn on it (PROJ would not): Y = T =
 // (2a/pi) / (1 + sqrt(1 - 4a^2/pi^2)) with a = 10 deg, 0.1111111 / 1.9938080 = 0.0557281.
+// Within a thousandth of a degree of the equator PROJ's closed form cancels (it gives y =
+// 6.098e-6 at (0.6, 0.001), where the parallel lies between 5.55555e-6 and 5.55560e-6): the
+// rows there come from Snyder's closed form (29-1 to 29-6 with pi R = 1) evaluated at 50
+// digits, `vdg_50_digits` below. Tolerance 1e-7: single-precision x near 0.5 and the rounding
+// of the inputs.
+constexpr const char* vdg_50_digits =
+    "python3 mpmath, mp.dps = 50: theta = asin|2 phi/pi|, A = |pi/lambda - lambda/pi| / 2, "
+    "G = cos theta / (sin theta + cos theta - 1), P = G (2/sin theta - 1), Q = A^2 + G, "
+    "x = (A (G - P^2) + sqrt(A^2 (G - P^2)^2 - (P^2 + A^2)(G^2 - P^2))) / (P^2 + A^2), "
+    "y = (P Q - A sqrt((A^2 + 1)(P^2 + A^2) - Q^2)) / (P^2 + A^2)";
 const std::vector<row> vandergrinten_rows = {
     {25, {}, 0.0f, 45.0f, 0.0f, 0.267949192f, 1e-5f, proj_vandg},
     {25, {}, 10.0f, 50.0f, 0.050449889f, 0.303577967f, 1e-5f, proj_vandg},
@@ -332,6 +372,11 @@ const std::vector<row> vandergrinten_rows = {
     {25, {}, -0.6f, -0.1f, -0.003333332f, -0.000555559f, 1e-6f, proj_vandg},
     {25, {}, 30.0f, 0.2f, 0.166666466f, 0.001111147f, 1e-6f, proj_vandg},
     {25, {}, 0.4f, 10.0f, 0.0f, 0.0557281f, 1e-6f, "hand: d = 0 within half a degree, Y = T"},
+    {25, {}, 0.6f, 0.001f, 0.003333333f, 5.555556e-6f, 1e-7f, vdg_50_digits},
+    {25, {}, 30.0f, 0.001f, 0.166666667f, 5.555556e-6f, 1e-7f, vdg_50_digits},
+    {25, {}, 90.0f, 0.001f, 0.5f, 5.555563e-6f, 1e-7f, vdg_50_digits},
+    {25, {}, 30.0f, 1e-20f, 0.166666667f, 0.0f, 1e-7f, vdg_50_digits},
+    {25, {}, -30.0f, -1e-20f, -0.166666667f, 0.0f, 1e-7f, vdg_50_digits},
 };
 
 TEST_F(projlln_test, CylindricalTable) { check_rows(cylindrical_rows); }
@@ -346,8 +391,14 @@ TEST_F(projlln_test, VanDerGrintenTable) { check_rows(vandergrinten_rows); }
 //   code 3 (Snyder 1987, equations 15-3 and 15-2): n = ln(cos 30 / cos 60) / ln(tan 75 / tan 60)
 //     = 0.5493061 / 0.7676532 = 0.7155668, F = cos 30 tan^n 60 / n = 1.7930256;
 //     parallels 38/38, the tangent cone: n = sin 38 = 0.6156615;
+//     parallels 89.999/89.9991 (PROJ 9.1 with the origin latitude on the equator, where
+//     rho0 = F: printf '0 90\n90 0\n' | proj -f %.10f +proj=lcc +R=1 +lat_1=89.999
+//     +lat_2=89.9991 gives the pole at (0, F) = (0, 1.9999999996) and (90 E, 0) at
+//     (F sin(90 n), F (1 - cos(90 n))) = (1.9999999996, 1.9999999996), so n = 1);
 //   code 4 (Snyder 1987, equations 15-8, 15-10, 14-15, 15-9, e^2 = 1 - B^2 = 0.006694322):
 //     n = (ln m1 - ln m2) / (ln t1 - ln t2) = 0.7156711, F = m1 / (n t1^n) = 1.7900736;
+//     parallels 89.999/89.9991, the same proj line with +a=1 +b=B: (0, 1.9933094020) and
+//     (1.9933094020, 1.9933094015), so n = 1 and F = 1.9933094;
 //   codes 11 and 12, angle of view 60: sin 30 = 0.5, cos 30 = 0.8660254;
 //   code 19: sin 30 = 0.5, cos 30 = 0.8660254, 1 + sin^2 30 = 1.25;
 //   code 20: cot 30 = 1.7320508, pi/6 + cot 30 = 0.5235988 + 1.7320508 = 2.2556496.
@@ -361,8 +412,12 @@ TEST_F(projlln_test, DerivedConstants) {
       {3, {}, 5, 0.7155668f, 1e-6f},
       {3, {}, 6, 1.7930256f, 1e-5f},
       {3, {.phi1 = 38, .phi2 = 38}, 5, 0.6156615f, 1e-6f},
+      {3, near_north_pole, 5, 1.0f, 1e-6f},
+      {3, near_north_pole, 6, 2.0f, 1e-5f},
       {4, {}, 5, 0.7156711f, 1e-6f},
       {4, {}, 6, 1.7900736f, 1e-5f},
+      {4, near_north_pole, 5, 1.0f, 1e-6f},
+      {4, near_north_pole, 6, 1.9933094f, 1e-5f},
       {11, {.alpha = 60}, 5, 0.5f, 1e-6f},
       {11, {.alpha = 60}, 6, 0.8660254f, 1e-6f},
       {12, {.alpha = 60}, 5, 0.5f, 1e-6f},
@@ -582,6 +637,37 @@ TEST_F(projlln_test, PoleSentinels) {
   EXPECT_GT(y, 1e19f);
   project(0.0f, -90.0f, x, y);
   EXPECT_NEAR(y, llpparam.w(6), 1e-6f);
+}
+
+// A latitude past a pole (a grid's tick or label beyond a map that ends there) is the pole,
+// under every code, and every code has a finite value at the pole for any finite longitude:
+// the single-precision latitude just above pi/2 (Van der Grinten's sqrt(1 - 4a^2/pi^2) was NaN
+// from there), 90.0001, 95 and 180 degrees, and 1e30 radians, each against the pole
+// (+-anglerad.pio2) itself, with the start-up parameters and the origin (0, 45 N).
+TEST_F(projlln_test, LatitudePastAPoleIsThePole) {
+  const float lons[] = {-180.0f, -30.0f, 0.0f, 0.4f, 45.0f, 180.0f, 400.0f};
+  for (int32_t code = 1; code <= 25; ++code) {
+    set_defaults(code);
+    for (float side : {1.0f, -1.0f}) {
+      const float pole = side * anglerad.pio2;
+      const float past[] = {std::nextafter(pole, side * 2.0f), side * rad(90.0001f),
+                            side * rad(95.0f), side * rad(180.0f), side * 1e30f};
+      for (float lond : lons) {
+        SCOPED_TRACE("code " + std::to_string(code) + " at (" + std::to_string(lond) + ", " +
+                     std::to_string(side * 90.0f) + ")");
+        const float lon = rad(lond);
+        float xp, yp;
+        projlln(&xp, &yp, &lon, &pole, 1);
+        EXPECT_TRUE(std::isfinite(xp) && std::isfinite(yp)) << xp << " " << yp;
+        for (float lat : past) {
+          float x, y;
+          projlln(&x, &y, &lon, &lat, 1);
+          EXPECT_EQ(x, xp) << lat;
+          EXPECT_EQ(y, yp) << lat;
+        }
+      }
+    }
+  }
 }
 
 // Parallels whose constants cannot serve are refused: the code's last usable parallels go back

@@ -13,6 +13,7 @@
 #include "projection/projlln.h"
 #include "projection/projstate.h"
 #include "support/console.h"
+#include "support/record_guard.h"
 #include "unit/math/angles_fixture.h"
 
 namespace tavrin {
@@ -175,28 +176,56 @@ TEST_F(projparam_test, OriginMenuAtOutputLevelOne) {
   EXPECT_EQ(count(l, " X offset ...............    0.000"), 0);
 }
 
-// An origin at which the projection has no finite value (the Mercator's pole) would move every
-// point to infinity: asked again in the dialogue, the previous origin kept in a silent mode.
+// An origin at which the projection has no finite value (the Mercator's pole), or one whose
+// value is only the rounding of an infinite one, would move every point to infinity or list
+// every point as asterisks: asked again in the dialogue, the previous origin kept in a silent
+// mode. The rounded ones, with the angle 180 degrees and the oblique centre (0, 45 N):
+//   code 7 at the south pole: r = tan(c/2) with c = pi/2 - phi = pi in single precision, the
+//     tangent of single-precision pi/2, about -2.3e7;
+//   code 8 at the centre's antipode (180, 45 S): the turned latitude is -pi/2 to within the
+//     rounding of the frame change, r = tan(c/2) with c/2 within 1e-7 of pi/2, about 1e7;
+//   code 18 on the horizon at (90 E, 0), 90 degrees from the centre: r = cos phi / sin phi
+//     with the turned latitude phi 0 to within the rounding of the frame change, about 3e7.
 TEST_F(projparam_test, SingularOriginIsRefused) {
-  {
-    console_capture con("");
-    float lon = 0.0f, lat = 0.0f;
-    sllorig(lon, lat, 5);
-  }
-  const llorig_rec before = llorig;
-  {
+  record_guard keep(a2b);
+  const struct {
+    int32_t code;
+    float lon, lat;
+    const char* where;
+  } rows[] = {
+      {15, 10.0f, 90.0f, "Mercator, the north pole"},
+      {7, 0.0f, -90.0f, "polar stereographic, the south pole"},
+      {8, 180.0f, -45.0f, "oblique stereographic, the centre's antipode"},
+      {18, 90.0f, 0.0f, "oblique gnomonic, the horizon"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.where);
+    projtype.iproj = r.code;
+    llpparam.w(8) = anglerad.pi;
+    {
+      console_capture con("");
+      float clon = 0.0f, clat = 45.0f;
+      soblique(clon, clat, 1);
+      float lon = 0.0f, lat = 45.0f;
+      sllorig(lon, lat, 1);
+      ASSERT_EQ(con.output(), "");
+    }
+    const llorig_rec before = llorig;
     console_capture con("\n");
-    float lon = 10.0f, lat = 90.0f;
+    float lon = r.lon, lat = r.lat;
     sllorig(lon, lat, 1);
     EXPECT_EQ(lon, 0.0f);
     EXPECT_EQ(lat, 45.0f);
+    EXPECT_EQ(llorig.x0, before.x0);
     EXPECT_EQ(llorig.y0, before.y0);
     EXPECT_EQ(llorig.lon0, before.lon0);
     EXPECT_EQ(llorig.lat0, before.lat0);
     const std::vector<std::string> l = con.lines();
     EXPECT_EQ(count(l, " MAP PROJECTION SINGULAR AT THIS ORIGIN"), 1);
     EXPECT_EQ(count(l, " ==> PREVIOUS ORIGIN KEPT"), 1);
+    EXPECT_EQ(con.unread_input(), "");
   }
+  projtype.iproj = 15;
   {
     console_capture con("2\n-90\n\n30\n99\n");
     float lon = 0.0f, lat = 0.0f;
