@@ -20,6 +20,9 @@ inline void clear_plot_state() {
   plt2blk.clear();
   pltcharblk.clear();
   psparams.clear();
+  // A path broken by a dropped point stays broken until the next stroke; with no path open the
+  // stroke writes nothing and only mends that, so a test never inherits an earlier test's drop.
+  psstrokepath();
 }
 
 // A plot file "t.ps" open on unit 50 in the given dialect, with the plot marked open.
