@@ -24,6 +24,7 @@
 #include "projection/llgrid.h"
 #include "projection/projstate.h"
 #include "stress/regime.h"
+#include "support/child.h"
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
 
@@ -644,6 +645,86 @@ TEST_F(map_run_test, GlobalCmtOnAWorldMap) {
   EXPECT_EQ(i, 467u);
   con.add_input("\n");
   close_test_plot();
+}
+
+// ---- the stress symbols' length, whatever set the scaling -----------------------------------
+
+// The closed outlines of a plot file written by the default device ("x y moveto", "x y lineto"
+// lines, then "closepath"), in points.
+std::vector<std::vector<std::array<double, 2>>> closed_outlines(const std::string& file) {
+  std::vector<std::vector<std::array<double, 2>>> shapes;
+  std::vector<std::array<double, 2>> points;
+  std::istringstream in(read_file(file));
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string a, b, op;
+    if (words >> a >> b >> op && (op == "moveto" || op == "lineto")) {
+      if (op == "moveto") points.clear();
+      points.push_back({std::stod(a), std::stod(b)});
+    } else if (line.rfind("closepath", 0) == 0) {
+      shapes.push_back(points);
+      points.clear();
+    }
+  }
+  return shapes;
+}
+
+// The length of a stress symbol along its own axis: an arrow (7 vertices) runs from its tip,
+// the first vertex, to the middle of its base, the 4th and 5th; a bar (4 vertices) from its
+// first corner to its second.
+double symbol_length(const std::vector<std::array<double, 2>>& p) {
+  const double x = p.size() == 7 ? (p[3][0] + p[4][0]) / 2.0 : p[1][0];
+  const double y = p.size() == 7 ? (p[3][1] + p[4][1]) / 2.0 : p[1][1];
+  return std::hypot(x - p[0][0], y - p[0][1]);
+}
+
+// The real SCEDC sample (224 events) on a Mercator map of 32-37 N, 121-115 W centred on
+// (118 W, 34.5 N), the stress symbols at their start-up sizes (major 0.4, Shmax and Shmin both
+// full size). Each symbol is the major size x 5 cm long on the page whatever set the scaling:
+// 0.4 x 5 cm x 28.35 points a cm = 56.7 points (the device's 28.35, not 72/2.54). Printed
+// points carry two decimals: each end of a measure is off by at most 0.005 on each axis, so
+// 0.015 bounds the error of a length. Four shapes an event: 896.
+// The scaling set by hand before any fitted map gave every symbol the length 0; set by hand
+// after a fitted map, with the plot file closed, the length of that fit (52.4 points).
+TEST(map_stress_symbols, LengthIsTheMajorSizeTimesFiveCmWhateverSetTheScaling) {
+  const std::string start =
+      "\n1000\n1001\nscedc_hash_2018_sample.txt\n2001\n"
+      "300\n99\n1\n-118\n2\n34.5\n99\n"            // Mercator kept, origin (118 W, 34.5 N)
+      "320\n10\n32 37 1\n20\n-121 -115 1\n99\n";  // the grid
+  const std::string by_hand = "15\nn\n11\ny\n10.5\n14\n150\n0\n0\n150\n";
+  auto map_on = [](const std::string& file) { return "1000\n\n" + file + "\n99\n99\n"; };
+  struct case_ {
+    const char* name;
+    std::string answers;
+  };
+  const case_ cases[] = {
+      {"fit on", start + map_on("map.ps") + "99\n9999\n"},
+      {"hand scaling first", start + by_hand + map_on("map.ps") + "99\n9999\n"},
+      {"hand scaling after a fitted map",
+       start + map_on("fitted.ps") + "20\n\n" + by_hand + map_on("map.ps") + "99\n9999\n"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_dir dir;
+    std::filesystem::copy_file(std::string(TAVRIN_FIXTURES) + "/scedc_hash_2018_sample.txt",
+                               "scedc_hash_2018_sample.txt");
+    write_file("answers.txt", c.answers);
+    const child_result r = run_child({TAVRIN_BINARY}, {"answers.txt", "console.txt"});
+    ASSERT_TRUE(r.ended) << "no end within the limit (killed)";
+    EXPECT_EQ(r.status, 0);
+    int shapes = 0;
+    double shortest = 1e30, longest = 0.0;
+    for (const auto& p : closed_outlines("map.ps")) {
+      if (p.size() != 7 && p.size() != 4) continue;  // epicentres: 5 and 20 vertices
+      ++shapes;
+      shortest = std::min(shortest, symbol_length(p));
+      longest = std::max(longest, symbol_length(p));
+    }
+    EXPECT_EQ(shapes, 896);
+    EXPECT_NEAR(shortest, 56.7, 0.015);
+    EXPECT_NEAR(longest, 56.7, 0.015);
+  }
 }
 
 }  // namespace
