@@ -254,7 +254,7 @@ void map_setup(int32_t isub, int32_t inter) {
   int32_t sub = isub;
   ssubplot(sub, 1);
   page_transform t = startup_scaling;
-  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 1);
+  sus2cm1(t, 1);
   sound_scaling = startup_scaling;
   grid_values g;
   grid_setup(g, inter);
@@ -327,7 +327,7 @@ void map_check_scaling(int32_t isub) {
   const bool last_fits = page_reach_of(sound_scaling, box).sound();
   page_transform t =
       last_fits || !page_reach_of(startup_scaling, box).sound() ? sound_scaling : startup_scaling;
-  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 1);
+  sus2cm1(t, 1);
 }
 
 // Epicentres into xd, yd: longitudes brought to their representation nearest the grid first (as
@@ -437,8 +437,8 @@ void map_menu(const map_events& ev, int32_t iout, bool lsish, int32_t isub) {
       case 11: {
         int32_t sub = isub;
         ssubplot(sub, 1);
-        float xcm0 = 0.0f, ycm0 = 0.0f, xx = 0.0f, xy = 0.0f, yx = 0.0f, yy = 0.0f;
-        sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 2, map_box());
+        page_transform t;
+        sus2cm1(t, 2, map_box());
         break;
       }
       case 12:

@@ -690,7 +690,7 @@ double symbol_length(const std::vector<std::array<double, 2>>& p) {
 TEST(map_stress_symbols, LengthIsTheMajorSizeTimesFiveCmWhateverSetTheScaling) {
   const std::string start =
       "\n1000\n1001\nscedc_hash_2018_sample.txt\n2001\n"
-      "300\n99\n1\n-118\n2\n34.5\n99\n"            // Mercator kept, origin (118 W, 34.5 N)
+      "300\n99\n1\n-118\n2\n34.5\n99\n"           // Mercator kept, origin (118 W, 34.5 N)
       "320\n10\n32 37 1\n20\n-121 -115 1\n99\n";  // the grid
   const std::string by_hand = "15\nn\n11\ny\n10.5\n14\n150\n0\n0\n150\n";
   auto map_on = [](const std::string& file) { return "1000\n\n" + file + "\n99\n99\n"; };
