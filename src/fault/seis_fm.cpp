@@ -55,11 +55,11 @@ void fpsseis3_run(const fspan<const float>* a, fspan<const ftext<16>> label0, in
   just = -6;
   stextalign(just, 1);
   page_transform t;
-  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 3);
+  sus2cm1(t, 3);
   int32_t npgc = 40;
   sdspgc(npgc, 1);
   fps_place_nets(a, label0, 1, ndata, t, false, seffapfadrrad, ipbtsymb);
-  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 1);
+  sus2cm1(t, 1);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void fps_place_nets(const fspan<const float> a[6], fspan<const ftext<16>> label0
       page_transform net = origin;
       net.xcm0 = origin.xcm0 + 3.0f * origin.xx * static_cast<float>(c);
       net.ycm0 = origin.ycm0 + 3.0f * origin.yy * static_cast<float>(r);
-      sus2cm1(net.xcm0, net.ycm0, net.xx, net.xy, net.yx, net.yy, 1);
+      sus2cm1(net, 1);
       const float azr[2] = {angle(a[0](i)), angle(a[3](i))};
       const float dipr[2] = {angle(a[1](i)), angle(a[4](i))};
       const float rakr[2] = {angle(a[2](i)), angle(a[5](i))};
@@ -188,7 +188,7 @@ void fpsseis3(fspan<const float> azd1, fspan<const float> dipd1, fspan<const flo
     fps_default_symbols(ipbtsymb);
     ssubplot(isub, 1);
     page_transform t = fps_start_scaling;
-    sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 1);
+    sus2cm1(t, 1);
     int32_t iproj = 4;
     sspro(iproj, inter);
     srepstereo0(inter);
@@ -207,7 +207,7 @@ void fpsseis3(fspan<const float> azd1, fspan<const float> dipd1, fspan<const flo
         ssubplot(isub, 1);
         fps_scaling_title();
         page_transform t;
-        sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 2, fps_sheet_box(ndata));
+        sus2cm1(t, 2, fps_sheet_box(ndata));
         break;
       }
       default:

@@ -134,8 +134,7 @@ void fpsbchbll(fspan<const float> azd1, fspan<const float> dipd1, fspan<const fl
         ssubplot(isub, 1);
         fps_scaling_title();
         // The box of a full page, whatever the store holds now.
-        sus2cm1(scaling.xcm0, scaling.ycm0, scaling.xx, scaling.xy, scaling.yx, scaling.yy, 0,
-                fps_sheet_box(nets_per_page));
+        sus2cm1(scaling, 0, fps_sheet_box(nets_per_page));
         break;
       default:
         fps_shared_choice(choice, ipbtsymb, vexpl);

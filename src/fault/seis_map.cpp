@@ -190,29 +190,47 @@ bool extent_degenerate(float lo, float hi) {
   return !(hi - lo > 0x1p-19f * scale);  // true for a NaN
 }
 
-// The projected extent of the grid's corners; false when it spans no width or no height (see
-// extent_degenerate) or is not finite.
-bool grid_extent(user_box& b) {
+// What the grid's projected corners give the fit: a box, or why they give none.
+enum class extent_found { box, not_finite, one_line, rounding };
+
+// The projected extent of the grid's corners. A side that spans rounding only (see
+// extent_degenerate) next to one that spans more than 2^-12 of its values (128 times that
+// bound, some 0.014 degree of a great circle) puts the corners on one line: the grid is empty,
+// or its outline is not its corners (a cone at the pole over half the world has all four on
+// one parallel's chord). Otherwise the whole extent lies within rounding.
+extent_found grid_extent(user_box& b) {
   extrllgrid(b.xmin, b.ymin, b.xmax, b.ymax);
-  const bool finite = std::isfinite(b.xmin) && std::isfinite(b.xmax) && std::isfinite(b.ymin) &&
-                      std::isfinite(b.ymax);
-  return finite && !extent_degenerate(b.xmin, b.xmax) && !extent_degenerate(b.ymin, b.ymax);
+  if (!std::isfinite(b.xmin) || !std::isfinite(b.xmax) || !std::isfinite(b.ymin) ||
+      !std::isfinite(b.ymax)) {
+    return extent_found::not_finite;
+  }
+  const bool flat_x = extent_degenerate(b.xmin, b.xmax);
+  const bool flat_y = extent_degenerate(b.ymin, b.ymax);
+  if (!flat_x && !flat_y) return extent_found::box;
+  auto wide = [](float lo, float hi) {
+    return hi - lo > 0x1p-12f * std::max({1.0f, std::fabs(lo), std::fabs(hi)});
+  };
+  if (flat_x != flat_y && (flat_x ? wide(b.ymin, b.ymax) : wide(b.xmin, b.xmax))) {
+    return extent_found::one_line;
+  }
+  return extent_found::rounding;
 }
 
 // The user units the map covers, for the scaling checks: the projected extent of the grid's
 // corners, or one unit around the origin when they have none.
 user_box map_box() {
   user_box b;
-  return grid_extent(b) ? b : unit_box;
+  return grid_extent(b) == extent_found::box ? b : unit_box;
 }
 
 // The start-up scaling of the map's subplot: page x = 10 cm + 2.5 x, page y = 8 cm + 2.5 y.
 constexpr page_transform startup_scaling{10.0f, 8.0f, 2.5f, 0.0f, 0.0f, 2.5f};
 
 // The last scaling a map was drawn with after it passed the check against its grid (the
-// start-up one before any): what the map falls back on first when the scaling in force fails
-// the check against the grid about to be drawn.
+// start-up one before any, sound_from_map false): what the map falls back on first when the
+// scaling in force fails the check against the grid about to be drawn.
 page_transform sound_scaling = startup_scaling;
+bool sound_from_map = false;
 
 }  // namespace
 
@@ -254,8 +272,9 @@ void map_setup(int32_t isub, int32_t inter) {
   int32_t sub = isub;
   ssubplot(sub, 1);
   page_transform t = startup_scaling;
-  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 1);
+  sus2cm1(t, 1);
   sound_scaling = startup_scaling;
+  sound_from_map = false;
   grid_values g;
   grid_setup(g, inter);
   int32_t iproj = 1;
@@ -283,19 +302,25 @@ void map_page_header(int32_t n) {
 }
 
 // The grid's projected corners fitted into the 17 x 26 cm frame at (2, 2) cm, one scale for both
-// axes. An extent that is empty, rounding only (extent_degenerate) or not finite would make the
-// page transform divide by zero, carry non-numbers into the plot file or send every line to its
-// edges: it is reported and the subplot keeps its transform. sus2cm3 refuses, the same way, a
-// fit the plot file cannot hold or that has no inverse.
+// axes. An extent that is not finite, on one line or within rounding (grid_extent) would make
+// the page transform divide by zero, carry non-numbers into the plot file or send every line to
+// its edges: the frame says which it found and that the scaling must then be set by hand, and
+// the subplot keeps its transform. sus2cm3 refuses, the same way, a fit the plot file cannot
+// hold or that has no inverse.
 void map_fit_grid() {
   banner("SCALING GRID IN A4 Portrait");
   user_box b;
-  if (!grid_extent(b)) {
+  const extent_found found = grid_extent(b);
+  if (found != extent_found::box) {
     warninghead(id_mapseis);
-    wrfmt(iocom.isou, "(1x,a)", {"GRID EXTENT EMPTY OR NOT FINITE"});
+    wrfmt(iocom.isou, "(1x,a)",
+          {found == extent_found::not_finite ? "GRID EXTENT NOT FINITE"
+           : found == extent_found::one_line ? "GRID CORNERS ON ONE LINE"
+                                             : "GRID EXTENT WITHIN ROUNDING"});
     wrfmt(iocom.isou, "(1x,a,2(1x,g14.6))", {"x min, max =", b.xmin, b.xmax});
     wrfmt(iocom.isou, "(1x,a,2(1x,g14.6))", {"y min, max =", b.ymin, b.ymax});
-    wrfmt(iocom.isou, "(1x,a)", {"==> PREVIOUS SCALING KEPT"});
+    wrfmt(iocom.isou, "(1x,a)",
+          {"set the scaling by hand: item 15 off, then item 11", "==> PREVIOUS SCALING KEPT"});
     warningtail00();
     return;
   }
@@ -307,27 +332,36 @@ void map_fit_grid() {
 // The scaling in force checked against the grid about to be drawn, with the scaling dialogue's
 // rule: the dialogue checks the grid of the moment it asks, and the grid may have moved since
 // (a scaling of 3e6 cm a unit, sound for a grid at 0-1 degrees, sends one at 117 W a degree
-// beyond the plot file, every point of it clamped). A scaling that fails gives way, with a
-// warning, to the last one a map was drawn with, or to the start-up one when that one fails for
-// this grid too; when both fail the last one is drawn with all the same (its clamped points are
-// then counted, drawing by drawing).
-void map_check_scaling(int32_t isub) {
+// beyond the plot file, every point of it clamped). A scaling that fails is replaced, with a
+// warning that names what is taken and shows its six values, by the last one a map was drawn
+// with, or by the start-up one when that one fails for this grid too; when both fail the last
+// one is taken all the same (its clamped points are then counted, drawing by drawing).
+void map_replace_unfit_scaling(int32_t isub) {
   const user_box box = map_box();
   const page_transform in_force = subplot_transform(isub);
   const page_reach reach = page_reach_of(in_force, box);
   if (reach.sound()) {
     sound_scaling = in_force;
+    sound_from_map = true;
     return;
   }
+  const bool last_fits = page_reach_of(sound_scaling, box).sound();
+  const bool startup_fits = page_reach_of(startup_scaling, box).sound();
+  const bool take_last = last_fits || !startup_fits;
+  page_transform t = take_last ? sound_scaling : startup_scaling;
   warninghead(id_mapseis);
   wrfmt(iocom.isou, "(1x,a)", {"SCALING DOES NOT FIT THE GRID"});
   write_page_reach_faults(reach, box);
-  wrfmt(iocom.isou, "(1x,a)", {"==> PREVIOUS SCALING KEPT"});
+  wrfmt(iocom.isou, "(1x,a)",
+        {take_last && sound_from_map ? "==> SCALING OF THE LAST MAP TAKEN"
+                                     : "==> START-UP SCALING TAKEN"});
+  wrfmt(iocom.isou, "(1x,a,2(1x,g12.5))", {"xcm0, ycm0 =", t.xcm0, t.ycm0});
+  wrfmt(iocom.isou, "(1x,a,4(1x,g12.5))", {"xx, xy, yx, yy =", t.xx, t.xy, t.yx, t.yy});
+  if (!last_fits && !startup_fits) {
+    wrfmt(iocom.isou, "(1x,a)", {"it does not fit this grid either: its points are clamped"});
+  }
   warningtail00();
-  const bool last_fits = page_reach_of(sound_scaling, box).sound();
-  page_transform t =
-      last_fits || !page_reach_of(startup_scaling, box).sound() ? sound_scaling : startup_scaling;
-  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 1);
+  sus2cm1(t, 1);
 }
 
 // Epicentres into xd, yd: longitudes brought to their representation nearest the grid first (as
@@ -397,7 +431,7 @@ void map_run(const map_events& ev, int32_t iout, bool lsish, int32_t isub, float
   banner("PLOTTING INFORMATION");
   map_page_header(ev.n);
   if (settings.lscalegrid) map_fit_grid();
-  map_check_scaling(isub);
+  map_replace_unfit_scaling(isub);
   banner("PLOTTING LAT LONG GRID");
   ps_one_drawing([] { drawllgrid(); });
   if (settings.llocpts) {
@@ -437,8 +471,8 @@ void map_menu(const map_events& ev, int32_t iout, bool lsish, int32_t isub) {
       case 11: {
         int32_t sub = isub;
         ssubplot(sub, 1);
-        float xcm0 = 0.0f, ycm0 = 0.0f, xx = 0.0f, xy = 0.0f, yx = 0.0f, yy = 0.0f;
-        sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 2, map_box());
+        page_transform t;
+        sus2cm1(t, 2, map_box());
         break;
       }
       case 12:

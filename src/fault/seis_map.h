@@ -18,9 +18,9 @@ namespace tavrin {
 void mapseis4(farray<float, fps_ndim>& xd, farray<float, fps_ndim>& yd,
               const farray<float, fps_ndim>& rlong, const farray<float, fps_ndim>& rlat,
               const farray<float, fps_ndim>& depth, ftext_array<10, fps_ndim>& date1,
-              ftext_array<5, fps_ndim>& time1, fspan<const float> azd1,
-              fspan<const float> dipd1, fspan<const float> rakd1, int32_t n, int32_t nmax,
-              int32_t iout, bool lsish, int32_t isub, int32_t inter);
+              ftext_array<5, fps_ndim>& time1, fspan<const float> azd1, fspan<const float> dipd1,
+              fspan<const float> rakd1, int32_t n, int32_t nmax, int32_t iout, bool lsish,
+              int32_t isub, int32_t inter);
 
 // ---- the module over one struct, in phases --------------------------------------------------
 
@@ -46,16 +46,17 @@ void map_menu(const map_events& ev, int32_t iout, bool lsish, int32_t isub);
 
 // One map run (menu choice 1000, on the open plot), then its phases in their order. plmin: the
 // plunge threshold of the regime index, radians. The page header needs the open plot; the fit
-// and the projection of the epicentres do not. map_check_scaling: the scaling of subplot isub
-// (the current one) checked against the grid about to be drawn, with the scaling dialogue's
-// rule; one that fails is replaced, with a warning, by the last one a map was drawn with (or
-// the start-up one when that fails for this grid too, and the start-up one does not). Each
+// and the projection of the epicentres do not. map_replace_unfit_scaling: the scaling of
+// subplot isub (the current one) checked against the grid about to be drawn, with the scaling
+// dialogue's rule; one that fails is replaced, with a warning that names what is taken, by the
+// last one a map was drawn with (or the start-up one when that fails for this grid too, and the
+// start-up one does not). Each
 // layer (grid, location points, epicentres, stress symbols, line files) is one drawing of the
 // plot device: its clamp and drop frames are shown once per kind and counted.
 void map_run(const map_events& ev, int32_t iout, bool lsish, int32_t isub, float plmin);
 void map_page_header(int32_t n);
 void map_fit_grid();
-void map_check_scaling(int32_t isub);
+void map_replace_unfit_scaling(int32_t isub);
 void map_project_epicentres(const map_events& ev);
 void map_draw_epicentres(const map_events& ev);
 void map_stress_layer(const map_events& ev, int32_t iout, bool lsish, float plmin);

@@ -79,20 +79,11 @@ void ssubplot(int32_t& number, int32_t inter) {
   plt1blk.isubplot = number;
 }
 
-void scm2de() {
-  plt1blk.cmtodescale = 28.35f;
-  for (int32_t k = 1; k <= max_subplots; ++k) {
-    plt1blk.cm0tode(1, k) = 0.0f;
-    plt1blk.cm0tode(2, k) = 0.0f;
-  }
-  plt1blk.cmtode(1, 1) = plt1blk.cmtodescale;
-  plt1blk.cmtode(1, 2) = 0.0f;
-  plt1blk.cmtode(2, 1) = 0.0f;
-  plt1blk.cmtode(2, 2) = plt1blk.cmtodescale;
-}
+namespace {
 
-void sus2de() {
-  const int32_t k = plt1blk.isubplot;
+// The user-to-device transform of subplot k: the page-to-device transform applied after its
+// user-to-page one.
+void derive_device(int32_t k) {
   mat22 a = plt1blk.ustocm(k);
   float c[2] = {plt1blk.us0tocm(1, k), plt1blk.us0tocm(2, k)};
   const float origin[2] = {plt1blk.cm0tode(1, k), plt1blk.cm0tode(2, k)};
@@ -104,8 +95,8 @@ void sus2de() {
   plt1blk.ustode(k) = a;
 }
 
-void scm2us() {
-  const int32_t k = plt1blk.isubplot;
+// The page-to-user transform of subplot k, the inverse of its user-to-page one.
+void derive_inverse(int32_t k) {
   float c[2] = {plt1blk.us0tocm(1, k), plt1blk.us0tocm(2, k)};
   mat22 b = plt1blk.ustocm(k);
   minv2d(b.data(), b.data());
@@ -118,6 +109,34 @@ void scm2us() {
   plt1blk.cm0tous(1, k) = -c[0];
   plt1blk.cm0tous(2, k) = -c[1];
   plt1blk.cmtous(k) = b;
+}
+
+}  // namespace
+
+void set_subplot_scaling(int32_t k, const page_transform& t) {
+  plt1blk.us0tocm(1, k) = t.xcm0;
+  plt1blk.us0tocm(2, k) = t.ycm0;
+  mat22& m = plt1blk.ustocm(k);
+  m(1, 1) = t.xx;
+  m(1, 2) = t.xy;
+  m(2, 1) = t.yx;
+  m(2, 2) = t.yy;
+  derive_device(k);
+  derive_inverse(k);
+}
+
+void scm2de() {
+  plt1blk.cmtodescale = 28.35f;
+  for (int32_t k = 1; k <= max_subplots; ++k) {
+    plt1blk.cm0tode(1, k) = 0.0f;
+    plt1blk.cm0tode(2, k) = 0.0f;
+  }
+  plt1blk.cmtode(1, 1) = plt1blk.cmtodescale;
+  plt1blk.cmtode(1, 2) = 0.0f;
+  plt1blk.cmtode(2, 1) = 0.0f;
+  plt1blk.cmtode(2, 2) = plt1blk.cmtodescale;
+  // Every user-to-device transform is formed with this one.
+  for (int32_t k = 1; k <= max_subplots; ++k) derive_device(k);
 }
 
 void us2de(float* xde, float* yde, const float* xus, const float* yus, int32_t n) {

@@ -43,13 +43,8 @@ void reset(int32_t inter) {
   if (inter == 6 || inter == 7) {
     wrfmt(iocom.isou, "(1x,a)", {" 2: US <-> CM unchanged"});
     if (open) {
+      // The kept user scaling of every subplot met the device scale again in scm2de above.
       wrfmt(iocom.isou, "(1x,a)", {"    US <-> DE"});
-      // The kept user scaling of every subplot meets the device scale again.
-      for (int32_t i = 1; i <= max_subplots; ++i) {
-        int32_t k = i;
-        ssubplot(k, 1);
-        sus2de();
-      }
     } else {
       wrfmt(iocom.isou, "(1x,a)", {"    US <-> DE: untouched (plot file closed)"});
     }
@@ -60,8 +55,8 @@ void reset(int32_t inter) {
         {" 2: US <-> CM", open ? "    US <-> DE" : "    US <-> DE: untouched (plot file closed)"});
     const int32_t all = inter_asks(inter) ? 6 : 7;
     ssubplot(nsub, all);
-    float v[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], all);
+    page_transform t;
+    sus2cm1(t, all);
   }
   if (inter_from_defaults(inter)) scolortable(inter);
   if (inter == 8 || inter == 9) scolortable(inter - 4);

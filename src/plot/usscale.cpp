@@ -93,13 +93,6 @@ void concerned(int32_t inter, int32_t& first, int32_t& last) {
   }
 }
 
-void renew_derived() {
-  if (iocom.lplotf) {
-    sus2de();
-    scm2us();
-  }
-}
-
 }  // namespace
 
 page_reach page_reach_of(const page_transform& t, const user_box& box) {
@@ -134,33 +127,27 @@ page_transform subplot_transform(int32_t k) {
   return {plt1blk.us0tocm(1, k), plt1blk.us0tocm(2, k), m(1, 1), m(1, 2), m(2, 1), m(2, 2)};
 }
 
-void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int32_t inter,
-             const user_box& box) {
+void sus2cm1(page_transform& t, int32_t inter, const user_box& box) {
   int32_t first = 0;
   int32_t last = 0;
   concerned(inter, first, last);
   for (int32_t k = first; k <= last; ++k) {
     if (inter_from_stored(inter)) {
-      const page_transform t = subplot_transform(k);
-      std::tie(xcm0, ycm0, xx, xy, yx, yy) = std::tie(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy);
+      t = subplot_transform(k);
     } else if (inter_from_defaults(inter) || inter == 6 || inter == 7) {
-      xcm0 = 10.0f;
-      ycm0 = 10.0f;
-      xx = 1.0f;
-      xy = 0.0f;
-      yx = 0.0f;
-      yy = 1.0f;
+      t = {10.0f, 10.0f, 1.0f, 0.0f, 0.0f, 1.0f};
     }
-    if (inter_asks(inter)) mus2cm1(xcm0, ycm0, xx, xy, yx, yy, box);
-    plt1blk.us0tocm(1, k) = xcm0;
-    plt1blk.us0tocm(2, k) = ycm0;
-    plt1blk.ustocm(k)(1, 1) = xx;
-    plt1blk.ustocm(k)(1, 2) = xy;
-    plt1blk.ustocm(k)(2, 1) = yx;
-    plt1blk.ustocm(k)(2, 2) = yy;
-    // The derived forms belong to the current subplot, whichever subplot k was stored.
-    renew_derived();
+    if (inter_asks(inter)) mus2cm1(t, box);
+    // Subplot k's own derived forms, whichever subplot is current.
+    set_subplot_scaling(k, t);
   }
+}
+
+void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int32_t inter,
+             const user_box& box) {
+  page_transform t{xcm0, ycm0, xx, xy, yx, yy};
+  sus2cm1(t, inter, box);
+  std::tie(xcm0, ycm0, xx, xy, yx, yy) = std::tie(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy);
 }
 
 void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax,
@@ -238,15 +225,12 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
       warningtail00();
       continue;
     }
-    mat22& m = plt1blk.ustocm(k);
-    m(1, 1) = t.xx;
-    m(2, 2) = t.yy;
-    m(1, 2) = t.xy;
-    m(2, 1) = t.yx;
-    plt1blk.us0tocm(1, k) = t.xcm0;
-    plt1blk.us0tocm(2, k) = t.ycm0;
-    renew_derived();
+    set_subplot_scaling(k, t);
   }
+}
+
+void mus2cm1(page_transform& t, const user_box& box) {
+  mus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, box);
 }
 
 void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy,

@@ -2,8 +2,9 @@
 // Set-up of the user-to-page transform of a subplot: directly as an affine map (sus2cm1) or by
 // fitting a user window into a frame on the page (sus2cm3), with their "CONVERSION SET UP"
 // dialogues. inter 0,1 the caller's values, 2,3 the stored ones, 4,5 the defaults, 6,7 the
-// defaults for all 35 subplots; an even inter runs the dialogue. While the plot file is open
-// the derived transforms of the current subplot are recomputed.
+// defaults for all 35 subplots; an even inter runs the dialogue. Each subplot's transform is
+// stored through set_subplot_scaling, which derives its device form and its inverse at once,
+// whether the plot file is open or not.
 //
 // The sus2cm1 dialogue refuses values beyond 3.49e6 (cm, or cm per user unit: the plot file's
 // largest coordinate) or not a number, which would leave no finite page coordinate, and asks
@@ -16,6 +17,8 @@
 
 #include <cstdint>
 
+#include "plot/coord.h"  // page_transform
+
 namespace tavrin {
 
 // The user units a subplot's drawing covers, as its caller knows them.
@@ -27,13 +30,6 @@ struct user_box {
 };
 // One user unit around the user origin: the box of a caller that declares none.
 inline constexpr user_box unit_box{};
-
-// The six values of a user-to-page transform in the order of sus2cm1 and its dialogue: the page
-// position (cm) of the user origin, then the matrix (cm per user unit), page x = xcm0 + xx u +
-// xy v, page y = ycm0 + yx u + yy v.
-struct page_transform {
-  float xcm0 = 0.0f, ycm0 = 0.0f, xx = 0.0f, xy = 0.0f, yx = 0.0f, yy = 0.0f;
-};
 
 // What the plot file makes of a transform over a box (a pure check; nothing is printed): the
 // page coordinates (cm) of the box's corners farthest out on each axis, and the determinant of
@@ -58,11 +54,14 @@ void write_page_reach_faults(const page_reach& r, const user_box& box);
 // The stored user-to-page transform of subplot k (1..35).
 page_transform subplot_transform(int32_t k);
 
+// The six values as one page_transform (in and out), as the modules hold them.
+void sus2cm1(page_transform& t, int32_t inter, const user_box& box = unit_box);
 void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int32_t inter,
              const user_box& box = unit_box);
 void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax,
              float& yumin, float& yumax, int32_t& ixy, int32_t inter);
 
+void mus2cm1(page_transform& t, const user_box& box = unit_box);
 void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy,
              const user_box& box = unit_box);
 void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax,

@@ -22,8 +22,10 @@
 #include "plot/setters.h"
 #include "plot/usscale.h"
 #include "projection/llgrid.h"
+#include "projection/projlln.h"
 #include "projection/projstate.h"
 #include "stress/regime.h"
+#include "support/child.h"
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
 
@@ -371,7 +373,10 @@ TEST_F(map_run_test, EmptyGridExtentKeepsTheScaling) {
   // No line files (their window would warn of the same empty box); the RETURN of the warning.
   con.add_input("340\nn\n1000\n\n\n99\n99\n");
   call(false, 0);
-  EXPECT_TRUE(has(con.lines(), " GRID EXTENT EMPTY OR NOT FINITE"));
+  // 5-5 E: both meridians at x = 0.0872665 units, the parallels 0.18 units apart (Mercator).
+  EXPECT_TRUE(has(con.lines(), " GRID CORNERS ON ONE LINE"));
+  EXPECT_TRUE(has(con.lines(), " set the scaling by hand: item 15 off, then item 11"));
+  EXPECT_TRUE(has(con.lines(), " ==> PREVIOUS SCALING KEPT"));
   EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(1, 1), before(1, 1));
   EXPECT_FLOAT_EQ(plt1blk.ustocm(1)(2, 2), before(2, 2));
   con.add_input("\n");
@@ -379,40 +384,64 @@ TEST_F(map_run_test, EmptyGridExtentKeepsTheScaling) {
 }
 
 // The fit refuses corners that span rounding, not only no width: an extent within 2^-19 (four
-// float steps) of the larger of 1 (the unit sphere) and the corner values. By hand:
+// float steps) of the larger of 1 (the unit sphere) and the corner values. Its frame says what
+// it found: corners on one line when one side spans rounding and the other more than 2^-12
+// (128 times that), an extent within rounding otherwise; and what to do. By hand:
 // - polar orthographic (9, central angle 180), the world: rho = sin c, c = 90 - latitude; the
 //   northern corners are (0, 0), the southern ones rho = sin(float pi) = -8.742278e-8: 8.7e-8
 //   across, below 2^-19 = 1.9073e-6; fitted it gave 2e8 cm a unit and a clamp for every point;
 // - Mercator, 0.001 degree: 1.7453e-5 units of x and 0.001 sec 40 = 2.2785e-5 of y, a map;
-// - Mercator, 0.0001 degree: 1.7453e-6 units of x, below 2^-19.
+// - Mercator, 0.0001 degree: 1.7453e-6 units of x, below 2^-19, and 2.2785e-6 of y;
+// - Lambert conformal cone of the sphere (3) with the parallels 89.999 and 89.9991 (n = 1,
+//   F = 2; Snyder 15-1 to 15-5), 60-80 N by 90 W-90 E, nothing subtracted: theta = n lambda =
+//   +-90 degrees, so x = +-rho and y = rho0 - rho cos 90 = rho0 at every corner (cos of the
+//   float pi/2 is -4.4e-8: y differs by rounding); rho(60) = 2 cos 60 / (1 + sin 60) =
+//   0.5358984, so the corners lie on one line 1.0718 units long.
 TEST_F(map_run_test, FitRefusesAnExtentOfRoundingOnly) {
   struct case_ {
     const char* name;
     int32_t iproj;
     float latmin, latmax, lonmin, lonmax;
-    bool refused;
+    const char* found;  // the frame's first line, or none
   };
   const case_ cases[] = {
-      {"polar orthographic world", 9, -90.0f, 90.0f, -180.0f, 180.0f, true},
-      {"Mercator 0.001 degree", 15, 40.0f, 40.001f, 5.0f, 5.001f, false},
-      {"Mercator 0.0001 degree", 15, 40.0f, 40.0001f, 5.0f, 5.0001f, true},
+      {"polar orthographic world", 9, -90.0f, 90.0f, -180.0f, 180.0f,
+       " GRID EXTENT WITHIN ROUNDING"},
+      {"Mercator 0.001 degree", 15, 40.0f, 40.001f, 5.0f, 5.001f, nullptr},
+      {"Mercator 0.0001 degree", 15, 40.0f, 40.0001f, 5.0f, 5.0001f,
+       " GRID EXTENT WITHIN ROUNDING"},
+      {"cone at the pole, half the world", 3, 60.0f, 80.0f, -90.0f, 90.0f,
+       " GRID CORNERS ON ONE LINE"},
   };
   for (const case_& c : cases) {
     SCOPED_TRACE(c.name);
     projtype.iproj = c.iproj;
     llpparam.w(8) = rad(180.0f);
-    if (c.iproj == 9) llorig.clear();  // origin at the pole: nothing subtracted
+    if (c.iproj == 3) {
+      llpparam.w(3) = rad(89.999f);
+      llpparam.w(4) = rad(89.9991f);
+      console_capture quiet;
+      slcc2();
+    }
+    if (c.iproj != 15) llorig.clear();  // nothing subtracted
     set_grid(c.latmin, c.latmax, c.lonmin, c.lonmax, 1.0f);
     float xx = 2.5f, yy = 2.5f, x0 = 10.0f, y0 = 8.0f, xy = 0.0f, yx = 0.0f;
     sus2cm1(x0, y0, xx, xy, yx, yy, 1);
-    console_capture con(c.refused ? "\n" : "");
+    const bool refused = c.found != nullptr;
+    console_capture con(refused ? "\n" : "");
     map_fit_grid();
     EXPECT_EQ(con.unread_input(), "");
-    EXPECT_EQ(has(con.lines(), " GRID EXTENT EMPTY OR NOT FINITE"), c.refused);
-    EXPECT_EQ(has(con.lines(), " ==> PREVIOUS SCALING KEPT"), c.refused);
-    if (c.refused) {
+    const auto lines = con.lines();
+    EXPECT_FALSE(has(lines, " GRID EXTENT EMPTY OR NOT FINITE"));
+    if (refused) {
+      auto at = std::find(lines.begin(), lines.end(), c.found);
+      ASSERT_NE(at, lines.end());
+      ASSERT_GE(lines.end() - at, 5);
+      EXPECT_EQ(at[3], " set the scaling by hand: item 15 off, then item 11");
+      EXPECT_EQ(at[4], " ==> PREVIOUS SCALING KEPT");
       EXPECT_EQ(plt1blk.ustocm(1)(1, 1), 2.5f);
     } else {
+      EXPECT_FALSE(has(lines, " ==> PREVIOUS SCALING KEPT"));
       // 17 cm over 0.001 degree of longitude (1.7453e-5 units): about 9.7e5 cm a unit.
       EXPECT_NEAR(plt1blk.ustocm(1)(1, 1), 17.0f / 1.7453e-5f, 17.0f / 1.7453e-5f * 1e-3f);
     }
@@ -433,13 +462,48 @@ TEST_F(map_run_test, ScalingCheckedAgainstTheGridAboutToBeDrawn) {
     float moved;     // the grid's new western longitude, degrees (one degree wide; 0: not moved)
     float in_force;  // the factor set before the second check
     float after;     // the factor after the second check
+    // The frame's closing lines: what is taken and its six values (none when it fits), then
+    // whether it fails this grid too.
+    std::vector<std::string> taken;
+    bool unfit = false;
   };
+  // The six values in the g12.5 layout, then 4 blanks: 10 as F8.3, values of one digit as
+  // F8.4, zero as a value below 1, F8.5.
+  const std::string start_up = " ==> START-UP SCALING TAKEN";
+  const std::string last_map = " ==> SCALING OF THE LAST MAP TAKEN";
+  const std::string origin = " xcm0, ycm0 =   10.000       8.0000    ";
+  const std::string by_2_5 =
+      " xx, xy, yx, yy =   2.5000      0.00000      0.00000       2.5000    ";
+  const std::string by_5 = " xx, xy, yx, yy =   5.0000      0.00000      0.00000       5.0000    ";
   const case_ cases[] = {
-      {"fits: kept and nothing shown", 0.0f, 0.0f, 3e6f, 3e6f},
-      {"fails, no map before: the start-up one", 0.0f, -118.0f, 3e6f, 2.5f},
-      {"fails, the last one fits: the last one", 5.0f, -118.0f, 3e6f, 5.0f},
-      {"fails, the last one fails too: the start-up one", 3e6f, -118.0f, 3e6f, 2.5f},
-      {"fails, both fail: the last one", 5.0f, -5.7e31f, 3e6f, 5.0f},
+      {"fits: kept and nothing shown", 0.0f, 0.0f, 3e6f, 3e6f, {}},
+      {"fails, no map before: the start-up one",
+       0.0f,
+       -118.0f,
+       3e6f,
+       2.5f,
+       {start_up, origin, by_2_5}},
+      {"fails, the last one fits: the last one",
+       5.0f,
+       -118.0f,
+       3e6f,
+       5.0f,
+       {last_map, origin, by_5}},
+      // 3e6 drawn on the grid at 0-1 E, then the grid moved to 118 W: the user's scaling is
+      // replaced, not kept.
+      {"fails, the last one fails too: the start-up one",
+       3e6f,
+       -118.0f,
+       3e6f,
+       2.5f,
+       {start_up, origin, by_2_5}},
+      {"fails, both fail: the last one",
+       5.0f,
+       -5.7e31f,
+       3e6f,
+       5.0f,
+       {last_map, origin, by_5},
+       true},
   };
   auto set_factor = [](float f) {
     float x0 = 10.0f, y0 = 8.0f, xx = f, xy = 0.0f, yx = 0.0f, yy = f;
@@ -456,16 +520,25 @@ TEST_F(map_run_test, ScalingCheckedAgainstTheGridAboutToBeDrawn) {
     console_capture con(fails ? "\n" : "");
     if (c.sound != 0.0f) {
       set_factor(c.sound);
-      map_check_scaling(1);
+      map_replace_unfit_scaling(1);
     }
     set_factor(c.in_force);
     if (fails) {
       set_grid(0.0f, 1.0f, c.moved, c.moved == -118.0f ? -117.0f : 5.7e31f, 1.0f);
     }
-    map_check_scaling(1);
+    map_replace_unfit_scaling(1);
     EXPECT_EQ(con.unread_input(), "");
-    EXPECT_EQ(has(con.lines(), " SCALING DOES NOT FIT THE GRID"), fails);
-    EXPECT_EQ(has(con.lines(), " ==> PREVIOUS SCALING KEPT"), fails);
+    const auto lines = con.lines();
+    EXPECT_EQ(has(lines, " SCALING DOES NOT FIT THE GRID"), fails);
+    EXPECT_FALSE(has(lines, " ==> PREVIOUS SCALING KEPT"));
+    if (fails) {
+      auto at = std::find(lines.begin(), lines.end(), c.taken[0]);
+      ASSERT_NE(at, lines.end());
+      ASSERT_GE(lines.end() - at, 4);
+      EXPECT_EQ(std::vector<std::string>(at, at + 3), c.taken);
+      EXPECT_EQ(at[3] == " it does not fit this grid either: its points are clamped", c.unfit)
+          << at[3];
+    }
     EXPECT_EQ(plt1blk.ustocm(1)(1, 1), c.after);
     EXPECT_EQ(plt1blk.ustocm(1)(2, 2), c.after);
   }
@@ -644,6 +717,86 @@ TEST_F(map_run_test, GlobalCmtOnAWorldMap) {
   EXPECT_EQ(i, 467u);
   con.add_input("\n");
   close_test_plot();
+}
+
+// ---- the stress symbols' length, whatever set the scaling -----------------------------------
+
+// The closed outlines of a plot file written by the default device ("x y moveto", "x y lineto"
+// lines, then "closepath"), in points.
+std::vector<std::vector<std::array<double, 2>>> closed_outlines(const std::string& file) {
+  std::vector<std::vector<std::array<double, 2>>> shapes;
+  std::vector<std::array<double, 2>> points;
+  std::istringstream in(read_file(file));
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string a, b, op;
+    if (words >> a >> b >> op && (op == "moveto" || op == "lineto")) {
+      if (op == "moveto") points.clear();
+      points.push_back({std::stod(a), std::stod(b)});
+    } else if (line.rfind("closepath", 0) == 0) {
+      shapes.push_back(points);
+      points.clear();
+    }
+  }
+  return shapes;
+}
+
+// The length of a stress symbol along its own axis: an arrow (7 vertices) runs from its tip,
+// the first vertex, to the middle of its base, the 4th and 5th; a bar (4 vertices) from its
+// first corner to its second.
+double symbol_length(const std::vector<std::array<double, 2>>& p) {
+  const double x = p.size() == 7 ? (p[3][0] + p[4][0]) / 2.0 : p[1][0];
+  const double y = p.size() == 7 ? (p[3][1] + p[4][1]) / 2.0 : p[1][1];
+  return std::hypot(x - p[0][0], y - p[0][1]);
+}
+
+// The real SCEDC sample (224 events) on a Mercator map of 32-37 N, 121-115 W centred on
+// (118 W, 34.5 N), the stress symbols at their start-up sizes (major 0.4, Shmax and Shmin both
+// full size). Each symbol is the major size x 5 cm long on the page whatever set the scaling:
+// 0.4 x 5 cm x 28.35 points a cm = 56.7 points (the device's 28.35, not 72/2.54). Printed
+// points carry two decimals: each end of a measure is off by at most 0.005 on each axis, so
+// 0.015 bounds the error of a length. Four shapes an event: 896.
+// The scaling set by hand before any fitted map gave every symbol the length 0; set by hand
+// after a fitted map, with the plot file closed, the length of that fit (52.4 points).
+TEST(map_stress_symbols, LengthIsTheMajorSizeTimesFiveCmWhateverSetTheScaling) {
+  const std::string start =
+      "\n1000\n1001\nscedc_hash_2018_sample.txt\n2001\n"
+      "300\n99\n1\n-118\n2\n34.5\n99\n"           // Mercator kept, origin (118 W, 34.5 N)
+      "320\n10\n32 37 1\n20\n-121 -115 1\n99\n";  // the grid
+  const std::string by_hand = "15\nn\n11\ny\n10.5\n14\n150\n0\n0\n150\n";
+  auto map_on = [](const std::string& file) { return "1000\n\n" + file + "\n99\n99\n"; };
+  struct case_ {
+    const char* name;
+    std::string answers;
+  };
+  const case_ cases[] = {
+      {"fit on", start + map_on("map.ps") + "99\n9999\n"},
+      {"hand scaling first", start + by_hand + map_on("map.ps") + "99\n9999\n"},
+      {"hand scaling after a fitted map",
+       start + map_on("fitted.ps") + "20\n\n" + by_hand + map_on("map.ps") + "99\n9999\n"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_dir dir;
+    std::filesystem::copy_file(std::string(TAVRIN_FIXTURES) + "/scedc_hash_2018_sample.txt",
+                               "scedc_hash_2018_sample.txt");
+    write_file("answers.txt", c.answers);
+    const child_result r = run_child({TAVRIN_BINARY}, {"answers.txt", "console.txt"});
+    ASSERT_TRUE(r.ended) << "no end within the limit (killed)";
+    EXPECT_EQ(r.status, 0);
+    int shapes = 0;
+    double shortest = 1e30, longest = 0.0;
+    for (const auto& p : closed_outlines("map.ps")) {
+      if (p.size() != 7 && p.size() != 4) continue;  // epicentres: 5 and 20 vertices
+      ++shapes;
+      shortest = std::min(shortest, symbol_length(p));
+      longest = std::max(longest, symbol_length(p));
+    }
+    EXPECT_EQ(shapes, 896);
+    EXPECT_NEAR(shortest, 56.7, 0.015);
+    EXPECT_NEAR(longest, 56.7, 0.015);
+  }
 }
 
 }  // namespace

@@ -116,16 +116,93 @@ TEST_F(coord, choosing_a_subplot_keeps_every_transform) {
   EXPECT_EQ(plt1blk.cm0tous(2, 3), before.cm0tous(2, 3));
 }
 
-TEST_F(coord, scaling_stored_while_closed_keeps_the_older_device_transform) {
-  scale(1, 10.0f, 10.0f, 1.0f, 0.0f, 0.0f, 1.0f);
-  iocom.lplotf = false;
-  float x0 = 0.0f, y0 = 0.0f, a = 2.0f, b = 0.0f, c = 0.0f, d = 2.0f;
-  sus2cm1(x0, y0, a, b, c, d, 1);
-  EXPECT_EQ(plt1blk.us0tocm(1, 1), 0.0f);
-  float x = 0.0f;
-  float y = 0.0f;
+// Every door that sets a scaling stores it through one routine, which derives that subplot's
+// device form and inverse at once, the plot file open or not: the subplot then draws (us2de) and
+// measures (cm2us) with the transform stored last. Each case stores (2, 1) cm + 0.5 cm a unit
+// (x and y) into its subplot with the plot file closed, the page-to-device transform already
+// set (a plot file opened before), and a different current subplot where the door allows it.
+// By hand: user (4, -2) lies at (2 + 2, 1 - 1) = (4, 0) cm = (113.4, 0) points; the page point
+// (0, 0) cm is user (-4, -2) and (1, 0) cm is (-2, -2): 2 user units a cm.
+TEST_F(coord, every_door_derives_the_forms_of_the_subplot_it_stores) {
+  struct case_ {
+    const char* door;
+    int32_t subplot;
+    void (*store)(int32_t subplot);
+  };
+  const case_ cases[] = {
+      {"sus2cm1, inter 1", 3,
+       [](int32_t k) {
+         ssubplot(k, 1);
+         page_transform t{2.0f, 1.0f, 0.5f, 0.0f, 0.0f, 0.5f};
+         sus2cm1(t, 1);
+       }},
+      {"sus2cm1, six values, inter 0 (the dialogue) answered", 4,
+       [](int32_t k) {
+         ssubplot(k, 1);
+         float v[6] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f};
+         console_capture answers("y\n2\n1\n0.5\n0\n0\n0.5\n");
+         sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 0);
+       }},
+      {"sus2cm3, the window fit", 5,
+       [](int32_t k) {
+         ssubplot(k, 1);
+         // -4..4 x -2..2 units into 4 x 2 cm at (0, 0) cm: 0.5 cm a unit, origin (2, 1) cm.
+         float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 4.0f, ylcm = 2.0f;
+         float xumin = -4.0f, xumax = 4.0f, yumin = -2.0f, yumax = 2.0f;
+         int32_t ixy = 1;
+         sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 1);
+       }},
+      {"sus2cm1, inter 7, subplot 20 while 1 is current", 20,
+       [](int32_t k) {
+         int32_t one = 1;
+         ssubplot(one, 1);
+         page_transform t;
+         sus2cm1(t, 7);  // (10, 10) cm + 1 cm a unit for all 35
+         ssubplot(k, 1);
+         t = {2.0f, 1.0f, 0.5f, 0.0f, 0.0f, 0.5f};
+         sus2cm1(t, 1);
+         ssubplot(one, 1);
+       }},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.door);
+    clear_plot_state();
+    scm2de();
+    c.store(c.subplot);
+    ASSERT_FALSE(iocom.lplotf);
+    int32_t k = c.subplot;
+    ssubplot(k, 1);
+    float x = 4.0f, y = -2.0f;
+    us2de(&x, &y, &x, &y, 1);
+    EXPECT_FLOAT_EQ(x, 113.4f);
+    EXPECT_EQ(y, 0.0f);
+    float xc[2] = {0.0f, 1.0f}, yc[2] = {0.0f, 0.0f};
+    cm2us(xc, yc, xc, yc, 2);
+    EXPECT_EQ(xc[0], -4.0f);
+    EXPECT_EQ(yc[0], -2.0f);
+    EXPECT_EQ(xc[1], -2.0f);
+    EXPECT_EQ(yc[1], -2.0f);
+  }
+}
+
+// Opening a plot file sets the page-to-device transform: every subplot's device form follows
+// it, whichever subplot is current, including those stored before any plot file (the device
+// transform was then zero). Subplot 7 at (1, 2) cm + 3 cm a unit: user (1, 1) is (4, 5) cm,
+// (113.4, 141.75) points.
+TEST_F(coord, page_to_device_renews_every_subplots_device_form) {
+  int32_t k = 7;
+  ssubplot(k, 1);
+  page_transform t{1.0f, 2.0f, 3.0f, 0.0f, 0.0f, 3.0f};
+  sus2cm1(t, 1);
+  EXPECT_EQ(plt1blk.ustode(7)(1, 1), 0.0f);  // no page-to-device transform yet
+  int32_t one = 1;
+  ssubplot(one, 1);
+  scm2de();
+  ssubplot(k, 1);
+  float x = 1.0f, y = 1.0f;
   us2de(&x, &y, &x, &y, 1);
-  EXPECT_FLOAT_EQ(x, 283.5f);  // still the transform formed while the plot was open
+  EXPECT_FLOAT_EQ(x, 113.4f);
+  EXPECT_FLOAT_EQ(y, 141.75f);
 }
 
 const char* const panel_lines[] = {" |             SUBPLOTS              |",

@@ -187,16 +187,19 @@ TEST_F(usscale, inter_3_of_the_window_returns_the_stored_values_and_changes_noth
   EXPECT_EQ(r.xumax, 4.0f);
   EXPECT_EQ(r.yumax, 3.0f);
   EXPECT_EQ(r.ixy, 0);
-  // not even the derived transforms are formed
+  // not even the derived transforms are formed again: they are those of the store, 8 cm over
+  // 4 units at 28.35 points a cm
   EXPECT_EQ(plt1blk.ustode(1)(1, 1), before.ustode(1)(1, 1));
-  EXPECT_EQ(plt1blk.ustode(1)(1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(plt1blk.ustode(1)(1, 1), 56.7f);
 }
 
-TEST_F(usscale, inter_3_of_the_map_recomputes_the_derived_transforms_while_open) {
+// Stored with the plot file closed, the derived transforms are formed all the same (the map's
+// stress symbols measure page cm through the inverse: kept at zero, they had no length); inter
+// 3 gives back the six stored values.
+TEST_F(usscale, a_scaling_stored_while_closed_is_derived_at_once) {
   float v[6] = {10.0f, 10.0f, 1.0f, 0.0f, 0.0f, 1.0f};
-  sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);  // closed: nothing derived yet
-  EXPECT_EQ(plt1blk.ustode(1)(1, 1), 0.0f);
-  iocom.lplotf = true;
+  sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
+  ASSERT_FALSE(iocom.lplotf);
   float r[6] = {};
   sus2cm1(r[0], r[1], r[2], r[3], r[4], r[5], 3);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(r[i], v[i]);
