@@ -292,8 +292,7 @@ const std::vector<row> azimuthal_rows = {
     {12, view_60, -20.0f, 30.0f, -0.479017682f, -0.358842572f, 1e-5f, proj_nsper_oblique},
     {11, view_17999, 0.0f, 90.0f, 0.0f, 0.0010023538f, 1e-7f, hand_nsper_pole},
     {11, view_17999, 30.0f, 89.995f, 0.500000019f, -0.866025407f, 1e-6f, proj_nsper_polar_17999},
-    {11, view_17999, -120.0f, 89.999f, -0.333730884f, 0.192679642f, 1e-6f,
-     proj_nsper_polar_17999},
+    {11, view_17999, -120.0f, 89.999f, -0.333730884f, 0.192679642f, 1e-6f, proj_nsper_polar_17999},
     {11, view_17999, 45.0f, 89.997f, 0.623685703f, -0.623685676f, 1e-6f, proj_nsper_polar_17999},
     {11, view_17999, 170.0f, 89.9999f, 0.006943465f, 0.039378322f, 1e-6f, proj_nsper_polar_17999},
     {11, view_17999, 0.0f, 89.99f, 0.0f, -0.799551798f, 1e-6f, hand_nsper_17999},
@@ -591,8 +590,8 @@ TEST_F(projlln_test, WidePerspectiveAnglesStayFinite) {
     for (int32_t code : {11, 12}) {
       for (const auto& c : centres) {
         if (code == 11 && c.clat != 90.0f) continue;
-        SCOPED_TRACE(testing::Message() << "code " << code << ", angle " << alpha << ", "
-                                        << c.what);
+        SCOPED_TRACE(testing::Message()
+                     << "code " << code << ", angle " << alpha << ", " << c.what);
         set_oblique_rows(std::cos(rad(c.clat)), std::sin(rad(c.clat)));
         llpparam.clear();
         llpparam.w(8) = rad(alpha);
