@@ -149,15 +149,11 @@ void plot_and_list(const call_fields& f) {
 }
 
 // The typed y is a latitude in degrees while the point is projected: one beyond a pole is
-// refused and asked again, here and when a y typed as a user unit (projection off) is about to
-// be projected, so the point listed is the point typed. x, a longitude, keeps its free range.
-void ask_typed_latitude(float& y) {
-  int32_t ierr = 0;
-  inrealvindef(y, "Y or lat-deg", y, -90.0f, 90.0f, ierr);
-}
-
+// refused and asked again, when it is typed and when a y typed as a user unit (projection off)
+// is about to be projected, so the point listed is the point typed.
 void plot_typed_point(bool lproj, call_fields& f) {
-  if (lproj && !(settings.y >= -90.0f && settings.y <= 90.0f)) ask_typed_latitude(settings.y);
+  if (lproj && !(settings.y >= -90.0f && settings.y <= 90.0f))
+    ask_latitude(settings.y, "Y or lat-deg");
   f.count = 1;
   projection_lines(lproj);
   if (lproj) {
@@ -219,7 +215,7 @@ void mappoint(bool& lproj, int32_t mode) {
         break;
       case 20:
         if (lproj) {
-          ask_typed_latitude(settings.y);
+          ask_latitude(settings.y, "Y or lat-deg");
         } else {
           inrealdef(settings.y, "Y or lat-deg", settings.y, ierr);
         }

@@ -86,13 +86,6 @@ void ask_real(float& v, std::string_view question) {
   inrealdef(v, question, v, ierr);
 }
 
-// A latitude typed beyond a pole would be listed as typed while every formula takes the pole:
-// it is refused where it is typed and asked again. Longitudes keep their free range.
-void ask_latitude(float& v, std::string_view question) {
-  int32_t ierr = 0;
-  inrealvindef(v, question, v, -90.0f, 90.0f, ierr);
-}
-
 // The perspective's angle of view: at 180 degrees the eye touches the sphere and every point
 // collapses onto the centre; at 0 or beyond 180 it sees nothing.
 bool view_angle_refused(float v) {
