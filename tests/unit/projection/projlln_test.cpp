@@ -619,14 +619,21 @@ TEST_F(projlln_test, WidePerspectiveAnglesStayFinite) {
   }
 }
 
-// The ellipsoidal transverse Mercator's series in the sixth power of the longitude difference
-// overflowed single precision from 1e8 degrees: every finite longitude now has a finite image.
-TEST_F(projlln_test, TransverseMercatorFarLongitudesStayFinite) {
-  set_defaults(2);
-  for (float lon : {1e8f, -3e9f, 1e20f, -3.4e38f}) {
-    float x, y;
-    project(lon, 50.0f, x, y);
-    EXPECT_TRUE(std::isfinite(x) && std::isfinite(y)) << lon << " -> (" << x << ", " << y << ")";
+// A longitude given many turns on has a finite image under every code: the ellipsoidal
+// transverse Mercator's series in the sixth power of the longitude difference overflowed single
+// precision from 1e8 degrees; the other codes take the longitude through a sine or a cosine, or
+// linearly, and stay finite up to the largest single.
+TEST_F(projlln_test, FarLongitudesStayFiniteUnderEveryCode) {
+  for (int32_t code = 1; code <= 25; ++code) {
+    set_defaults(code);
+    for (float lon : {1e8f, -3e9f, 1e20f, -3.4e38f}) {
+      for (float lat : {0.0f, 50.0f, -89.0f, 90.0f}) {
+        float x, y;
+        project(lon, lat, x, y);
+        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y))
+            << "code " << code << ": (" << lon << ", " << lat << ") -> (" << x << ", " << y << ")";
+      }
+    }
   }
 }
 
