@@ -227,7 +227,9 @@ bool handle_choice(int32_t choice) {
         const int32_t j = choice - 260;
         wrfmt(iocom.isou, number_line, {"vertex number =", j});
         ask_real(t.vrtxlong(j), "longitude");
-        ask_real(t.vrtxlat(j), "latitude");
+        // A pair typed on one line leaves the next answer to the latitude: refused when it lies
+        // beyond a pole, it is seen instead of bending the polygon's edges without a word.
+        ask_latitude(t.vrtxlat(j), "latitude");
       }
       break;
   }

@@ -314,6 +314,11 @@ void inrealvindef(float& x, std::string_view question, const float& xdef, float 
   ask_number<float>(id_inrealvindef, x, question, &xdef, &b, real_default_layout(m2));
 }
 
+void ask_latitude(float& lat, std::string_view question) {
+  int32_t ierr = 0;
+  inrealvindef(lat, question, lat, -90.0f, 90.0f, ierr);
+}
+
 int32_t menu_choice() {
   int32_t choice = 99;
   int32_t ierr = 0;

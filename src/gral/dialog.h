@@ -39,6 +39,11 @@ void inintegvindef(int32_t& ival, std::string_view question, const int32_t& idef
                    int32_t ivmax, int32_t& ierr);
 void inrealvindef(float& x, std::string_view question, const float& xdef, float xmin, float xmax,
                   int32_t& ierr);
+// A latitude in degrees typed by the user, the one door for all of them: inrealvindef on
+// [-90, 90] with the value in force as its default. One beyond a pole has no place on the
+// sphere; taken, it was listed as typed while every formula used the pole. Longitudes keep their
+// free range.
+void ask_latitude(float& lat, std::string_view question);
 
 // inchardef's exchange, also handing back the whole answer (up to 80 characters, trimmed) or
 // the default when that was taken: a file name must be opened whole even when the variable

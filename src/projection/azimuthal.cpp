@@ -26,10 +26,30 @@ float colatitude(float phi, float alpha) { return std::min(anglerad.pio2 - phi, 
 // The perspective from a point on the polar axis at distance 1/sin(a/2) from the centre, which
 // sees the sphere under the angle a (Snyder 23-1, 23-2 with P = 1/sin(a/2), scaled by
 // cos(a/2) so that the horizon circle has radius 1): k = cos(a/2) / (1 - z sin(a/2)).
+// From a = 179.975 degrees sin(a/2) rounds to 1 in single precision, and so does z within
+// 0.02 degree of the centre: 1 - z sin(a/2) cancels to 0 there and the centre, and the points
+// around it, came out infinite or NaN while the sphere has a finite image everywhere (the eye
+// stays outside it for every a below 180). The denominator is therefore taken without a
+// difference of near-equal terms, in double,
+//   1 - z s = (1 - z) + z (1 - s),   1 - z = (x^2 + y^2) / (1 + z),   1 - s = c^2 / (1 + s),
+// with s = sin(a/2), c = cos(a/2) and both terms positive on the near side (z > 0); on the far
+// side 1 - z s is at least 1 and needs no care. Its limit at the centre is c / (c^2 / (1 + s)),
+// finite, so the centre lands on the centre.
 void perspective(float& xx, float& yy, const float v[3], float cosa2, float sina2) {
-  const float k = cosa2 / (1.0f - v[2] * sina2);
-  xx = k * v[1];
-  yy = -(k * v[0]);
+  const double x = static_cast<double>(v[0]);
+  const double y = static_cast<double>(v[1]);
+  const double z = static_cast<double>(v[2]);
+  const double c = static_cast<double>(cosa2);
+  const double s = static_cast<double>(sina2);
+  double d;
+  if (z > 0.0) {
+    d = (x * x + y * y) / (1.0 + z) + z * (c * c / (1.0 + s));
+  } else {
+    d = 1.0 - z * s;
+  }
+  const double k = c / d;
+  xx = static_cast<float>(k * y);
+  yy = static_cast<float>(-(k * x));
 }
 
 }  // namespace

@@ -80,6 +80,10 @@ void tm2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
 // Transverse Mercator on the ellipsoid, k0 = 1, latitude origin at the equator (Snyder 8-9,
 // 8-10 with N = 1/sqrt(1 - e^2 sin^2 phi) (4-20), T = tan^2 phi (8-13), C = e'^2 cos^2 phi (8-14),
 // A = (lambda - lambda0) cos phi (8-15), M the meridian arc (3-21)).
+// The series takes A up to its sixth power: lambda - lambda0 is reduced into a turn first
+// (exactly: the IEEE remainder by single-precision 2 pi leaves every difference within half a
+// turn as it is), so that a longitude given many turns on, 1e8 degrees and beyond, gives the
+// point it stands for instead of overflowing single precision.
 void tme2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   const float lam0 = llpparam.w(1);
   const float x0 = llorig.x0;
@@ -95,7 +99,7 @@ void tme2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
     const float nn = 1.0f / std::sqrt(1.0f - e2 * (s * s));
     const float t = tn * tn;
     const float cc = ep2 * (c * c);
-    const float a = (lam - lam0) * c;
+    const float a = std::remainder(lam - lam0, anglerad.twopi) * c;
     float m;
     lat2disel(&m, &phi, 1);
     const float a2 = a * a;

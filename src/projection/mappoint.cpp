@@ -148,7 +148,12 @@ void plot_and_list(const call_fields& f) {
   wrfmt(u, "(1x,a)", {rule22});
 }
 
+// The typed y is a latitude in degrees while the point is projected: one beyond a pole is
+// refused and asked again, when it is typed and when a y typed as a user unit (projection off)
+// is about to be projected, so the point listed is the point typed.
 void plot_typed_point(bool lproj, call_fields& f) {
+  if (lproj && !(settings.y >= -90.0f && settings.y <= 90.0f))
+    ask_latitude(settings.y, "Y or lat-deg");
   f.count = 1;
   projection_lines(lproj);
   if (lproj) {
@@ -209,7 +214,11 @@ void mappoint(bool& lproj, int32_t mode) {
         inrealdef(settings.x, "X or long-deg", settings.x, ierr);
         break;
       case 20:
-        inrealdef(settings.y, "Y or lat-deg", settings.y, ierr);
+        if (lproj) {
+          ask_latitude(settings.y, "Y or lat-deg");
+        } else {
+          inrealdef(settings.y, "Y or lat-deg", settings.y, ierr);
+        }
         break;
       case 13:
         inlogicdef(lproj, "project coordinates ?", lproj, ierr);

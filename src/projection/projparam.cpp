@@ -1,10 +1,13 @@
 #include "projection/projparam.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "gral/dialog.h"
+#include "gral/errframe.h"
 #include "gral/fmtio.h"
 #include "gral/headtail.h"
 #include "gral/setup.h"
@@ -157,12 +160,93 @@ bool singular(float x, float y) {
   return !(std::fabs(x) <= origin_reach && std::fabs(y) <= origin_reach);
 }
 
-void report_singular(float lon, float lat, float x, float y, std::string_view outcome) {
-  setup_warning(
-      id_sllorig,
-      {"MAP PROJECTION SINGULAR AT THIS ORIGIN", sfmt("(a,1x,f8.3)", {"longitude =", lon}),
-       sfmt("(a,1x,f8.3)", {"latitude  =", lat}), sfmt("(a,1x,g15.7)", {"X offset =", x}),
-       sfmt("(a,1x,g15.7)", {"Y offset =", y}), outcome});
+void report_singular(float lon, float lat, float x, float y,
+                     std::initializer_list<std::string_view> outcome) {
+  warninghead(id_sllorig);
+  wrfmt(iocom.isou, "(1x,a)", {"MAP PROJECTION SINGULAR AT THIS ORIGIN"});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"longitude =", lon});
+  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"latitude  =", lat});
+  wrfmt(iocom.isou, "(1x,a,1x,g15.7)", {"X offset =", x});
+  wrfmt(iocom.isou, "(1x,a,1x,g15.7)", {"Y offset =", y});
+  for (std::string_view l : outcome) wrfmt(iocom.isou, "(1x,a)", {l});
+  warningtail00();
+}
+
+// Kept centre of the oblique projections, radians; 0 before the first call of soblique.
+float centre_lon = 0.0f;
+float centre_lat = 0.0f;
+
+// The point a code draws at the middle of its map, at which it is regular: the oblique centre
+// of the oblique codes, the pole of the polar azimuthal ones, the central meridian on the
+// equator for the others. Radians.
+void projection_centre(float& lon, float& lat) {
+  switch (projtype.iproj) {
+    case 6:
+    case 8:
+    case 10:
+    case 12:
+    case 18:
+      lon = centre_lon;
+      lat = centre_lat;
+      return;
+    case 5:
+    case 7:
+    case 9:
+    case 11:
+    case 17:
+      lon = 0.0f;
+      lat = anglerad.pio2;
+      return;
+    default:
+      lon = llpparam.w(1);
+      lat = 0.0f;
+      return;
+  }
+}
+
+// An origin the code in force refuses is never kept with offsets that belong to another code
+// (the offsets of the code before a change, subtracted from this code's points, move the whole
+// map): the origin set-up falls back on a regular origin of the code in force and says which.
+// In order: the previous origin, when the one refused is another (a caller's value); the
+// start-up origin (0, 45 N), regular under every code but the oblique stereographic and
+// gnomonic centred at or 90 degrees from its antipode; the code's centre, which every code
+// draws at a finite place. lon, lat (degrees) and lono, lato (radians) are the origin refused
+// on entry and the origin taken on return, x and y its offsets.
+void fall_back_origin(float& lon, float& lat, float& lono, float& lato, float& x, float& y,
+                      const llorig_rec& previous) {
+  struct candidate {
+    float lon, lat;  // radians
+    std::string_view outcome;
+  };
+  float clon = 0.0f;
+  float clat = 0.0f;
+  projection_centre(clon, clat);
+  const bool other_previous = previous.lon0 != lono || previous.lat0 != lato;
+  const candidate candidates[] = {
+      {previous.lon0, previous.lat0, "==> PREVIOUS ORIGIN KEPT"},
+      {0.0f, rad(45.0f), "==> START-UP ORIGIN TAKEN"},
+      {clon, clat, "==> CENTRE OF THE PROJECTION TAKEN"},
+  };
+  const float refused_x = x;
+  const float refused_y = y;
+  for (std::size_t k = other_previous ? 0 : 1; k < std::size(candidates); ++k) {
+    const candidate& c = candidates[k];
+    project_origin(c.lon, c.lat, x, y);
+    // The centre always is regular; were it not, the offsets at least stay finite.
+    const bool last = k + 1 == std::size(candidates);
+    if (singular(x, y) && !last) continue;
+    if (singular(x, y)) x = y = 0.0f;
+    const float lon_refused = lon;
+    const float lat_refused = lat;
+    lono = c.lon;
+    lato = c.lat;
+    lon = deg(lono);
+    lat = deg(lato);
+    report_singular(lon_refused, lat_refused, refused_x, refused_y,
+                    {c.outcome, sfmt("(a,1x,f8.3)", {"longitude =", lon}),
+                     sfmt("(a,1x,f8.3)", {"latitude  =", lat})});
+    return;
+  }
 }
 
 void origin_menu(float lon, float lat, float x, float y) {
@@ -211,17 +295,12 @@ void sllorig(float& lon, float& lat, int32_t inter) {
   float x = 0.0f;
   float y = 0.0f;
   project_origin(lono, lato, x, y);
-  bool keep_previous = false;
+  if (singular(x, y)) fall_back_origin(lon, lat, lono, lato, x, y, previous);
   if (inter_asks(inter)) {
     for (;;) {
       origin_menu(lon, lat, x, y);
       const int32_t choice = menu_choice();
-      // 99 always leaves: an origin at which the projection stays singular (the user gave no
-      // other) is not taken, as in the silent modes.
-      if (choice == 99) {
-        keep_previous = singular(x, y);
-        break;
-      }
+      if (choice == 99) break;
       if (choice != 1 && choice != 2) {
         project_origin(lono, lato, x, y);
         continue;
@@ -230,7 +309,11 @@ void sllorig(float& lon, float& lat, int32_t inter) {
       for (;;) {
         float& value = choice == 1 ? lon : lat;
         const float before = value;
-        ask_real(value, choice == 1 ? "origin longitude in degrees" : "origin latitude in degrees");
+        if (choice == 1) {
+          ask_real(value, "origin longitude in degrees");
+        } else {
+          ask_latitude(value, "origin latitude in degrees");
+        }
         const float lono_try = choice == 1 ? rad(lon) : lono;
         const float lato_try = choice == 2 ? rad(lat) : lato;
         project_origin(lono_try, lato_try, x, y);
@@ -239,20 +322,11 @@ void sllorig(float& lon, float& lat, int32_t inter) {
           lato = lato_try;
           break;
         }
-        report_singular(lon, lat, x, y, "==> GIVE ANOTHER VALUE");
+        report_singular(lon, lat, x, y, {"==> GIVE ANOTHER VALUE"});
         value = before;
         project_origin(lono, lato, x, y);
       }
     }
-  } else {
-    keep_previous = singular(x, y);
-  }
-  if (keep_previous) {
-    report_singular(lon, lat, x, y, "==> PREVIOUS ORIGIN KEPT");
-    llorig = previous;
-    lon = deg(previous.lon0);
-    lat = deg(previous.lat0);
-    return;
   }
   llorig.x0 = x;
   llorig.y0 = y;
@@ -261,10 +335,6 @@ void sllorig(float& lon, float& lat, int32_t inter) {
 }
 
 namespace {
-
-// Kept centre, radians; 0 before the first call.
-float centre_lon = 0.0f;
-float centre_lat = 0.0f;
 
 void oblique_menu(float& lon, float& lat) {
   for (;;) {
@@ -280,7 +350,7 @@ void oblique_menu(float& lon, float& lat) {
     const int32_t choice = menu_choice();
     if (choice == 99) return;
     if (choice == 1) ask_real(lon, "central longitude in degrees");
-    if (choice == 2) ask_real(lat, "central latitude in degrees");
+    if (choice == 2) ask_latitude(lat, "central latitude in degrees");
   }
 }
 

@@ -202,6 +202,24 @@ TEST_F(seistest_fixture, vertex_count_outside_its_interval_is_asked_again) {
   EXPECT_EQ(con.unread_input(), "");
 }
 
+TEST_F(seistest_fixture, vertex_latitude_beyond_a_pole_is_asked_again) {
+  // vertex 2: longitude 262 taken (longitudes keep their free range); latitude 262 refused
+  // (pause), RETURN offers 262 again, refused (pause), -90.5 refused (pause), then 50
+  console_capture con("262\n262\n262\n\n\n\n-90.5\n\n50\n99\n");
+  setseistest6(2);
+  EXPECT_EQ(seistest2.vrtxlong(2), 262.0f);
+  EXPECT_EQ(seistest2.vrtxlat(2), 50.0f);
+  const auto lines = con.lines();
+  const auto n = [&lines](std::string_view text) {
+    return std::count(lines.begin(), lines.end(), std::string(text));
+  };
+  EXPECT_EQ(n(" inside  [-90.000, 90.000]"), 4);
+  EXPECT_EQ(n(" outside [-90.000, 90.000]"), 3);
+  EXPECT_EQ(n(" latitude =  262.000    "), 2);
+  EXPECT_EQ(n(" latitude = -90.5000    "), 1);
+  EXPECT_EQ(con.unread_input(), "");
+}
+
 TEST_F(seistest_fixture, bad_polygon_keeps_the_keyboard_user_in_the_menu) {
   seistest2.vrtxlong(2) = 0.0f;
   seistest2.vrtxlat(2) = 0.0f;  // vertex 2 equals vertex 1

@@ -183,6 +183,29 @@ TEST_F(mappoint_test, TypedPointProjected) {
   close(con);
 }
 
+// A typed latitude beyond a pole is refused and asked again while the point is projected (item
+// 20 with projection on; 100 with a y typed as a user unit and projection turned on since), and
+// taken as typed, a user unit, while it is not. Mercator on the sphere, origin (0, 45 N): the
+// point (0, 60 N) lands at y = ln tan(75 degrees) - ln tan(67.5 degrees) = 1.316958 - 0.881374
+// = 0.435584.
+TEST_F(mappoint_test, TypedLatitudeStaysWithinThePoles) {
+  test_dir dir;
+  console_capture con;
+  open(con);
+  con.add_input("20\n100\n\n60\n100\n13\nn\n20\n1000\n13\ny\n100\n-45\n100\n99\n");
+  bool lproj = true;
+  mappoint(lproj, 0);
+  const lines_t l = con.lines();
+  EXPECT_EQ(count(l, " outside [-90.000, 90.000]"), 1);
+  EXPECT_EQ(count(l, " inside  [-90.000, 90.000]"), 3);
+  EXPECT_EQ(count(l, " Y or lat-deg =  100.000    "), 1);
+  EXPECT_TRUE(has(l, " |  1|   0.000|   0.436|"));
+  EXPECT_TRUE(has(l, " |  1|   0.000|  -1.763|"));
+  EXPECT_EQ(count(l, " Y or latitude ..............20 1000.000"), 2);
+  EXPECT_EQ(con.unread_input(), "");
+  close(con);
+}
+
 // A place is drawn at its representation nearest the grid, whichever sign of longitude it is
 // given with: the typed point and a file's points alike. Without projection the input values are
 // user units and stay as typed.

@@ -84,6 +84,11 @@ class projlln_test : public projection_state {
 // The sources, one PROJ command line each.
 constexpr const char* proj_tmerc = "proj +proj=tmerc +R=1";
 constexpr const char* proj_tmerc_ellipsoid = "proj +proj=tmerc +approx +a=1 +b=B";
+// Longitudes whole turns away from 10 degrees, at PROJ's values for 10 50 (PROJ refuses a
+// longitude beyond a turn). 3610 degrees in single precision is off by 1e-6 rad, and the ten
+// turns of single-precision 2 pi by 1.7e-6.
+constexpr const char* proj_tmerc_ellipsoid_turns =
+    "proj +proj=tmerc +approx +a=1 +b=B at 10 50, the longitude ten turns on";
 constexpr const char* proj_merc = "proj +proj=merc +R=1";
 constexpr const char* proj_merc_ellipsoid = "proj +proj=merc +a=1 +b=B";
 constexpr const char* proj_cea = "proj +proj=cea +R=1";
@@ -113,6 +118,24 @@ constexpr const char* proj_ortho_polar = "proj +proj=ortho +lat_0=90 +R=1";
 constexpr const char* proj_ortho_oblique = "proj +proj=ortho +lat_0=45 +R=1";
 constexpr const char* proj_nsper_polar = "proj +proj=nsper +lat_0=90 +R=1.7320508 +h=1.7320508";
 constexpr const char* proj_nsper_oblique = "proj +proj=nsper +lat_0=45 +R=1.7320508 +h=1.7320508";
+// The angle of view 179.99 degrees: a/2 in single precision is 1.5707091093063354 rad, so
+// c = cos(a/2) = 8.721748845e-5, s = sin(a/2), P = 1/s and R = cos(a/2) P / (P - 1) =
+// (1 + s) / c = 22931.180796, +h = (P - 1) R = c / s. Each point is fed to PROJ at the exact
+// value of its single-precision radians in degrees (its rounding, times the scale R near the
+// centre, would be seen). PROJ refuses the points beyond the horizon, 0.005 degree from the
+// centre, which this map still draws: those rows are k = c / (1 - z s) in double from the
+// single-precision angles, by hand. Tolerances: 1e-6 on values up to 1 where the input is fed
+// exactly; 1e-3 for the oblique rows, whose centre is the single-precision 45 degrees, 2.2e-8
+// rad from PROJ's +lat_0=45, which the scale R turns into 5e-4, with the rounding of the frame
+// change on top.
+constexpr const char* proj_nsper_polar_17999 =
+    "proj +proj=nsper +lat_0=90 +R=22931.1807955750 +h=8.7217488782e-05";
+constexpr const char* proj_nsper_oblique_17999 =
+    "proj +proj=nsper +lat_0=45 +R=22931.1807955750 +h=8.7217488782e-05";
+constexpr const char* hand_nsper_17999 = "hand: k = c / (1 - z s) in double, beyond the horizon";
+constexpr const char* hand_nsper_pole =
+    "hand: the single-precision pole, 1.5707964 rad, lies 4.371139e-8 rad past the pole: "
+    "(0, R 4.371139e-8)";
 constexpr const char* proj_gnom_polar = "proj +proj=gnom +lat_0=90 +R=1";
 constexpr const char* proj_gnom_oblique = "proj +proj=gnom +lat_0=45 +R=1";
 constexpr const char* proj_poly = "proj +proj=poly +R=1";
@@ -147,6 +170,7 @@ constexpr params parallel_m001{.phi1 = -0.01f};
 constexpr params equal_38{.phi1 = 38, .phi2 = 38};
 constexpr params parallel_40{.phi1 = 40};
 constexpr params view_60{.alpha = 60};
+constexpr params view_17999{.alpha = 179.99f};
 constexpr params true_scale_2e{.lam2 = 2};
 
 const std::vector<row> cylindrical_rows = {
@@ -157,6 +181,8 @@ const std::vector<row> cylindrical_rows = {
     {2, {}, 0.0f, 45.0f, 0.0f, 0.7815675f, 1e-5f, proj_tmerc_ellipsoid},
     {2, {}, 10.0f, 50.0f, 0.112307376f, 0.876267889f, 1e-5f, proj_tmerc_ellipsoid},
     {2, {}, -20.0f, 30.0f, -0.30562567f, 0.547922702f, 1e-5f, proj_tmerc_ellipsoid},
+    {2, {}, 3610.0f, 50.0f, 0.112307376f, 0.876267889f, 1e-5f, proj_tmerc_ellipsoid_turns},
+    {2, {}, -3590.0f, 50.0f, 0.112307376f, 0.876267889f, 1e-5f, proj_tmerc_ellipsoid_turns},
     {15, {}, 0.0f, 45.0f, 0.0f, 0.881373587f, 1e-5f, proj_merc},
     {15, {}, 0.0f, 0.0f, 0.0f, 0.0f, 1e-5f, proj_merc},
     {15, {}, 10.0f, 50.0f, 0.174532925f, 1.010683189f, 1e-5f, proj_merc},
@@ -264,6 +290,18 @@ const std::vector<row> azimuthal_rows = {
     {12, view_60, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, proj_nsper_oblique},
     {12, view_60, 10.0f, 50.0f, 0.191280891f, 0.161191842f, 1e-5f, proj_nsper_oblique},
     {12, view_60, -20.0f, 30.0f, -0.479017682f, -0.358842572f, 1e-5f, proj_nsper_oblique},
+    {11, view_17999, 0.0f, 90.0f, 0.0f, 0.0010023538f, 1e-7f, hand_nsper_pole},
+    {11, view_17999, 30.0f, 89.995f, 0.500000019f, -0.866025407f, 1e-6f, proj_nsper_polar_17999},
+    {11, view_17999, -120.0f, 89.999f, -0.333730884f, 0.192679642f, 1e-6f, proj_nsper_polar_17999},
+    {11, view_17999, 45.0f, 89.997f, 0.623685703f, -0.623685676f, 1e-6f, proj_nsper_polar_17999},
+    {11, view_17999, 170.0f, 89.9999f, 0.006943465f, 0.039378322f, 1e-6f, proj_nsper_polar_17999},
+    {11, view_17999, 0.0f, 89.99f, 0.0f, -0.799551798f, 1e-6f, hand_nsper_17999},
+    {11, view_17999, 10.0f, 60.0f, 0.0000565225f, -0.000320555f, 1e-9f, hand_nsper_17999},
+    {11, view_17999, 10.0f, -50.0f, 0.00000551239f, -0.0000312623f, 1e-10f, hand_nsper_17999},
+    {12, view_17999, 0.0f, 45.0f, 0.0f, 0.000501177f, 1e-3f, proj_nsper_oblique_17999},
+    {12, view_17999, 0.003f, 45.002f, 0.633455314f, 0.596985978f, 1e-3f, proj_nsper_oblique_17999},
+    {12, view_17999, -0.004f, 44.999f, -0.832151963f, -0.293999268f, 1e-3f,
+     proj_nsper_oblique_17999},
     {17, {}, 0.0f, 45.0f, 0.0f, -1.0f, 1e-5f, proj_gnom_polar},
     {17, {}, 10.0f, 50.0f, 0.145708122f, -0.826351822f, 1e-5f, proj_gnom_polar},
     {17, {}, -20.0f, 30.0f, -0.592396265f, -1.627595363f, 1e-5f, proj_gnom_polar},
@@ -537,6 +575,68 @@ TEST_F(projlln_test, AzimuthalLimitsAndSingularPoints) {
 }
 
 // With the identity in ab the oblique codes are their polar codes.
+// Every finite point of the perspectives has a finite image, for every angle of view below
+// 180 degrees: from 179.975 degrees sin(a/2) is 1 in single precision, and the centre and the
+// points within 0.02 degree of it came out infinite or NaN. Swept: the centre (the pole for
+// code 11; for code 12 the oblique centre at the pole and at (0, 45 N)) and
+// points around it out to 0.05 degree, under angles up to the largest single below 180.
+TEST_F(projlln_test, WidePerspectiveAnglesStayFinite) {
+  const struct {
+    float clat;  // the centre's frame: (0, clat)
+    const char* what;
+  } centres[] = {{90.0f, "centre at the pole"}, {45.0f, "centre at 45 N"}};
+  const float largest_below_180 = std::nextafter(180.0f, 0.0f);
+  for (float alpha : {179.975f, 179.99f, 179.9999f, largest_below_180}) {
+    for (int32_t code : {11, 12}) {
+      for (const auto& c : centres) {
+        if (code == 11 && c.clat != 90.0f) continue;
+        SCOPED_TRACE(testing::Message()
+                     << "code " << code << ", angle " << alpha << ", " << c.what);
+        set_oblique_rows(std::cos(rad(c.clat)), std::sin(rad(c.clat)));
+        llpparam.clear();
+        llpparam.w(8) = rad(alpha);
+        projtype.iproj = code;
+        run_constants(code);
+        llorig.clear();
+        for (float dlat : {0.0f, 1e-4f, 1e-3f, 0.005f, 0.014f, 0.02f, 0.05f}) {
+          for (float lon : {0.0f, 33.0f, -150.0f, 180.0f}) {
+            const float lat = c.clat == 90.0f ? 90.0f - dlat : c.clat + dlat;
+            float x, y;
+            project(lon, lat, x, y);
+            EXPECT_TRUE(std::isfinite(x) && std::isfinite(y))
+                << "(" << lon << ", " << lat << ") -> (" << x << ", " << y << ")";
+          }
+        }
+        // The centre lands on the centre, to the rounding of its own latitude (4.4e-8 rad past
+        // the pole for the single-precision 90 degrees) times the scale there, 2 / cos(a/2).
+        float x, y;
+        project(0.0f, c.clat, x, y);
+        const float scale = 2.0f / std::cos(rad(alpha) / 2.0f);
+        EXPECT_NEAR(x, 0.0f, 1e-7f * scale);
+        EXPECT_NEAR(y, 0.0f, 1e-7f * scale);
+      }
+    }
+  }
+}
+
+// A longitude given many turns on has a finite image under every code: the ellipsoidal
+// transverse Mercator's series in the sixth power of the longitude difference overflowed single
+// precision from 1e8 degrees; the other codes take the longitude through a sine or a cosine, or
+// linearly, and stay finite up to the largest single.
+TEST_F(projlln_test, FarLongitudesStayFiniteUnderEveryCode) {
+  for (int32_t code = 1; code <= 25; ++code) {
+    set_defaults(code);
+    for (float lon : {1e8f, -3e9f, 1e20f, -3.4e38f}) {
+      for (float lat : {0.0f, 50.0f, -89.0f, 90.0f}) {
+        float x, y;
+        project(lon, lat, x, y);
+        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y))
+            << "code " << code << ": (" << lon << ", " << lat << ") -> (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
 TEST_F(projlln_test, ObliqueWithIdentityIsPolar) {
   set_oblique_rows(0.0f, 1.0f);
   llorig.clear();

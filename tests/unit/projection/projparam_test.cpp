@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -239,26 +240,115 @@ TEST_F(projparam_test, SingularOriginIsRefused) {
   }
 }
 
-// 99 always leaves the origin dialogue: a stored origin at which the code now in force is
-// singular (the north pole, after choosing Mercator), left without another value, is not taken
-// and the previous origin stays, as in the silent modes.
-TEST_F(projparam_test, OriginDialogueAlwaysLeavesAt99) {
-  llorig.x0 = 0.25f;
-  llorig.y0 = -0.5f;
-  llorig.lon0 = rad(10.0f);
-  llorig.lat0 = rad(90.0f);
-  const llorig_rec before = llorig;
-  console_capture con("99\n\n");
-  float lon = 0.0f, lat = 0.0f;
-  sllorig(lon, lat, 2);
-  EXPECT_EQ(con.unread_input(), "");
-  EXPECT_EQ(llorig.x0, before.x0);
-  EXPECT_EQ(llorig.y0, before.y0);
-  EXPECT_EQ(llorig.lon0, before.lon0);
-  EXPECT_EQ(llorig.lat0, before.lat0);
-  const std::vector<std::string> l = con.lines();
-  EXPECT_EQ(count(l, " MAP PROJECTION SINGULAR AT THIS ORIGIN"), 1);
-  EXPECT_EQ(count(l, " ==> PREVIOUS ORIGIN KEPT"), 1);
+// An origin the code in force refuses, kept from before a change of code with that code's
+// offsets, would shift every point of the new map by them: the set-up falls back on a regular
+// origin of the code in force, says which, and takes its offsets, in the silent mode (3) and
+// before the dialogue's menu (2, which then lists the origin taken and leaves at 99). Expected
+// offsets from PROJ 9.1.1, `echo LON LAT | proj -f %.7f ...`:
+//   Mercator, +proj=merc +R=1 at 0 45: (0, 0.8813736);
+//   polar stereographic, +proj=stere +lat_0=90 +R=0.5 (this map's radius is tan(c/2), half
+//   the usual one) at 0 45: (0, -0.4142136);
+//   oblique stereographic centred on (180, 45 S): the start-up origin (0, 45 N) is the
+//   centre's antipode, so the centre itself is taken, at (0, 0) by construction.
+TEST_F(projparam_test, RefusedOriginFallsBackAfterACodeChange) {
+  record_guard keep(a2b);
+  const struct {
+    int32_t code;
+    float clon, clat;  // oblique centre
+    float lon, lat;    // stored origin, refused by the code
+    const char* outcome;
+    float olon, olat;  // origin taken
+    float x0, y0;      // its offsets
+    const char* where;
+  } rows[] = {
+      {15, 0.0f, 45.0f, 10.0f, 90.0f, " ==> START-UP ORIGIN TAKEN", 0.0f, 45.0f, 0.0f, 0.8813736f,
+       "Mercator, the north pole"},
+      {7, 0.0f, 45.0f, 0.0f, -90.0f, " ==> START-UP ORIGIN TAKEN", 0.0f, 45.0f, 0.0f, -0.4142136f,
+       "polar stereographic, the south pole"},
+      {8, 180.0f, -45.0f, 0.0f, 45.0f, " ==> CENTRE OF THE PROJECTION TAKEN", 180.0f, -45.0f, 0.0f,
+       0.0f, "oblique stereographic, the centre's antipode"},
+  };
+  for (int32_t inter : {3, 2}) {
+    for (const auto& r : rows) {
+      SCOPED_TRACE(testing::Message() << r.where << ", inter " << inter);
+      projtype.iproj = r.code;
+      llpparam.w(8) = anglerad.pi;
+      {
+        console_capture con("");
+        float clon = r.clon, clat = r.clat;
+        soblique(clon, clat, 1);
+      }
+      // The offsets of another code, as a code change leaves them.
+      llorig.x0 = 0.25f;
+      llorig.y0 = -1.0f;
+      llorig.lon0 = rad(r.lon);
+      llorig.lat0 = rad(r.lat);
+      console_capture con(inter == 2 ? "\n99\n" : "\n");
+      float lon = 0.0f, lat = 0.0f;
+      sllorig(lon, lat, inter);
+      EXPECT_EQ(con.unread_input(), "");
+      EXPECT_FLOAT_EQ(lon, r.olon);
+      EXPECT_FLOAT_EQ(lat, r.olat);
+      EXPECT_EQ(llorig.lon0, rad(r.olon));
+      EXPECT_EQ(llorig.lat0, rad(r.olat));
+      // Single-precision formulas against PROJ's double: a few units of the 7th digit.
+      EXPECT_NEAR(llorig.x0, r.x0, 1e-6f);
+      EXPECT_NEAR(llorig.y0, r.y0, 1e-6f);
+      float x, y;
+      projlln(&x, &y, &llorig.lon0, &llorig.lat0, 1);
+      EXPECT_NEAR(x, 0.0f, 1e-6f);
+      EXPECT_NEAR(y, 0.0f, 1e-6f);
+      const std::vector<std::string> l = con.lines();
+      EXPECT_EQ(count(l, " MAP PROJECTION SINGULAR AT THIS ORIGIN"), 1);
+      EXPECT_EQ(count(l, " ==> PREVIOUS ORIGIN KEPT"), 0);
+      const auto taken = std::find(l.begin(), l.end(), std::string(r.outcome));
+      ASSERT_NE(taken, l.end());
+      ASSERT_GE(l.end() - taken, 3);
+      char lon_line[40], lat_line[40];
+      std::snprintf(lon_line, sizeof lon_line, " longitude = %8.3f", static_cast<double>(r.olon));
+      std::snprintf(lat_line, sizeof lat_line, " latitude  = %8.3f", static_cast<double>(r.olat));
+      EXPECT_EQ(taken[1], lon_line);
+      EXPECT_EQ(taken[2], lat_line);
+      // The dialogue lists the origin taken, never the asterisks of the refused one.
+      if (inter == 2) {
+        char lat_item[48];
+        std::snprintf(lat_item, sizeof lat_item, " central latitude  .....2 %8.3f",
+                      static_cast<double>(r.olat));
+        EXPECT_EQ(count(l, lat_item), 1);
+        EXPECT_EQ(count(l, " Y offset ...............********"), 0);
+      }
+    }
+  }
+}
+
+// A latitude typed beyond a pole is refused with the interval prompt's frame and asked again,
+// for the origin and the oblique centre; longitudes keep their free range.
+TEST_F(projparam_test, TypedLatitudesStayWithinThePoles) {
+  record_guard keep(a2b);
+  {
+    console_capture con("2\n1000\n\n-90.5\n\n-30\n1\n400\n99\n");
+    float lon = 0.0f, lat = 45.0f;
+    sllorig(lon, lat, 0);
+    EXPECT_EQ(con.unread_input(), "");
+    EXPECT_EQ(lat, -30.0f);
+    EXPECT_EQ(lon, 400.0f);
+    EXPECT_EQ(llorig.lat0, rad(-30.0f));
+    const std::vector<std::string> l = con.lines();
+    EXPECT_EQ(count(l, " inside  [-90.000, 90.000]"), 3);
+    EXPECT_EQ(count(l, " outside [-90.000, 90.000]"), 2);
+    EXPECT_EQ(count(l, " origin latitude in degrees =  1000.00    "), 1);
+    EXPECT_EQ(count(l, " central latitude  .....2 1000.000"), 0);
+  }
+  {
+    console_capture con("2\n91\n\n90\n1\n-720\n99\n");
+    float lon = 0.0f, lat = 45.0f;
+    soblique(lon, lat, 0);
+    EXPECT_EQ(con.unread_input(), "");
+    EXPECT_EQ(lat, 90.0f);
+    EXPECT_EQ(lon, -720.0f);
+    const std::vector<std::string> l = con.lines();
+    EXPECT_EQ(count(l, " outside [-90.000, 90.000]"), 1);
+  }
 }
 
 // The frame of the oblique projections: the centre becomes the pole, its meridian toward the
