@@ -214,38 +214,49 @@ bool frame_shown_at_tail() {
   return true;
 }
 
-// What the report names a kind by: its message line that the fewest other kinds of the drawing
-// or reading have at the same place (the first of those), only lines with a word in them; when
-// other kinds have that line too, with it the first line that sets it apart from them. So a
-// clamp to xmax reads "==> reset to xmax =" and a y dropped "y in meters = ==> point dropped".
+// What the report names a kind by: of its message lines with a word in them, one that the
+// fewest other kinds of the drawing or reading have at the same place, a plain message first
+// (no value in it) and the first of those; when other kinds have that line too, with it the first
+// line that sets it apart from them. So a clamp to xmax reads "==> reset to xmax =", a dropped y
+// "y in meters = ==> point dropped: not a finite number", a wrong direction letter "longitude
+// direction".
 std::string label_of(const frame_kind& k) {
+  const std::vector<std::string>& m = k.masked;
   auto has_letter = [](const std::string& l) {
     return std::any_of(l.begin(), l.end(),
                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
   };
-  auto same_at = [&](const frame_kind& o, std::size_t i) {
-    return &o != &k && i < o.masked.size() && o.masked[i] == k.masked[i];
+  auto plain = [](const std::string& l) {
+    return l.find('#') == std::string::npos && (l.empty() || l.back() != '=');
   };
-  std::size_t best = k.masked.size();
-  std::ptrdiff_t best_shared = 0;
-  for (std::size_t i = 0; i < k.masked.size(); ++i) {
-    if (!has_letter(k.masked[i])) continue;
-    const std::ptrdiff_t shared = std::count_if(counting.kinds.begin(), counting.kinds.end(),
-                                                [&](const frame_kind& o) { return same_at(o, i); });
-    if (best == k.masked.size() || shared < best_shared) {
+  auto same_at = [&](const frame_kind& o, std::size_t i) {
+    return &o != &k && i < o.masked.size() && o.masked[i] == m[i];
+  };
+  auto shared = [&](std::size_t i) {
+    return std::count_if(counting.kinds.begin(), counting.kinds.end(),
+                         [&](const frame_kind& o) { return same_at(o, i); });
+  };
+  std::size_t best = m.size();
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    if (!has_letter(m[i])) continue;
+    if (best == m.size()) {
       best = i;
-      best_shared = shared;
+      continue;
     }
+    const auto si = shared(i);
+    const auto sb = shared(best);
+    if (si < sb || (si == sb && plain(m[i]) && !plain(m[best]))) best = i;
   }
-  if (best == k.masked.size()) return std::string();
-  if (best_shared == 0) return k.masked[best];
-  for (std::size_t j = 0; j < k.masked.size(); ++j) {
-    if (j == best || !has_letter(k.masked[j])) continue;
-    const bool apart = std::none_of(counting.kinds.begin(), counting.kinds.end(),
-                                    [&](const frame_kind& o) { return same_at(o, best) && same_at(o, j); });
-    if (apart) return j < best ? k.masked[j] + " " + k.masked[best] : k.masked[best] + " " + k.masked[j];
+  if (best == m.size()) return std::string();
+  if (shared(best) == 0) return m[best];
+  for (std::size_t j = 0; j < m.size(); ++j) {
+    if (j == best || !has_letter(m[j])) continue;
+    const bool apart =
+        std::none_of(counting.kinds.begin(), counting.kinds.end(),
+                     [&](const frame_kind& o) { return same_at(o, best) && same_at(o, j); });
+    if (apart) return j < best ? m[j] + " " + m[best] : m[best] + " " + m[j];
   }
-  return k.masked[best];
+  return m[best];
 }
 
 // The frames counted in the drawing or reading that ends, in one frame without a pause: the
