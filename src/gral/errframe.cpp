@@ -216,10 +216,11 @@ bool frame_shown_at_tail() {
 
 // What the report names a kind by: of its message lines with a word in them, one that the
 // fewest other kinds of the drawing or reading have at the same place, a plain message first
-// (no value in it) and the first of those; when other kinds have that line too, with it the first
-// line that sets it apart from them. So a clamp to xmax reads "==> reset to xmax =", a dropped y
-// "y in meters = ==> point dropped: not a finite number", a wrong direction letter "longitude
-// direction".
+// (no value in it) and the first of those; a line with a value cut off is followed by the frame's
+// last line, and when other kinds have that line too, it goes with the first line that sets it
+// apart from them. So a clamp to xmax reads "x in meters = ==> reset to xmax =", or "==> reset to
+// xmax =" beside a clamp to xmin, a dropped y "y in meters = ==> point dropped: not a finite
+// number", a wrong direction letter "longitude direction".
 std::string label_of(const frame_kind& k) {
   const std::vector<std::string>& m = k.masked;
   auto has_letter = [](const std::string& l) {
@@ -248,14 +249,22 @@ std::string label_of(const frame_kind& k) {
     if (si < sb || (si == sb && plain(m[i]) && !plain(m[best]))) best = i;
   }
   if (best == m.size()) return std::string();
-  if (shared(best) == 0) return m[best];
-  for (std::size_t j = 0; j < m.size(); ++j) {
-    if (j == best || !has_letter(m[j])) continue;
-    const bool apart =
-        std::none_of(counting.kinds.begin(), counting.kinds.end(),
-                     [&](const frame_kind& o) { return same_at(o, best) && same_at(o, j); });
-    if (apart) return j < best ? m[j] + " " + m[best] : m[best] + " " + m[j];
+  auto join = [&](std::size_t a, std::size_t b) {
+    return a < b ? m[a] + " " + m[b] : m[b] + " " + m[a];
+  };
+  if (shared(best) > 0) {
+    for (std::size_t j = 0; j < m.size(); ++j) {
+      if (j == best || !has_letter(m[j])) continue;
+      const bool apart =
+          std::none_of(counting.kinds.begin(), counting.kinds.end(),
+                       [&](const frame_kind& o) { return same_at(o, best) && same_at(o, j); });
+      if (apart) return join(best, j);
+    }
   }
+  // A line with its value cut off says what was looked at; the last line says what was done.
+  std::size_t last = m.size();
+  while (last > 0 && !has_letter(m[last - 1])) --last;
+  if (!plain(m[best]) && last > 0 && last - 1 != best) return join(best, last - 1);
   return m[best];
 }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "gral/fmtio.h"
+#include "gral/inlogic.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "support/console.h"
@@ -361,6 +363,24 @@ TEST(frames_counted, FramesThatAskAreShownEveryTime) {
                            "\n" + whead("iota       ") + whead("kappa      ") + " inner\n" +
                            pause_tail + slash + "\n" + pause_tail + slash + "\n");
   EXPECT_EQ(con.unread_input(), "");
+}
+
+// The dialogue's frames before a question asked again (a wrong answer) say why every time, also
+// inside a drawing: a menu of a drawing (the line files, the location points) asks its questions
+// there.
+TEST(frames_counted, AWrongAnswerInADrawingIsExplainedEveryTime) {
+  console_capture con("x\n\nx\n\nn\n");
+  frames_counted(frame_scope::drawing, [] {
+    bool v = true;
+    int32_t ierr = 0;
+    inlogicdef(v, "clip", v, ierr);
+    EXPECT_FALSE(v);
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  const auto out = con.lines();
+  EXPECT_EQ(std::count(out.begin(), out.end(), " incorrect answer: x"), 2);
+  EXPECT_EQ(std::count(out.begin(), out.end(), " ===> HIT RETURN TO CONTINUE"), 2);
+  EXPECT_EQ(std::count(out.begin(), out.end(), " MORE FRAMES OF KINDS SHOWN IN THIS DRAWING"), 0);
 }
 
 }  // namespace

@@ -278,7 +278,7 @@ TEST_F(psdevice, clamp_and_drop_frames_of_a_drawing_are_shown_once_per_kind) {
        true,
        {{big, 0}, {big, 1}, {big, 2}},
        1,
-       {" pslineto             2 x in meters ="}},
+       {" pslineto             2 x in meters = ==> reset to xmax ="}},
       {"one of a kind: nothing counted", true, {{big, 0}}, 1, {}},
       // x above twice, y below twice, x dropped once, y dropped twice, then x below and y above
       // in one point: six kinds, each shown once; the report in the kinds' order.
@@ -343,7 +343,7 @@ TEST_F(psdevice, nested_and_stopped_drawings) {
   });
   EXPECT_FALSE(contains_text(con.lines(), "MORE FRAMES"));
   ps_drawing_end();
-  EXPECT_EQ(count_of(con.lines(), " psmoveto             2 x in meters ="), 1);
+  EXPECT_EQ(count_of(con.lines(), " psmoveto             2 x in meters = ==> reset to xmax ="), 1);
 
   con.clear_output();
   con.add_input("\n\n");
