@@ -101,7 +101,7 @@ constexpr int32_t console_unit = 6;
 // One line of a frame without its values: cut after its first "=" that is not part of an arrow
 // ("=>", "==>"), where an item's value follows; the words joined by one blank, a word holding a
 // digit standing as "#".
-std::string without_values(std::string_view line) {
+void append_without_values(std::string& out, std::string_view line) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] != '=') continue;
     if (i + 1 < line.size() && (line[i + 1] == '=' || line[i + 1] == '>')) {
@@ -111,7 +111,7 @@ std::string without_values(std::string_view line) {
     line = line.substr(0, i + 1);
     break;
   }
-  std::string out;
+  bool first = true;
   std::size_t i = 0;
   while (i < line.size()) {
     i = line.find_first_not_of(' ', i);
@@ -119,7 +119,8 @@ std::string without_values(std::string_view line) {
     std::size_t j = line.find(' ', i);
     if (j == std::string_view::npos) j = line.size();
     const std::string_view word = line.substr(i, j - i);
-    if (!out.empty()) out += ' ';
+    if (!first) out += ' ';
+    first = false;
     const bool digit =
         std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digit) {
@@ -129,6 +130,11 @@ std::string without_values(std::string_view line) {
     }
     i = j;
   }
+}
+
+std::string without_values(std::string_view line) {
+  std::string out;
+  append_without_values(out, line);
   return out;
 }
 
@@ -145,7 +151,7 @@ std::vector<std::string> text_lines(std::string_view text) {
 }
 
 struct frame_kind {
-  std::string key;                   // the whole frame, head included, masked
+  std::string key;                   // routine, head size, message lines masked
   std::string routine;               // as the head names it
   std::vector<std::string> masked;   // the message lines, masked
   int32_t more = 0;                  // saturates: a count is all the report needs
@@ -195,8 +201,22 @@ bool frame_shown_at_tail() {
   if (!held.on) return true;
   held.on = false;
   console_hold(nullptr, nullptr);
-  std::string key;
-  for (const std::string& l : text_lines(held.text)) key += without_values(l) + '\n';
+  // The key: the routine, the head's size (a warning's or an error's), the message lines
+  // without values. Built in one buffer: a drawing may count millions of clamped points.
+  static std::string key;
+  key.assign(held.routine);
+  key += '\n';
+  key += std::to_string(held.head_end);
+  key += '\n';
+  const std::string_view message =
+      std::string_view(held.text).substr(std::min(held.head_end, held.text.size()));
+  for (std::size_t at = 0; at < message.size();) {
+    std::size_t end = message.find('\n', at);
+    if (end == std::string_view::npos) end = message.size();
+    append_without_values(key, message.substr(at, end - at));
+    key += '\n';
+    at = end + 1;
+  }
   for (frame_kind& k : counting.kinds) {
     if (k.key != key) continue;
     if (k.more < INT32_MAX) ++k.more;
@@ -204,10 +224,7 @@ bool frame_shown_at_tail() {
     return false;
   }
   frame_kind k{key, held.routine, {}, 0};
-  for (const std::string& l :
-       text_lines(std::string_view(held.text).substr(std::min(held.head_end, held.text.size())))) {
-    k.masked.push_back(without_values(l));
-  }
+  for (const std::string& l : text_lines(message)) k.masked.push_back(without_values(l));
   counting.kinds.push_back(std::move(k));
   wlines(console_unit, held.text);
   held.text.clear();
