@@ -390,7 +390,9 @@ void read_polygon_file() {
 }
 
 // One reading: a frame that fires per vertex shows once per kind.
-void seis_polygon_file() { frames_counted(frame_scope::reading, [] { read_polygon_file(); }); }
+void seis_polygon_file() {
+  frames_counted(frame_scope::reading, [] { read_polygon_file(); });
+}
 
 void setseistest6(int32_t mode) {
   // inter protocol: 4 and 5 start from the defaults, an even mode runs the menu; 2 and 3 start

@@ -151,10 +151,10 @@ std::vector<std::string> text_lines(std::string_view text) {
 }
 
 struct frame_kind {
-  std::string key;                   // routine, head size, message lines masked
-  std::string routine;               // as the head names it
-  std::vector<std::string> masked;   // the message lines, masked
-  int32_t more = 0;                  // saturates: a count is all the report needs
+  std::string key;                  // routine, head size, message lines masked
+  std::string routine;              // as the head names it
+  std::vector<std::string> masked;  // the message lines, masked
+  int32_t more = 0;                 // saturates: a count is all the report needs
 };
 
 struct counted_frames {

@@ -258,20 +258,19 @@ TEST(frames_counted, FirstOfEachKindShownTheOthersCounted) {
     warn("beta", {"x =  1.5", "==> reset to xmax = 9"});   // another routine
     warn("alpha", {"x =  7", "==> reset to xmin = 9"});
     warn("alpha", {"x =  7", "==> reset to xmin = 9"});
-    warn("beta", {"side 14 skipped"});                     // a word with a digit is a value
+    warn("beta", {"side 14 skipped"});  // a word with a digit is a value
     warn("beta", {"side 15 skipped"});
   });
   EXPECT_EQ(con.unread_input(), "");
   const std::string shown_tail = pause_tail + slash + "\n";
-  EXPECT_EQ(take(con),
-            whead("alpha      ") + " x =  1.5\n ==> reset to xmax = 9\n" + shown_tail +
-                whead("alpha      ") + " x = -3\n ==> reset to xmin = 9\n" + shown_tail +
-                whead("beta       ") + " x =  1.5\n ==> reset to xmax = 9\n" + shown_tail +
-                whead("beta       ") + " side 14 skipped\n" + shown_tail +
-                report("DRAWING",
-                       " alpha                1 ==> reset to xmax =\n"
-                       " alpha                2 ==> reset to xmin =\n"
-                       " beta                 1 side # skipped\n"));
+  EXPECT_EQ(take(con), whead("alpha      ") + " x =  1.5\n ==> reset to xmax = 9\n" + shown_tail +
+                           whead("alpha      ") + " x = -3\n ==> reset to xmin = 9\n" + shown_tail +
+                           whead("beta       ") + " x =  1.5\n ==> reset to xmax = 9\n" +
+                           shown_tail + whead("beta       ") + " side 14 skipped\n" + shown_tail +
+                           report("DRAWING",
+                                  " alpha                1 ==> reset to xmax =\n"
+                                  " alpha                2 ==> reset to xmin =\n"
+                                  " beta                 1 side # skipped\n"));
 }
 
 // A drawing or reading inside another counts into the outer one, which reports under its own
@@ -297,7 +296,8 @@ TEST(frames_counted, NestedDrawingsAndReadings) {
     EXPECT_TRUE(pause_met_end());
   });
   EXPECT_EQ(take(con), head("delta      ") + " WHILE READING LINE   0\n" + pause_tail + star +
-                           "\n" + report("READING", " delta                2 WHILE READING LINE #\n"));
+                           "\n" +
+                           report("READING", " delta                2 WHILE READING LINE #\n"));
 
   warn("gamma", {"line skipped"});
   warn("gamma", {"line skipped"});
@@ -356,12 +356,12 @@ TEST(frames_counted, FramesThatAskAreShownEveryTime) {
   });
   const std::string zeta = head("zeta       ") + " bad record\n" +
                            " RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED\n" +
-                           question("RESUME", "Yes", "Yes") + " RESUMING EXECUTION\n" +
-                           pause_tail + star + "\n";
+                           question("RESUME", "Yes", "Yes") + " RESUMING EXECUTION\n" + pause_tail +
+                           star + "\n";
   const std::string eta = head("eta        ") + " Try again ....1\n" + pause_tail + star + "\n";
-  EXPECT_EQ(take(con), zeta + zeta + eta + eta + whead("theta      ") + pause_tail + slash +
-                           "\n" + whead("iota       ") + whead("kappa      ") + " inner\n" +
-                           pause_tail + slash + "\n" + pause_tail + slash + "\n");
+  EXPECT_EQ(take(con), zeta + zeta + eta + eta + whead("theta      ") + pause_tail + slash + "\n" +
+                           whead("iota       ") + whead("kappa      ") + " inner\n" + pause_tail +
+                           slash + "\n" + pause_tail + slash + "\n");
   EXPECT_EQ(con.unread_input(), "");
 }
 
