@@ -264,6 +264,8 @@ std::string sish_event_line(const ftext<10>& date, const ftext<5>& time, float l
   return s;
 }
 
+void map_scaling_reset() { sound_scaling = startup_scaling; }
+
 // ---- phases of the module ---------------------------------------------------------------------
 
 void map_setup(int32_t isub, int32_t inter) {

@@ -62,6 +62,9 @@ void map_draw_epicentres(const map_events& ev);
 void map_stress_layer(const map_events& ev, int32_t iout, bool lsish, float plmin);
 void map_line_files();
 
+// The last scaling a map was drawn with back to the start-up one, as a run begins.
+void map_scaling_reset();
+
 // The two lines of the stress-axis table, 109 columns each: the header that opens every map
 // run, and one event (the values as the map received them, degrees and km; azsr and plsr the
 // three principal axes in radians, s1 first; isv the regime index's magnitude; sh the SHmax

@@ -109,18 +109,23 @@ void letter_warning(const fpfit_raw& raw, bool latitude) {
 
 // Signed decimal degrees and strike of an FPFIT record, in the record's order: latitude with
 // its letter, longitude with its letter, then strike = dip direction - 90 (not reduced).
+// The format's own letters are S or blank (north) and E or blank (west), but FPFIT's files
+// themselves write N, S, E and W, often in lower case ("36n46.46 121w16.28"): taking W as east
+// put California in China after a frame per letter and record. The four letters are read as
+// every reader takes them, in either case, without a frame; any other character keeps the
+// warning and north or east. The writer keeps its letters, so a round trip is unchanged.
 void fpfit_convert(int32_t k, const fpfit_raw& raw) {
   fpsblk_rec& b = fpsblk;
   b.rlat1(k) = raw.latdeg + raw.latmin / 60.0f;
-  if (raw.hemis == 'S') {
+  if (raw.hemis == 'S' || raw.hemis == 's') {
     b.rlat1(k) = -b.rlat1(k);
-  } else if (raw.hemis != ' ') {
+  } else if (raw.hemis != ' ' && raw.hemis != 'N' && raw.hemis != 'n') {
     letter_warning(raw, true);
   }
   b.rlong1(k) = raw.longdeg + raw.longmin / 60.0f;
-  if (raw.direc == ' ') {
+  if (raw.direc == ' ' || raw.direc == 'W' || raw.direc == 'w') {
     b.rlong1(k) = -b.rlong1(k);
-  } else if (raw.direc != 'E') {
+  } else if (raw.direc != 'E' && raw.direc != 'e') {
     letter_warning(raw, false);
   }
   b.strike1(k, 1) = raw.dipdir - 90.0f;
@@ -190,6 +195,7 @@ void read_error_recovery(int32_t islot, int32_t n) {
   wrfmt(iocom.isou, "(1x,a)",
         {"--------------------------------", "  Try again on same file ......1",
          "  close that file .............2"});
+  frame_asks_question();  // its question follows the tail: shown at every read error
   errortail00();
   int32_t answer = 2;
   int32_t ierr = 0;
@@ -204,6 +210,8 @@ void read_error_recovery(int32_t islot, int32_t n) {
   fpsblk.ndata = 0;
   fpsblk.idtype = 0;
 }
+
+bool read_records(int32_t islot, bool fpfit, int32_t unit, extrema& rd, extrema& kp);
 
 // One reading of the slot's file from its current position. True when it completed (summary
 // shown, file closed), false after a read error and its recovery.
@@ -231,6 +239,24 @@ bool read_catalogue(int32_t islot) {
     wrfmt(iocom.isou, "(1x,a)", {"|-------------------|"});
   }
 
+  // The records and the summary are one reading: a frame that fires once per record (a letter)
+  // shows once per kind, the others are reported with the summary.
+  bool done = false;
+  frames_counted(frame_scope::reading, [&] { done = read_records(islot, fpfit, unit, rd, kp); });
+  if (!done) return false;
+  if (b.ndata == fps_ndim) {
+    warninghead(id_fpsreadex1);
+    wrfmt(iocom.isou, "(1x,a)", {"data may not have been fully read"});
+    warningtail00();
+  }
+  clofin(islot, 0);
+  return true;
+}
+
+// The records of one reading, then its summary; false after a read error and its recovery.
+bool read_records(int32_t islot, bool fpfit, int32_t unit, extrema& rd, extrema& kp) {
+  const seistest2_rec& t = seistest2;
+  fpsblk_rec& b = fpsblk;
   static const fmt_layout numbers_row("(1x,'|',1x,i7,1x,'|',1x,i7,1x,'|')");
   std::string line;
   int32_t k = 1;
@@ -267,12 +293,6 @@ bool read_catalogue(int32_t islot) {
   records_read = n - 1;
   b.ndata = k - 1;
   summary(islot, rd, kp);
-  if (b.ndata == fps_ndim) {
-    warninghead(id_fpsreadex1);
-    wrfmt(iocom.isou, "(1x,a)", {"data may not have been fully read"});
-    warningtail00();
-  }
-  clofin(islot, 0);
   return true;
 }
 

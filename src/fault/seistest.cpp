@@ -345,7 +345,7 @@ bool seis_rake_passes(float rake_p1, float rake_p2) {
   return in_active(rake_p1) || in_active(rake_p2);
 }
 
-void seis_polygon_file() {
+void read_polygon_file() {
   seistest2_rec& t = seistest2;
   // The dialogue keeps no name between calls: every reading proposes the same one.
   ftext<80> fname("polygon.txt");
@@ -389,6 +389,11 @@ void seis_polygon_file() {
   wrfmt(iocom.isou, number_line, {"Could read up to:", seis_max_vertices, "vertices"});
   wrfmt(iocom.isou, number_line, {"Actually read   :", count, "vertices"});
   wrfmt(iocom.isou, "(1x,a)", {"- - - - - - - - - - - - - - - - - - - - - -"});
+}
+
+// One reading: a frame that fires per vertex shows once per kind.
+void seis_polygon_file() {
+  frames_counted(frame_scope::reading, [] { read_polygon_file(); });
 }
 
 void setseistest6(int32_t mode) {

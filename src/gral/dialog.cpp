@@ -41,6 +41,7 @@ void unreadable(const routine_id& id, std::string_view q) {
   errorhead(id);
   wrfmt(iocom.isou, "(5(1x,a))", {"could not read", q});
   wrfmt(iocom.isou, "(5(1x,a))", {"==> RETRYING"});
+  frame_asks_question();  // the question follows: the frame says why, every time
   errortail00();
 }
 
@@ -181,6 +182,7 @@ void ask_number(const routine_id& id, T& v, std::string_view question, const T* 
       errorhead(id);
       wrfmt(iocom.isou, number_layout(v), {std::string(q).append(" ="), v});
       wline(iocom.isou, b->outside);
+      frame_asks_question();
       errortail00();
       continue;
     }
@@ -282,6 +284,7 @@ void inintegdefnp(int32_t& ival, std::string_view question, const int32_t& idef,
     errorhead(id);
     wrfmt(iocom.isou, "(3(x,a))", {"could not read", question});
     wrfmt(iocom.isou, "(3(x,a))", {"             RETRYING              "});
+    frame_asks_question();
     errortail0();
   }
   wline(iocom.isou, dot_line);

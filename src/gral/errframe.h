@@ -41,4 +41,51 @@ bool pause_met_end();
 void errortail0();
 void warningtail0();
 
+// ---- frames within a drawing or a reading ---------------------------------------------------
+//
+// A frame can fire once per element (a point, a label, a polygon side, a record, an event), and
+// each one waits for RETURN: thousands of them trap a keyboard user and eat an answer file's
+// lines. While a drawing (a grid, the location points, the epicentres, the stress symbols, the
+// line-file menu, a page of nets) or a reading (a catalogue, a polygon, a line file, a data
+// file) is in progress, the frames are bounded here, whoever writes them: a frame is held from
+// its head to its tail; the first one of each kind is then shown with its pause, and the others
+// of that kind are counted, neither shown nor paused. The counts are reported in one frame
+// without a pause when the outermost drawing or reading ends, so that an answer file stays in
+// step: at most one pause per kind of frame in a drawing or reading.
+//
+// A kind is the reporting routine and the frame's text without its values: a word holding a
+// digit, and whatever follows a word ending in "=" on its line, are left out, so that a clamp
+// to xmax and one to xmin are two kinds and two points clamped to xmax are one.
+//
+// A frame that asks a question keeps asking: it is shown whole, with its question, whatever its
+// kind (errortail01 and errorstop, any read of the console while the frame is held, and a frame
+// whose caller asks a question after its tail and says so with frame_asks_question). A frame
+// inside a held frame shows the outer one. Outside any drawing or reading every frame is shown.
+enum class frame_scope { drawing, reading };
+
+// A drawing or reading inside another one counts into the outer one, which reports.
+void frames_counted_begin(frame_scope scope);
+void frames_counted_end();
+// Left by a stop of the run (an exception): what is held is shown, nothing is reported.
+void frames_counted_abandon();
+
+template <class Body>
+void frames_counted(frame_scope scope, Body&& body) {
+  frames_counted_begin(scope);
+  try {
+    body();
+  } catch (...) {
+    frames_counted_abandon();
+    throw;
+  }
+  frames_counted_end();
+}
+
+// The frame in progress (between its head and its tail) ends in a question of its caller, asked
+// after the tail: it is shown whole and pauses, as outside a drawing or reading.
+void frame_asks_question();
+
+// Back to no drawing or reading, nothing held, nothing counted: the start state of the run.
+void frame_layer_reset();
+
 }  // namespace tavrin

@@ -73,6 +73,7 @@ void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32
       errorhead(a.id);
       wrfmt(a.outunit, a.layout, {"could not read answer to", question});
       wrfmt(a.outunit, a.layout, {"==> WILL ASK QUESTION AGAIN"});
+      frame_asks_question();  // the question follows: the frame says why, every time
       errortail00();
       // A read that keeps failing while nothing is left to pause on would ask without end:
       // a STOP/RESUME question then takes its default, an answer of the dialogue ends the run.
@@ -103,6 +104,7 @@ void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32
       errorhead(a.id);
       wrfmt(a.outunit, a.layout, {"incorrect answer:", std::string(1, c)});
       wrfmt(a.outunit, a.layout, {"==> WILL ASK QUESTION AGAIN"});
+      frame_asks_question();
       errortail00();
     }
     help_table(a);

@@ -165,6 +165,7 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
       throw run_stop{1};
     }
     wrfmt(iocom.isou, "(3(1x,a))", {"===> RETRYING"});
+    frame_asks_question();  // the name is asked again: the frame says why, every time
     warningtail00();
     ask = true;
   }

@@ -117,6 +117,7 @@ int32_t reader_recovery(const reader_call& c, std::string_view name, std::string
   wrfmt(iocom.isou, texts, {"Try again on same file ......1"});
   wrfmt(iocom.isou, texts, {"New file ....................0"});
   wrfmt(iocom.isou, texts, {"Exit .......................99"});
+  frame_asks_question();  // its menu follows the tail: shown at every failure
   errortail00();
   int32_t irep = 0;
   int32_t ier = 0;

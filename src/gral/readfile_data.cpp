@@ -54,11 +54,9 @@ void check_columns(int32_t j, int32_t& jc, int32_t& jf, int32_t ncolmax, int32_t
   }
 }
 
-}  // namespace
-
-void getfreal(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<float> rdat,
-              int32_t maxlines, int32_t ncolmax, std::string_view fname, int32_t iunit,
-              int32_t inter) {
+void read_columns(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<float> rdat,
+                  int32_t maxlines, int32_t ncolmax, std::string_view fname, int32_t iunit,
+                  int32_t inter) {
   // The caller's counts are checked before any product: maxlines x ncolmax is compared by a
   // division, so that two counts near 2^31 cannot wrap past the size of the array.
   if (maxlines < 0 || ncolmax < 1 ||
@@ -155,6 +153,17 @@ void getfreal(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<float
   }
   wrfmt(iocom.isou, texts, {"input file", name, "closed"});
   menutail();
+}
+
+}  // namespace
+
+// One reading: a frame that fires once per variable or line shows once per kind.
+void getfreal(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<float> rdat,
+              int32_t maxlines, int32_t ncolmax, std::string_view fname, int32_t iunit,
+              int32_t inter) {
+  frames_counted(frame_scope::reading, [&] {
+    read_columns(ierr, nlines, ncolused, rdat, maxlines, ncolmax, fname, iunit, inter);
+  });
 }
 
 }  // namespace tavrin

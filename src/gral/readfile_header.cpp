@@ -142,6 +142,7 @@ void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle
         warninghead(id_sfheader1);
         wrfmt(iocom.isou, texts, {"Input file", name, "is not opened"});
         wrfmt(iocom.isou, texts, {"======> cannot display header"});
+        frame_asks_question();  // the header menu follows
         warningtail00();
       }
       header_menu(ndisplay, iskip, ititle, iheader);

@@ -241,7 +241,11 @@ std::function<void()>& command_file_end_hook() {
 
 bool con_ended = false;
 
+std::string* con_held = nullptr;
+void (*con_release)() = nullptr;
+
 int read_console(std::string& line, read_kind kind) {
+  if (con_held != nullptr && con_release != nullptr) con_release();
   flush_console();
   line.clear();
   if (!std::getline(*con_in, line) && (con_in->bad() || line.empty())) {
@@ -265,6 +269,11 @@ void end_of_keyboard() {
   wline(iocom.isou, " END OF STANDARD INPUT ==> STOPPING EXECUTION");
   flush_console();
   throw run_stop{1};
+}
+
+void console_hold(std::string* held, void (*release)()) {
+  con_held = held;
+  con_release = held != nullptr ? release : nullptr;
 }
 
 void bind_console(std::istream* in, std::ostream* out) {
@@ -430,6 +439,11 @@ namespace {
 // One or more records onto a unit: text, then a line end when end_line (a gathered block
 // carries its own line ends).
 void put_records(int32_t unit, std::string_view text, bool end_line) {
+  if (is_console(unit) && con_held != nullptr) {
+    con_held->append(text);
+    if (end_line) con_held->push_back('\n');
+    return;
+  }
   if (is_console(unit)) {
     con_out->write(text.data(), static_cast<std::streamsize>(text.size()));
     if (end_line) con_out->put('\n');

@@ -37,6 +37,12 @@ enum class read_kind {
 void bind_console(std::istream* in, std::ostream* out);
 void reset_console();  // back to the process's standard input and output
 
+// Console output held back (the frame layer holds a frame that it may count instead of show):
+// while `held` is set, console records are appended to it instead of being written. A console
+// read first calls `release`, which must end the hold (showing what is held), so that no
+// question is ever asked behind held lines. nullptr ends the hold.
+void console_hold(std::string* held, void (*release)());
+
 // Opens a file on a unit. status old: must exist; new: must not exist; unknown: either.
 // Trailing blanks of the name are dropped (names come in blank-padded fields).
 // Direction follows first use: the first read reads from the start, the first write truncates.

@@ -74,52 +74,6 @@ int32_t dialect() {
 
 enum class clamp_result { kept, clamped, dropped };
 
-// The clamp and drop frames of the drawing in progress: per kind (x then y; reset to the
-// largest value, to the smallest, dropped) whether its first frame was shown, and how many
-// more were counted instead. depth 0: no drawing, every frame is shown.
-constexpr int frame_kinds = 6;
-struct drawing_frames {
-  int32_t depth = 0;
-  bool shown[frame_kinds] = {};
-  int32_t more[frame_kinds] = {};  // saturates: a count is all the report needs
-};
-drawing_frames drawing;
-
-int frame_kind(char axis, clamp_result r, float v) {
-  const int side = r == clamp_result::dropped ? 2 : (v > 0.0f ? 0 : 1);
-  return (axis == 'x' ? 0 : 3) + side;
-}
-
-// True when the frame of this kind is shown now; false when it is counted instead.
-bool frame_shown(int kind) {
-  if (drawing.depth == 0) return true;
-  if (!drawing.shown[kind]) {
-    drawing.shown[kind] = true;
-    return true;
-  }
-  if (drawing.more[kind] < INT32_MAX) ++drawing.more[kind];
-  return false;
-}
-
-// The frames counted in the drawing that ends, in one frame without a pause: the answers that
-// follow belong to the questions, not to the frames.
-void report_counted_frames() {
-  static const ftext<22> labels[frame_kinds] = {
-      ftext<22>("x reset to xmax:"),       ftext<22>("x reset to xmin:"),
-      ftext<22>("x dropped, not finite:"), ftext<22>("y reset to ymax:"),
-      ftext<22>("y reset to ymin:"),       ftext<22>("y dropped, not finite:")};
-  if (std::all_of(std::begin(drawing.more), std::end(drawing.more),
-                  [](int32_t n) { return n == 0; }))
-    return;
-  warninghead(psline_id);
-  wrfmt(iocom.isou, "(1x,a)", {"MORE POINTS CLAMPED OR DROPPED IN THIS DRAWING"});
-  for (int k = 0; k < frame_kinds; ++k) {
-    if (drawing.more[k] > 0) wrfmt(iocom.isou, "(1x,a,1x,i10)", {labels[k], drawing.more[k]});
-  }
-  wrfmt(iocom.isou, "(1x,a)", {"==> COUNTED, NOT SHOWN ONE BY ONE"});
-  wrfmt(iocom.ieou, "(1x,a)", {std::string(43, '/')});
-}
-
 // The clamp of one coordinate (axis 'x' or 'y'), in the caller's storage.
 clamp_result clamp(const routine_id& id, float& v, char axis) {
   // Every coordinate passes here: the usual one leaves at once.
@@ -129,16 +83,13 @@ clamp_result clamp(const routine_id& id, float& v, char axis) {
     // A NaN has no place to be clamped to, and may never reach the plot file: the point is
     // dropped and the path broken. An infinity compares above or below and is clamped. The
     // sign of a NaN means nothing: it is shown as NaN, as every NaN on the console.
-    if (frame_shown(frame_kind(axis, clamp_result::dropped, v))) {
-      warninghead(id);
-      wrfmt(iocom.isou, "(1x,a,g10.3)", {label, std::numeric_limits<float>::quiet_NaN()});
-      wrfmt(iocom.isou, "(1x,a)", {"==> point dropped: not a finite number"});
-      warningtail00();
-    }
+    warninghead(id);
+    wrfmt(iocom.isou, "(1x,a,g10.3)", {label, std::numeric_limits<float>::quiet_NaN()});
+    wrfmt(iocom.isou, "(1x,a)", {"==> point dropped: not a finite number"});
+    warningtail00();
     return clamp_result::dropped;
   }
   const float metres = v * points_to_metres;
-  const int kind = frame_kind(axis, clamp_result::clamped, v);
   std::string_view reset;
   if (v > ps_coord_max) {
     v = ps_coord_max;
@@ -149,11 +100,9 @@ clamp_result clamp(const routine_id& id, float& v, char axis) {
   } else {
     return clamp_result::kept;
   }
-  if (frame_shown(kind)) {
-    warninghead(id);
-    wrfmt(iocom.isou, "(1x,a,g10.3)", {label, metres, reset, v * points_to_metres});
-    warningtail00();
-  }
+  warninghead(id);
+  wrfmt(iocom.isou, "(1x,a,g10.3)", {label, metres, reset, v * points_to_metres});
+  warningtail00();
   return clamp_result::clamped;
 }
 
@@ -293,17 +242,10 @@ std::string ps_field_i(int32_t v, int w) {
   return s;
 }
 
-void ps_drawing_begin() {
-  if (drawing.depth++ == 0) drawing = drawing_frames{1};
-}
-
-void ps_drawing_end() {
-  if (drawing.depth == 0) return;
-  if (--drawing.depth == 0) report_counted_frames();
-}
-
-void ps_drawing_abandon() {
-  if (drawing.depth > 0) --drawing.depth;
+void ps_state_reset() {
+  path_broken = false;
+  last_move_dropped = false;
+  frame_layer_reset();
 }
 
 bool ps_point_dropped() { return last_move_dropped; }

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "gral/errframe.h"
 #include "gral/farray.h"
 #include "gral/ftext.h"
 #include "gral/headtail.h"
@@ -71,29 +73,21 @@ void psmoveto(float& x, float& y, int32_t mode);
 void pslineto(float* x, float* y, int32_t n);
 void psstrokepath();
 
-// A drawing: a grid, a line file, the epicentres, a page of nets. A clamp or drop frame can fire
-// once per point, and each frame waits for RETURN: thousands of them trap a keyboard user and
-// eat an answer file's lines. Within one drawing the first frame of each kind (x or y, reset to
-// its largest or smallest value, or dropped) is shown with its pause; the others of that kind
-// are counted and reported in one frame without a pause when the drawing ends, so an answer
-// file stays in step whatever the data. A drawing inside a drawing counts into the outer one.
-// Outside any drawing every frame is shown. A drawing left by a stop of the run (an exception)
-// is closed without its report.
-void ps_drawing_begin();
-void ps_drawing_end();
-void ps_drawing_abandon();
+// A drawing: a grid, a line file, the epicentres, a page of nets. Its frames (a clamp or a drop
+// can fire once per point) are bounded by the frame layer: the first of each kind shows with its
+// pause, the others are counted and reported once when the drawing ends (gral/errframe.h).
+inline void ps_drawing_begin() { frames_counted_begin(frame_scope::drawing); }
+inline void ps_drawing_end() { frames_counted_end(); }
 
 template <class Draw>
 void ps_one_drawing(Draw&& draw) {
-  ps_drawing_begin();
-  try {
-    draw();
-  } catch (...) {
-    ps_drawing_abandon();
-    throw;
-  }
-  ps_drawing_end();
+  frames_counted(frame_scope::drawing, std::forward<Draw>(draw));
 }
+
+// The device's start state between runs of a test process: no drawing open and nothing counted,
+// no path broken by a dropped point. (Stroking an empty path mends the broken one as well, but
+// a reset must not depend on what the stroke happens to do.)
+void ps_state_reset();
 
 // True when the last psmoveto dropped its point (not finite): a text placed by it is skipped.
 bool ps_point_dropped();

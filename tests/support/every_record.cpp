@@ -31,6 +31,7 @@
 #include "projection/stereo_frame.h"
 #include "projection/stereo_plane.h"
 #include "stress/mapsh.h"
+#include "support/device_reset.h"
 #include "support/record_guard.h"
 
 namespace tavrin {
@@ -94,8 +95,16 @@ std::unique_ptr<every_record_guard> guard_all() { return std::make_unique<every_
 class records_restored : public ::testing::EmptyTestEventListener {
   void OnTestSuiteStart(const ::testing::TestSuite&) override { suite_ = guard_all(); }
   void OnTestSuiteEnd(const ::testing::TestSuite&) override { suite_.reset(); }
-  void OnTestStart(const ::testing::TestInfo&) override { test_ = guard_all(); }
-  void OnTestEnd(const ::testing::TestInfo&) override { test_.reset(); }
+  // The device's state outside the records too: a test that stopped inside a drawing must not
+  // leave the next one counting its frames.
+  void OnTestStart(const ::testing::TestInfo&) override {
+    reset_plot_device();
+    test_ = guard_all();
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    test_.reset();
+    reset_plot_device();
+  }
 
   std::unique_ptr<every_record_guard> suite_;
   std::unique_ptr<every_record_guard> test_;

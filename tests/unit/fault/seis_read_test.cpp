@@ -120,24 +120,25 @@ TEST_F(reader_fixture, one_fpfit_record) {
   EXPECT_EQ(unread, "");
 }
 
-// The data README's values for the FPFIT examples: lower-case and digit letters warn and
-// keep north and east.
+// The data README's values for the FPFIT examples: lines 1-4 carry "n" and "w", north and west
+// in either case, without a frame; lines 5-7 carry "N" and the digit 5 as direction, which
+// warns and keeps east: one kind of frame, shown once (one RETURN), two counted.
 TEST_F(reader_fixture, real_fpfit_examples_with_letter_warnings) {
   std::ifstream in(std::string(TAVRIN_FIXTURES) + "/fpfit_dist_examples.fps", std::ios::binary);
   write_file("cat.txt", std::string(std::istreambuf_iterator<char>(in), {}));
-  const auto lines = run("1000\n" + std::string(14, '\n'));
-  EXPECT_EQ(count_of(lines, " => LATITUDE NEEDS TO BE CORRECTED"), 7);
-  EXPECT_EQ(count_of(lines, " => LONGITUDE NEEDS TO BE CORRECTED"), 7);
-  EXPECT_EQ(count_of(lines, " latitude hemisphere = n"), 8);  // both frames of lines 1-4
-  EXPECT_EQ(count_of(lines, " longitude direction = 5"), 6);
-  EXPECT_TRUE(has(lines, " latitude  degrees   =       36.000"));
+  const auto lines = run("1000\n\n");
+  EXPECT_EQ(count_of(lines, " => LATITUDE NEEDS TO BE CORRECTED"), 0);
+  EXPECT_EQ(count_of(lines, " => LONGITUDE NEEDS TO BE CORRECTED"), 1);
+  EXPECT_EQ(count_of(lines, " longitude direction = 5"), 1);
+  EXPECT_EQ(count_of(lines, " fpsreadex1           2 longitude direction"), 1);
+  EXPECT_TRUE(has(lines, " latitude  degrees   =       58.000"));
   ASSERT_EQ(fpsblk.ndata, 7);
   struct want {
     float lat, lon, strike, dip, rake, depth;
   };
   const want w[] = {
-      {36.7743f, 121.2713f, 20, 30, -110, 8.81f},   {36.7743f, 121.2713f, 235, 85, 10, 8.81f},
-      {36.8842f, 121.6285f, 225, 85, 40, 6.69f},    {36.7473f, 121.5982f, 10, 25, 110, -0.2f},
+      {36.7743f, -121.2713f, 20, 30, -110, 8.81f},  {36.7743f, -121.2713f, 235, 85, 10, 8.81f},
+      {36.8842f, -121.6285f, 225, 85, 40, 6.69f},   {36.7473f, -121.5982f, 10, 25, 110, -0.2f},
       {58.6918f, 155.1880f, -35, 85, 130, 135.31f}, {61.4480f, 150.7118f, 60, 25, -40, 66.41f},
       {60.2292f, 153.3303f, -5, 45, -10, 144.44f},
   };
@@ -295,7 +296,10 @@ TEST_F(reader_fixture, list_switches_and_frohlich_warning) {
 
 // Latitude and longitude from degrees, minutes and letter; strike from the dip direction.
 // Cases from the record layout: S negates, blank keeps north; blank negates, E keeps east;
-// a degrees field keeps its own sign before the letter.
+// a degrees field keeps its own sign before the letter. N, S, E and W in either case are read
+// as every reader takes them, without a frame; any other letter warns and keeps north or east,
+// the first frame of each kind (latitude, longitude) in the reading with its pause, the others
+// counted and reported once with the summary.
 TEST_F(reader_fixture, fpfit_letters_and_dip_direction) {
   struct case_ {
     const char *latdeg, *hemis, *latmin, *longdeg, *direc, *longmin, *dipdir;
@@ -306,15 +310,28 @@ TEST_F(reader_fixture, fpfit_letters_and_dip_direction) {
       {" 34", " ", "30.00", " 118", "E", "15.00", "  0", 34.5f, 118.25f, -90.0f},
       {"-34", " ", "30.00", "-118", "E", "15.00", "400", -33.5f, -117.75f, 310.0f},
       {"   ", " ", "     ", "    ", " ", "     ", "   ", 0.0f, 0.0f, -90.0f},
+      {" 34", "N", "30.00", " 118", "W", "15.00", " 45", 34.5f, -118.25f, -45.0f},
+      {" 34", "n", "30.00", " 118", "w", "15.00", " 45", 34.5f, -118.25f, -45.0f},
+      {" 34", "s", "30.00", " 118", "e", "15.00", " 45", -34.5f, 118.25f, -45.0f},
+      {" 34", "x", "30.00", " 118", "q", "15.00", " 45", 34.5f, 118.25f, -45.0f},
+      {" 34", "x", "30.00", " 118", "q", "15.00", " 45", 34.5f, 118.25f, -45.0f},
+      {" 34", "1", "30.00", " 118", ".", "15.00", " 45", 34.5f, 118.25f, -45.0f},
   };
+  const int32_t n = static_cast<int32_t>(std::size(cases));
   std::string file;
   for (const case_& c : cases) {
     file += fpfit_line(c.latdeg, c.hemis, c.latmin, c.longdeg, c.direc, c.longmin, c.dipdir) + "\n";
   }
   write_file("cat.txt", file);
-  run("1000\n");
-  ASSERT_EQ(fpsblk.ndata, 4);
-  for (int32_t k = 1; k <= 4; ++k) {
+  const auto lines = run("1000\n\n\n");
+  EXPECT_EQ(unread, "");
+  EXPECT_EQ(count_of(lines, " ===> HIT RETURN TO CONTINUE"), 2);
+  EXPECT_EQ(count_of(lines, " => LATITUDE NEEDS TO BE CORRECTED"), 1);
+  EXPECT_EQ(count_of(lines, " => LONGITUDE NEEDS TO BE CORRECTED"), 1);
+  EXPECT_EQ(count_of(lines, " fpsreadex1           2 latitude hemisphere"), 1);
+  EXPECT_EQ(count_of(lines, " fpsreadex1           2 longitude direction"), 1);
+  ASSERT_EQ(fpsblk.ndata, n);
+  for (int32_t k = 1; k <= n; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(fpsblk.rlat1(k), cases[k - 1].lat);
     EXPECT_EQ(fpsblk.rlong1(k), cases[k - 1].lon);

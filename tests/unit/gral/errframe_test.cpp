@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "gral/fmtio.h"
+#include "gral/inlogic.h"
 #include "gral/sio.h"
 #include "gral/units.h"
 #include "support/console.h"
@@ -223,6 +228,159 @@ TEST(frames, StopDecisionAtEveryLevel) {
       EXPECT_EQ(con.unread_input(), "y\n") << "nothing is asked";
     }
   }
+}
+
+// ---- frames within a drawing or a reading ----
+
+// A frame as a routine writes one: the head, its lines on isou, the plain tail.
+void warn(std::string_view name, std::initializer_list<std::string_view> lines) {
+  warninghead(routine_id{name, "", ""});
+  for (std::string_view l : lines) wrfmt(iocom.isou, "(1x,a)", {l});
+  warningtail00();
+}
+
+// The report that ends a drawing or reading, its count lines given.
+std::string report(const std::string& what, const std::string& counts) {
+  return whead("framecount ") + " MORE FRAMES OF KINDS SHOWN IN THIS " + what + "\n" + counts +
+         " ==> COUNTED, NOT SHOWN ONE BY ONE\n" + slash + "\n";
+}
+
+// One kind is the routine and the frame's text without its values (a word with a digit, what
+// follows an "=" that is not an arrow): the first frame of a kind shows with its pause, the
+// others are counted; another routine or another message is another kind. The report names each
+// kind by the routine and its line that the fewest other kinds share, a digit's word as "#".
+TEST(frames_counted, FirstOfEachKindShownTheOthersCounted) {
+  console_capture con("\n\n\n");
+  frames_counted(frame_scope::drawing, [] {
+    warn("alpha", {"x =  1.5", "==> reset to xmax = 9"});
+    warn("alpha", {"x = 12.5", "==> reset to xmax = 9"});  // the values differ: the same kind
+    warn("alpha", {"x = -3", "==> reset to xmin = 9"});    // another message
+    warn("beta", {"x =  1.5", "==> reset to xmax = 9"});   // another routine
+    warn("alpha", {"x =  7", "==> reset to xmin = 9"});
+    warn("alpha", {"x =  7", "==> reset to xmin = 9"});
+    warn("beta", {"side 14 skipped"});  // a word with a digit is a value
+    warn("beta", {"side 15 skipped"});
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  const std::string shown_tail = pause_tail + slash + "\n";
+  EXPECT_EQ(take(con), whead("alpha      ") + " x =  1.5\n ==> reset to xmax = 9\n" + shown_tail +
+                           whead("alpha      ") + " x = -3\n ==> reset to xmin = 9\n" + shown_tail +
+                           whead("beta       ") + " x =  1.5\n ==> reset to xmax = 9\n" +
+                           shown_tail + whead("beta       ") + " side 14 skipped\n" + shown_tail +
+                           report("DRAWING",
+                                  " alpha                1 ==> reset to xmax =\n"
+                                  " alpha                2 ==> reset to xmin =\n"
+                                  " beta                 1 side # skipped\n"));
+}
+
+// A drawing or reading inside another counts into the outer one, which reports under its own
+// name when it ends; a reading outside any drawing reports as a reading; every frame is shown
+// outside both; error frames are bounded as warning frames are, and a counted frame takes no
+// input (a caller retrying a read after it must not spin).
+TEST(frames_counted, NestedDrawingsAndReadings) {
+  console_capture con("\n\n\n\n");
+  frames_counted_begin(frame_scope::drawing);
+  warn("gamma", {"line skipped"});
+  frames_counted(frame_scope::reading, [] { warn("gamma", {"line skipped"}); });
+  frames_counted(frame_scope::drawing, [] { warn("gamma", {"line skipped"}); });
+  EXPECT_EQ(take(con), whead("gamma      ") + " line skipped\n" + pause_tail + slash + "\n");
+  frames_counted_end();
+  EXPECT_EQ(take(con), report("DRAWING", " gamma                2 line skipped\n"));
+
+  frames_counted(frame_scope::reading, [] {
+    for (int k = 0; k < 3; ++k) {
+      errorhead(routine_id{"delta", "", ""});
+      wrfmt(iocom.isou, "(1x,a,i4)", {"WHILE READING LINE", k});
+      errortail00();
+    }
+    EXPECT_TRUE(pause_met_end());
+  });
+  EXPECT_EQ(take(con), head("delta      ") + " WHILE READING LINE   0\n" + pause_tail + star +
+                           "\n" +
+                           report("READING", " delta                2 WHILE READING LINE #\n"));
+
+  warn("gamma", {"line skipped"});
+  warn("gamma", {"line skipped"});
+  EXPECT_EQ(take(con), whead("gamma      ") + " line skipped\n" + pause_tail + slash + "\n" +
+                           whead("gamma      ") + " line skipped\n" + pause_tail + slash + "\n");
+  EXPECT_EQ(con.unread_input(), "");
+}
+
+// A drawing left by a stop of the run reports nothing and leaves none open; the reset of the
+// layer ends a drawing that was never closed (a test stopped inside it), so later frames show.
+TEST(frames_counted, AbandonedAndResetDrawingsLeaveNothingCounting) {
+  console_capture con("\n\n\n\n");
+  struct stop {};
+  EXPECT_THROW(frames_counted(frame_scope::drawing,
+                              [] {
+                                warn("eps", {"point dropped"});
+                                warn("eps", {"point dropped"});
+                                throw stop{};
+                              }),
+               stop);
+  warn("eps", {"point dropped"});
+  frames_counted_begin(frame_scope::reading);
+  warn("eps", {"point dropped"});
+  frame_layer_reset();
+  warn("eps", {"point dropped"});
+  const std::string frame = whead("eps        ") + " point dropped\n" + pause_tail + slash + "\n";
+  EXPECT_EQ(take(con), frame + frame + frame + frame);
+  EXPECT_EQ(con.unread_input(), "");
+}
+
+// A frame that asks keeps asking, whole, every time: the stop decision, a caller's question
+// after the tail, and any read of the console while the frame is held (its lines come first).
+// A frame inside a held frame shows the outer one too.
+TEST(frames_counted, FramesThatAskAreShownEveryTime) {
+  console_capture con("\n\n\n\n\n\n\n\n");
+  frames_counted(frame_scope::reading, [] {
+    for (int k = 0; k < 2; ++k) {
+      errorhead(routine_id{"zeta", "", ""});
+      wrfmt(iocom.isou, "(1x,a)", {"bad record"});
+      errorstop(0);
+      errortail00();
+    }
+    for (int k = 0; k < 2; ++k) {
+      errorhead(routine_id{"eta", "", ""});
+      wrfmt(iocom.isou, "(1x,a)", {"Try again ....1"});
+      frame_asks_question();
+      errortail00();
+    }
+    warninghead(routine_id{"theta", "", ""});
+    std::string line;
+    rline(iocom.isiu, line, read_kind::answer);
+    warningtail00();
+    warninghead(routine_id{"iota", "", ""});
+    warn("kappa", {"inner"});
+    warningtail00();
+  });
+  const std::string zeta = head("zeta       ") + " bad record\n" +
+                           " RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED\n" +
+                           question("RESUME", "Yes", "Yes") + " RESUMING EXECUTION\n" + pause_tail +
+                           star + "\n";
+  const std::string eta = head("eta        ") + " Try again ....1\n" + pause_tail + star + "\n";
+  EXPECT_EQ(take(con), zeta + zeta + eta + eta + whead("theta      ") + pause_tail + slash + "\n" +
+                           whead("iota       ") + whead("kappa      ") + " inner\n" + pause_tail +
+                           slash + "\n" + pause_tail + slash + "\n");
+  EXPECT_EQ(con.unread_input(), "");
+}
+
+// The dialogue's frames before a question asked again (a wrong answer) say why every time, also
+// inside a drawing: a menu of a drawing (the line files, the location points) asks its questions
+// there.
+TEST(frames_counted, AWrongAnswerInADrawingIsExplainedEveryTime) {
+  console_capture con("x\n\nx\n\nn\n");
+  frames_counted(frame_scope::drawing, [] {
+    bool v = true;
+    int32_t ierr = 0;
+    inlogicdef(v, "clip", v, ierr);
+    EXPECT_FALSE(v);
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  const auto out = con.lines();
+  EXPECT_EQ(std::count(out.begin(), out.end(), " incorrect answer: x"), 2);
+  EXPECT_EQ(std::count(out.begin(), out.end(), " ===> HIT RETURN TO CONTINUE"), 2);
+  EXPECT_EQ(std::count(out.begin(), out.end(), " MORE FRAMES OF KINDS SHOWN IN THIS DRAWING"), 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,41 @@ TEST(usplot, PenMovesMakeOnePathUntilTheNextStrokeEvent) {
                             "stroke"};
   EXPECT_EQ(drawing_lines("pen.ps"), expected);
   EXPECT_EQ(gs_errors("pen.ps"), "");
+}
+
+// Every draw after a dropped point finds no path and warns: within a drawing the frame layer
+// shows the first of each kind with its pause (the move's x and y dropped, the draw without a
+// move, the draw's x and y dropped: a NaN user point is NaN on both page axes) and counts the
+// other 9 of each kind of the draws, reported once when the drawing ends.
+TEST(usplot, DrawsAfterDroppedPointsWarnOncePerKindInADrawing) {
+  test_dir dir;
+  console_capture con("\n");
+  plot_startup();
+  open_test_plot("nan.ps", "  F   1 P    2");
+  con.clear_output();
+  con.add_input("\n\n\n\n\n");
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  ps_one_drawing([&] {
+    usplot(nan, 0.0f, 0);
+    for (int i = 1; i <= 10; ++i) {
+      usplot(static_cast<float>(i), 0.0f, 1);
+      usplot(nan, 0.0f, 1);
+    }
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  const auto out = con.lines();
+  EXPECT_EQ(count_containing(out, "HIT RETURN"), 5);
+  EXPECT_EQ(count_containing(out, "Path begins with Draw instead of Move"), 2);  // and the report
+  const lines_t report = {
+      " MORE FRAMES OF KINDS SHOWN IN THIS DRAWING",
+      " pslineto             9 Path begins with Draw instead of Move",
+      " pslineto             9 x in meters = ==> point dropped: not a finite number",
+      " pslineto             9 y in meters = ==> point dropped: not a finite number",
+      " ==> COUNTED, NOT SHOWN ONE BY ONE"};
+  EXPECT_NE(std::search(out.begin(), out.end(), report.begin(), report.end()), out.end());
+  con.add_input("\n");
+  close_test_plot();
+  EXPECT_EQ(gs_errors("nan.ps"), "");
 }
 
 TEST(buffer2, CopiesTheNextChunk) {

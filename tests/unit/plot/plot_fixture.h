@@ -12,6 +12,7 @@
 #include "plot/plt.h"
 #include "plot/psdevice.h"
 #include "support/console.h"
+#include "support/device_reset.h"
 
 namespace tavrin {
 
@@ -20,9 +21,7 @@ inline void clear_plot_state() {
   plt2blk.clear();
   pltcharblk.clear();
   psparams.clear();
-  // A path broken by a dropped point stays broken until the next stroke; with no path open the
-  // stroke writes nothing and only mends that, so a test never inherits an earlier test's drop.
-  psstrokepath();
+  reset_plot_device();
 }
 
 // A plot file "t.ps" open on unit 50 in the given dialect, with the plot marked open.

@@ -260,9 +260,9 @@ TEST_F(psdevice, a_dropped_nan_shows_no_sign) {
 
 // Within one drawing the first clamp or drop frame of each kind (x or y; reset to the largest
 // value, to the smallest, or dropped) waits for RETURN; the others of that kind are counted and
-// reported in one frame, without a pause, when the drawing ends. Outside a drawing every frame is
-// shown. Each case draws its points as line-tos after a move to (0, 0); 2e8 points lie beyond
-// the clamp at 9.9e7.
+// reported in one frame, without a pause, when the drawing ends, each kind by the routine and the
+// line of its text that sets it apart. Outside a drawing every frame is shown. Each case draws its
+// points as line-tos after a move to (0, 0); 2e8 points lie beyond the clamp at 9.9e7.
 TEST_F(psdevice, clamp_and_drop_frames_of_a_drawing_are_shown_once_per_kind) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float big = 2e8f;
@@ -278,7 +278,7 @@ TEST_F(psdevice, clamp_and_drop_frames_of_a_drawing_are_shown_once_per_kind) {
        true,
        {{big, 0}, {big, 1}, {big, 2}},
        1,
-       {" x reset to xmax:                2"}},
+       {" pslineto             2 x in meters = ==> reset to xmax ="}},
       {"one of a kind: nothing counted", true, {{big, 0}}, 1, {}},
       // x above twice, y below twice, x dropped once, y dropped twice, then x below and y above
       // in one point: six kinds, each shown once; the report in the kinds' order.
@@ -286,8 +286,8 @@ TEST_F(psdevice, clamp_and_drop_frames_of_a_drawing_are_shown_once_per_kind) {
        true,
        {{big, 0}, {0, -big}, {nan, 0}, {big, 0}, {0, -big}, {0, nan}, {0, nan}, {-big, big}},
        6,
-       {" x reset to xmax:                1", " y reset to ymin:                1",
-        " y dropped, not finite:          1"}},
+       {" pslineto             1 ==> reset to xmax =", " pslineto             1 ==> reset to ymin =",
+        " pslineto             1 y in meters = ==> point dropped: not a finite number"}},
       {"no drawing: every frame", false, {{big, 0}, {big, 1}, {big, 2}}, 3, {}},
   };
   for (const case_& c : cases) {
@@ -311,13 +311,13 @@ TEST_F(psdevice, clamp_and_drop_frames_of_a_drawing_are_shown_once_per_kind) {
     EXPECT_EQ(con.unread_input(), "");
     const auto out = con.lines();
     EXPECT_EQ(count_of(out, " ===> HIT RETURN TO CONTINUE"), c.frames);
-    const long at = find_run(out, {" MORE POINTS CLAMPED OR DROPPED IN THIS DRAWING"});
+    const long at = find_run(out, {" MORE FRAMES OF KINDS SHOWN IN THIS DRAWING"});
     ASSERT_EQ(at >= 0, !c.counts.empty());
     if (c.counts.empty()) continue;
-    lines_t report = {" ///        subroutine psline            ///",
+    lines_t report = {" ///        subroutine framecount        ///",
                       " ///               WARNING               ///",
                       " ///////////////////////////////////////////",
-                      " MORE POINTS CLAMPED OR DROPPED IN THIS DRAWING"};
+                      " MORE FRAMES OF KINDS SHOWN IN THIS DRAWING"};
     report.insert(report.end(), c.counts.begin(), c.counts.end());
     report.insert(report.end(), {" ==> COUNTED, NOT SHOWN ONE BY ONE",
                                  " ///////////////////////////////////////////"});
@@ -341,9 +341,9 @@ TEST_F(psdevice, nested_and_stopped_drawings) {
     beyond();
     beyond();
   });
-  EXPECT_FALSE(contains_text(con.lines(), "MORE POINTS"));
+  EXPECT_FALSE(contains_text(con.lines(), "MORE FRAMES"));
   ps_drawing_end();
-  EXPECT_EQ(count_of(con.lines(), " x reset to xmax:                2"), 1);
+  EXPECT_EQ(count_of(con.lines(), " psmoveto             2 x in meters = ==> reset to xmax ="), 1);
 
   con.clear_output();
   con.add_input("\n\n");
@@ -354,7 +354,7 @@ TEST_F(psdevice, nested_and_stopped_drawings) {
                  throw stop{};
                }),
                stop);
-  EXPECT_FALSE(contains_text(con.lines(), "MORE POINTS"));
+  EXPECT_FALSE(contains_text(con.lines(), "MORE FRAMES"));
   beyond();  // no drawing open: shown with its pause
   EXPECT_EQ(count_of(con.lines(), " ===> HIT RETURN TO CONTINUE"), 2);
   EXPECT_EQ(con.unread_input(), "");
