@@ -427,13 +427,41 @@ void unit_close_all() {
 }
 
 namespace {
+// A control byte: below 32 but TAB, and DEL.
+bool control_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b < 32 && b != '\t') || b == 127;
+}
+
+// Every line the console shows passes here, whatever wrote it: a prompt's echo, a frame, a
+// listing, a name typed or read from a file. A control byte from a file or an answer (ESC, an
+// OSC sequence ended by BEL, a bare CR) could ring the bell, move the cursor or retitle the
+// terminal, so each one is shown as "?", one for one, and the columns stay where they were.
+// The system's own texts hold none. A record written with wline is one line: a line end inside
+// it is shown as "?" too; a block handed to wlines keeps its line ends, which end its records.
+// Files never pass here and keep their bytes.
+void put_console(std::string_view text, bool end_line) {
+  const auto shown_as_is = [end_line](char c) {
+    return !control_byte(c) || (!end_line && c == '\n');
+  };
+  if (std::all_of(text.begin(), text.end(), shown_as_is)) {
+    con_out->write(text.data(), static_cast<std::streamsize>(text.size()));
+  } else {
+    std::string shown(text);
+    for (char& c : shown) {
+      if (!shown_as_is(c)) c = '?';
+    }
+    con_out->write(shown.data(), static_cast<std::streamsize>(shown.size()));
+  }
+  if (end_line) con_out->put('\n');
+  if (!*con_out) console_lost();
+}
+
 // One or more records onto a unit: text, then a line end when end_line (a gathered block
 // carries its own line ends).
 void put_records(int32_t unit, std::string_view text, bool end_line) {
   if (is_console(unit)) {
-    con_out->write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (end_line) con_out->put('\n');
-    if (!*con_out) console_lost();
+    put_console(text, end_line);
     return;
   }
   file_unit* u = find_unit(unit);

@@ -100,10 +100,12 @@ class record_ends {
 };
 void unit_close_all();  // end of a run: flush and close every file unit
 
-// Writes one record (the text and '\n'). Units 5/6 are the console output.
+// Writes one record (the text and '\n'). Units 5/6 are the console output, which shows each
+// control byte of the text (below 32 but TAB, and 127) as "?"; a file gets the bytes as they are.
 void wline(int32_t unit, std::string_view text);
 // Writes whole records gathered by the caller: the text as it is, each record already ending in
-// '\n'. For a writer that makes many short records at once (the plot file's points).
+// '\n'. For a writer that makes many short records at once (the plot file's points). On the
+// console the line ends are kept and every other control byte is shown as "?".
 void wlines(int32_t unit, std::string_view records);
 
 // Reads one record (without its line end) into line. Returns read_ok, read_error or read_eof.

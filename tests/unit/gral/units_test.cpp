@@ -29,6 +29,52 @@ TEST(console, WritesLinesAndReadsRecordsWithoutLineEnds) {
   EXPECT_EQ(rline(5, line, read_kind::file), read_eof);  // and stays at its end
 }
 
+// A text typed or read from a file may hold ESC (27), BEL (7), NUL or DEL (127): whatever
+// writes it on the console, each such byte shows as "?" so that it cannot drive the terminal;
+// TAB and the 8-bit degree sign pass through. A file unit keeps every byte.
+TEST(console, ControlBytesShownAsQuestionMarks) {
+  test_dir dir;
+  console_capture con;
+  struct {
+    std::string text, shown;
+  } const cases[] = {
+      {"plain title", "plain title"},
+      {std::string("a\x1b[2Jb"), "a?[2Jb"},
+      {std::string("bell\x07"), "bell?"},
+      {std::string("del\x7f"), "del?"},
+      {std::string("nul\0x", 5), "nul?x"},
+      {std::string("cr\rff\f"), "cr?ff?"},
+      {"tab\tkept", "tab\tkept"},
+      {std::string("12\xA1N"), std::string("12\xA1N")},
+      {"", ""},
+  };
+  std::string file_text;
+  ASSERT_EQ(unit_open(21, "bytes.txt", open_status::new_file), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    con.clear_output();
+    wline(iocom.isou, c.text);
+    EXPECT_EQ(con.output(), c.shown + "\n");
+    con.clear_output();
+    wline(5, c.text);  // the console's other unit is the same screen
+    EXPECT_EQ(con.output(), c.shown + "\n");
+    // Records handed over whole keep their line ends, and only those.
+    con.clear_output();
+    wlines(iocom.isou, c.text + "\n" + c.text + "\n");
+    EXPECT_EQ(con.output(), c.shown + "\n" + c.shown + "\n");
+    wline(21, c.text);
+    file_text += c.text + "\n";
+  }
+  // One record is one console line: a line end inside it is a control byte like the others.
+  con.clear_output();
+  wline(iocom.isou, "one\ntwo");
+  EXPECT_EQ(con.output(), "one?two\n");
+  wline(21, "one\ntwo");
+  file_text += "one\ntwo\n";
+  ASSERT_EQ(unit_close(21), 0);
+  EXPECT_EQ(read_file("bytes.txt"), file_text);
+}
+
 TEST(console, EndOfKeyboardByKindOfRead) {
   {
     console_capture con("");
