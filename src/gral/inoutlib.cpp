@@ -57,19 +57,21 @@ std::optional<std::string> keyboard_line() {
 }
 
 // The platform's pick, and for a file to be written the user's leave to replace one that
-// exists: declining is a cancelled choice, as the platform's save dialog would report it. A file
+// exists: declining is a cancelled choice, as the platform's save dialog would report it, and
+// declined receives true (the path is still the file refused, for the frame to name). A file
 // that another unit holds is not offered for replacing: held receives that unit, and the pick
 // is refused before anything touches the file.
-std::string pick_file(open_status st, int32_t iunit, int32_t& held) {
+std::string pick_file(open_status st, int32_t iunit, int32_t& held, bool& declined) {
   const chooser_dialog dialog =
       st == open_status::old_file ? chooser_dialog::open : chooser_dialog::save;
   std::string path = filechooser_pick(dialog, keyboard_line);
   held = dialog == chooser_dialog::save ? unit_holding(path, iunit) : 0;
+  declined = false;
   if (held == 0 && dialog == chooser_dialog::save && !path.empty() && file_exists(path)) {
     bool replace = false;
     int32_t ierr = 0;
     inlogicdef(replace, "replace existing file " + path, false, ierr);
-    if (!replace) path.clear();
+    declined = !replace;
   }
   return path;
 }
@@ -110,8 +112,9 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
     menutail();
     bool opened = false;
     int32_t held = 0;  // the unit that keeps the file from being written here
-    // The name this pass tried, for the failure frame: the frame must name what was refused,
-    // not what fname held before (a cancelled choice tried nothing and shows fname).
+    // The name this pass tried, for the failure frame: the frame must name what was refused
+    // (a file whose replacement was declined included), not what fname held before; only a
+    // choice cancelled in the chooser itself tried nothing and shows fname.
     std::string tried(fname.data(), fname.size());
     auto open_named = [&](std::string_view name) {
       if (blank(name)) return false;
@@ -121,8 +124,9 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
     };
     if (ask && iocom.isiu == keyboard) {
       wrfmt(iocom.isou, "(3(1x,a))", {"Choose", trimmed(question)});
-      const std::string picked = pick_file(st, iunit, held);
-      opened = held == 0 && open_chosen(iunit, picked, st);
+      bool declined = false;
+      const std::string picked = pick_file(st, iunit, held, declined);
+      opened = held == 0 && !declined && open_chosen(iunit, picked, st);
       if (opened) {
         const std::string name = unit_name(iunit);
         text_assign(fname, name);
