@@ -44,6 +44,9 @@ bool run_output_lost = false;
 
 struct file_unit {
   std::string name;
+  // Where the name put the file when the unit was named: the file is known by it before its
+  // stream is opened (at the first read or write), and after the file is removed.
+  std::optional<file_place> place;
   std::FILE* fp = nullptr;
   direction dir = direction::none;
   std::string wbuf;      // pending output
@@ -293,12 +296,26 @@ int32_t unit_holding(std::string_view name, int32_t unit) {
   if (name.empty()) return 0;
   const std::optional<file_identity> wanted = file_identity_of(name);
   if (wanted && !wanted->regular) return 0;
+  const std::optional<file_place> wanted_place = file_place_of(name);
   for (const auto& [number, u] : units()) {
     if (number == unit) continue;
-    // The stream when the unit has one: its file may have lost its name since.
-    std::optional<file_identity> held =
-        u->fp != nullptr ? file_identity_of(u->fp) : file_identity_of(u->name);
-    const bool same = wanted && held ? wanted->same_file(*held) : u->name == name;
+    bool same = false;
+    if (wanted && u->fp != nullptr) {
+      // The stream's file, which may have been renamed since; a file made anew under the name
+      // after the stream's was removed is another file.
+      const std::optional<file_identity> held = file_identity_of(u->fp);
+      same = held && wanted->same_file(*held);
+    } else {
+      // The place taken when the unit was named, which needs no file to be there (one removed
+      // since, or not yet written): a name that was not held because the file had gone would
+      // have a second unit create it afresh, and the first one write over it later.
+      same = wanted_place && u->place ? *wanted_place == *u->place : u->name == name;
+      if (!same && wanted) {
+        // Another link to the unit's file.
+        const std::optional<file_identity> held = file_identity_of(u->name);
+        same = held && wanted->same_file(*held);
+      }
+    }
     if (same) return number;
   }
   return 0;
@@ -342,6 +359,7 @@ int unit_open(int32_t unit, std::string_view name, open_status status) {
   }
   auto u = std::make_unique<file_unit>();
   u->name = path;
+  u->place = file_place_of(path);
   units()[unit] = std::move(u);
   return 0;
 }
