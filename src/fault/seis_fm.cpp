@@ -131,7 +131,7 @@ void fps_menu_lines(int32_t ndim, int32_t ndata, const bool* radians, std::strin
   if (radians != nullptr) wrfmt(iocom.isou, "(1x,a,1x,l1)", {"angles in radians  :", *radians});
   wrfmt(iocom.isou, "(1x,a)", {dash32});
   wrfmt(iocom.isou, "(1x,a)", {"PLOT:"});
-  wrfmt(iocom.isou, "(1x,a,1x,a20)", {"plot file name:", console_safe(name)});
+  wrfmt(iocom.isou, "(1x,a,1x,a20)", {"plot file name:", name});
   wrfmt(iocom.isou, "(1x,a)", {"open plot file  ..............10"});
   wrfmt(iocom.isou, "(1x,a)", {"scaling ......................11"});
   wrfmt(iocom.isou, "(1x,a)", {"plot parameters ..............12"});

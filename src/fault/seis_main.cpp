@@ -43,19 +43,15 @@ void show_menu(const ftext<35>& plotnam, bool lsish) {
   wrfmt(iocom.isou, "(1x,a)",
         {"  READ + EXTRACT DATA.......1000", "  LIST DATA TO SCREEN ......1100",
          "  WRITE DATA TO FILE .......1200", dash43, "PLOT", "  plot parameters ...........330"});
-  wrfmt(iocom.isou, "(3(1x,a))",
-        {"  OPEN  PLOT FILE ............10", console_safe(plotnam.view())});
-  wrfmt(iocom.isou, "(3(1x,a))",
-        {"  CLOSE PLOT FILE ............20", console_safe(plotnam.view())});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  OPEN  PLOT FILE ............10", plotnam.view()});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  CLOSE PLOT FILE ............20", plotnam.view()});
   wrfmt(iocom.isou, "(1x,a)",
         {"  PLOT MAP 1st Nodal Plane .2001", "  PLOT MAP 2nd Nodal Plane .2002",
          "  PLOT FOCAL MECHANISMS ....3000", "  PLOT FOCAL MECHANISMS ....3001", dash43,
          "Sh OUTPUT FILE while mapping"});
   wrfmt(iocom.isou, "(1x,a,1x,l1)", {"  WRITE TO Si-Sh FILE .........7", lsish});
-  wrfmt(iocom.isou, "(3(1x,a))",
-        {"  OPEN  Si-Sh OUTPUT FILE ....13", console_safe(fiocom.oufnam(2).view())});
-  wrfmt(iocom.isou, "(3(1x,a))",
-        {"  CLOSE Si-Sh OUTPUT FILE ....23", console_safe(fiocom.oufnam(2).view())});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  OPEN  Si-Sh OUTPUT FILE ....13", fiocom.oufnam(2).view()});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  CLOSE Si-Sh OUTPUT FILE ....23", fiocom.oufnam(2).view()});
   wrfmt(iocom.isou, "(1x,a)",
         {dash43, "Use command file............5000", "FAST QUIT...................9999"});
   menutail();

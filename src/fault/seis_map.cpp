@@ -88,7 +88,7 @@ void show_menu(int32_t n, int32_t nmax) {
   submenuhead(id_mapseis);
   if (!iocom.lwito(2)) return;
   wrfmt(u, "(1x,a)", {dash43, "SET UP:", dash32, "PLOT:"});
-  wrfmt(u, "(1x,a,1x,a20)", {"plot file name:", console_safe(settings.plotnam.view())});
+  wrfmt(u, "(1x,a,1x,a20)", {"plot file name:", settings.plotnam.view()});
   wrfmt(u, "(1x,a)",
         {"open plot file  ..............10", "scaling ......................11",
          "plot parameters ..............12"});
@@ -147,7 +147,7 @@ struct sish_table {
     errorhead(id_mapseis);
     wrfmt(iocom.isou, "(1x,a)", {"STRESS-AXIS TABLE NOT WRITTEN"});
     wrfmt(iocom.isou, "(1x,a,1x,i6)", {"  AT LINE OF DATA NB", nb});
-    wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", console_safe(fiocom.oufnam(slot).view())});
+    wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", fiocom.oufnam(slot).view()});
     wrfmt(iocom.isou, "(1x,a)", {"==> NO MORE LINES IN THIS RUN"});
     errortail00();
     on = false;

@@ -64,10 +64,8 @@ void show_menu(int32_t islot) {
   wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Current data type        =", fpsblk.idtype});
   wrfmt(iocom.isou, "(1x,a,1x,l1)", {"WRITE ALL READ DATA TO SCREEN .4", list_all});
   wrfmt(iocom.isou, "(1x,a,1x,l1)", {"WRITE SELECTED DATA TO SCREEN .5", list_kept});
-  wrfmt(iocom.isou, "(3(1x,a))",
-        {"OPEN  INPUT FILE .............11", console_safe(fiocom.infnam(islot).view())});
-  wrfmt(iocom.isou, "(3(1x,a))",
-        {"CLOSE INPUT FILE .............21", console_safe(fiocom.infnam(islot).view())});
+  wrfmt(iocom.isou, "(3(1x,a))", {"OPEN  INPUT FILE .............11", fiocom.infnam(islot).view()});
+  wrfmt(iocom.isou, "(3(1x,a))", {"CLOSE INPUT FILE .............21", fiocom.infnam(islot).view()});
   wrfmt(iocom.isou, "(1x,a,1x,l1)", {"EXTRACTION CRITERIA .........100", seistest2.ltest});
   wrfmt(iocom.isou, "(1x,a)",
         {dashes43, "READ, EXTRACT, AND EXIT:", " FPFIT format file .........1000",
@@ -148,7 +146,7 @@ void summary(int32_t islot, const extrema& rd, const extrema& kp) {
   const seistest2_rec& t = seistest2;
   const int32_t u = iocom.isou;
   wrfmt(u, "(3(1x,a))", {dashes43});
-  wrfmt(u, "(3(1x,a))", {"Input file:", console_safe(fiocom.infnam(islot).view())});
+  wrfmt(u, "(3(1x,a))", {"Input file:", fiocom.infnam(islot).view()});
   wrfmt(u, "(1x,a,1x,i6,1x,a)", {"Could store up to :", fps_ndim, "data"});
   wrfmt(u, "(1x,a,1x,i6,1x,a)", {"Data type ID      =", fpsblk.idtype});
   if (t.ltest) {
@@ -188,7 +186,7 @@ void summary(int32_t islot, const extrema& rd, const extrema& kp) {
 }
 
 void read_error_recovery(int32_t islot, int32_t n) {
-  const std::string name = console_safe(fiocom.infnam(islot).view());  // shown only
+  const std::string_view name = fiocom.infnam(islot).view();
   errorhead(id_fpsreadex1);
   wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  WHILE READING", n, "th DATA"});
   wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", name});

@@ -32,7 +32,7 @@ constexpr std::size_t record_block = std::size_t{1} << 18;
 void show_menu(int32_t slot) {
   submenuhead(id_fpswrite1);
   if (!iocom.lwito(2)) return;
-  const std::string name = console_safe(fiocom.oufnam(slot).view());
+  const std::string_view name = fiocom.oufnam(slot).view();
   wrfmt(iocom.isou, "(3(1x,a))", {dash43});
   wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Maximum nb of stored data=", fps_ndim});
   wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Current nb of stored data=", fpsblk.ndata});
@@ -88,7 +88,7 @@ void no_writing(int32_t choice) {
 }
 
 void write_error(int32_t slot, int32_t i) {
-  const std::string name = console_safe(fiocom.oufnam(slot).view());
+  const std::string_view name = fiocom.oufnam(slot).view();
   errorhead(id_fpswrite1);
   wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  WHILE WRITING", i, "th DATA"});
   wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", name});
@@ -106,7 +106,7 @@ void write_store(int32_t slot, int32_t choice) {
   const std::string name(fiocom.oufnam(slot).view());
   submenuhead(id_fpswrite1);
   wrfmt(iocom.isou, "(3(1x,a))", {dash43});
-  wrfmt(iocom.isou, "(3(1x,a))", {"WRITING DATA TO FILE", console_safe(name)});
+  wrfmt(iocom.isou, "(3(1x,a))", {"WRITING DATA TO FILE", name});
   switch (choice) {
     case 1000:
       wrfmt(iocom.isou, "(1x,a)", {"FPFIT format"});
@@ -179,7 +179,7 @@ void write_store(int32_t slot, int32_t choice) {
   }
   wrfmt(iocom.isou, "(1x,a)", {"WRITING COMPLETED"});
   wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"NUMBER OF SAVED DATA =", fpsblk.ndata});
-  wrfmt(iocom.isou, "(3(1x,a))", {"FILE", console_safe(name), "IS STILL OPEN"});
+  wrfmt(iocom.isou, "(3(1x,a))", {"FILE", name, "IS STILL OPEN"});
   wrfmt(iocom.isou, "(3(1x,a))", {dash43});
   if (fiocom.iopou(slot)) {
     bool lclose = true;
@@ -188,7 +188,7 @@ void write_store(int32_t slot, int32_t choice) {
     inlogicdef(lclose, question, true, ierr);
     if (lclose) {
       clofou(slot, 0);
-      wrfmt(iocom.isou, "(3(1x,a))", {"output file", console_safe(name), "closed"});
+      wrfmt(iocom.isou, "(3(1x,a))", {"output file", name, "closed"});
     }
   }
   menutail();

@@ -270,7 +270,7 @@ void unit_vector(float* p, float rlong, float rlat) {
 }
 
 void polygon_file_closed(std::string_view fname) {
-  wrfmt(iocom.isou, "(3(1x,a))", {"Polygon file", console_safe(trimmed(fname)), "is closed"});
+  wrfmt(iocom.isou, "(3(1x,a))", {"Polygon file", trimmed(fname), "is closed"});
 }
 
 void polygon_file_failed(std::string_view message, std::string_view fname) {

@@ -227,7 +227,7 @@ void inchar1(std::span<char> answer, std::string_view question, int32_t& ierr) {
     if (st != read_reask) unreadable(id_inchar1, q);
   }
   text_assign(answer, field);
-  wrfmt(iocom.isou, "(5(1x,a))", {"New value =", console_safe(field)});
+  wrfmt(iocom.isou, "(5(1x,a))", {"New value =", field});
   if (level2()) wline(iocom.isou, dot_line);
 }
 
@@ -240,14 +240,12 @@ void ask_text_default_whole(std::span<char> answer, std::string_view question,
     wrfmt(iocom.isou, "(5(1x,a))", {"Enter", q});
     if (level2()) {
       wrfmt(iocom.isou, "(5(1x,a))", {"or return for default value"});
-      wrfmt(iocom.isou, "(5(1x,a))", {"Default =", console_safe(trimmed(cdef))});
+      wrfmt(iocom.isou, "(5(1x,a))", {"Default =", trimmed(cdef)});
     }
     const int st = read_field(text_field, field);
     if (st == read_ok) break;
     if (st != read_reask) unreadable(id_inchardef, q);
   }
-  // The answer and its default are shown through the control-byte guard (a file name or a title
-  // from a command file may hold ESC, OSC or BEL sequences); the variables keep their bytes.
   if (takes_default(field)) {
     wrfmt(iocom.isou, "(1x,a,1x,i3,1x,a)",
           {"ichar =", int32_t{static_cast<unsigned char>(field[0])}, "=> use default value"});
@@ -257,8 +255,7 @@ void ask_text_default_whole(std::span<char> answer, std::string_view question,
     whole = trimmed(field);
     text_assign(answer, field);
   }
-  wrfmt(iocom.isou, "(5(1x,a))",
-        {"New value =", console_safe(std::string_view(answer.data(), answer.size()))});
+  wrfmt(iocom.isou, "(5(1x,a))", {"New value =", std::string_view(answer.data(), answer.size())});
   if (level2()) wline(iocom.isou, dot_line);
 }
 

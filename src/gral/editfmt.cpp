@@ -86,12 +86,13 @@ void right_justify(std::string& s, const std::string& text, int w) {
   s += text;
 }
 
-// NaN and infinities in every real field.
+// NaN and infinities in every real field, without a sign: a NaN's sign bit is whatever the
+// operation that made it left there (the logarithm of a negative number sets it), and shown as
+// "-NaN" it reads as a value below something; an infinity is shown beside what was done with it
+// (a reset to the minimum, a refused constant), which says which way it went.
 bool put_not_finite(std::string& s, float x, int w) {
   if (std::isfinite(x)) return false;
-  std::string t = std::signbit(x) ? "-" : "";
-  t += std::isnan(x) ? "NaN" : "INF";
-  right_justify(s, t, w);
+  right_justify(s, std::isnan(x) ? "NaN" : "INF", w);
   return true;
 }
 

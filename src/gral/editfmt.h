@@ -4,7 +4,7 @@
 // Output follows the system's rule, not printf's: the float's exact decimal expansion is cut
 // after 8 significant digits and rounded half up at the last kept decimal; a 0 stands before
 // the point only where the field has a column for it; w asterisks when the text does not fit;
-// "NaN"/"INF" (with a minus for a set sign bit) for values that are not finite.
+// "NaN"/"INF" for values that are not finite, without a sign whatever their sign bit.
 // The put_* functions append one field to a line being built; fmt_* return the field alone.
 
 #include <cstdint>

@@ -57,19 +57,21 @@ std::optional<std::string> keyboard_line() {
 }
 
 // The platform's pick, and for a file to be written the user's leave to replace one that
-// exists: declining is a cancelled choice, as the platform's save dialog would report it. A file
+// exists: declining is a cancelled choice, as the platform's save dialog would report it, and
+// declined receives true (the path is still the file refused, for the frame to name). A file
 // that another unit holds is not offered for replacing: held receives that unit, and the pick
 // is refused before anything touches the file.
-std::string pick_file(open_status st, int32_t iunit, int32_t& held) {
+std::string pick_file(open_status st, int32_t iunit, int32_t& held, bool& declined) {
   const chooser_dialog dialog =
       st == open_status::old_file ? chooser_dialog::open : chooser_dialog::save;
   std::string path = filechooser_pick(dialog, keyboard_line);
   held = dialog == chooser_dialog::save ? unit_holding(path, iunit) : 0;
+  declined = false;
   if (held == 0 && dialog == chooser_dialog::save && !path.empty() && file_exists(path)) {
     bool replace = false;
     int32_t ierr = 0;
-    inlogicdef(replace, "replace existing file " + console_safe(path), false, ierr);
-    if (!replace) path.clear();
+    inlogicdef(replace, "replace existing file " + path, false, ierr);
+    declined = !replace;
   }
   return path;
 }
@@ -110,8 +112,9 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
     menutail();
     bool opened = false;
     int32_t held = 0;  // the unit that keeps the file from being written here
-    // The name this pass tried, for the failure frame: the frame must name what was refused,
-    // not what fname held before (a cancelled choice tried nothing and shows fname).
+    // The name this pass tried, for the failure frame: the frame must name what was refused
+    // (a file whose replacement was declined included), not what fname held before; only a
+    // choice cancelled in the chooser itself tried nothing and shows fname.
     std::string tried(fname.data(), fname.size());
     auto open_named = [&](std::string_view name) {
       if (blank(name)) return false;
@@ -121,8 +124,9 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
     };
     if (ask && iocom.isiu == keyboard) {
       wrfmt(iocom.isou, "(3(1x,a))", {"Choose", trimmed(question)});
-      const std::string picked = pick_file(st, iunit, held);
-      opened = held == 0 && open_chosen(iunit, picked, st);
+      bool declined = false;
+      const std::string picked = pick_file(st, iunit, held, declined);
+      opened = held == 0 && !declined && open_chosen(iunit, picked, st);
       if (opened) {
         const std::string name = unit_name(iunit);
         text_assign(fname, name);
@@ -151,12 +155,12 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
     }
     if (held != 0) {
       // Nothing of the file was touched: the unit that holds it keeps it whole.
-      wrfmt(iocom.isou, "(3(1x,a))", {"FILE", console_safe(trimmed(tried)), "IS ALREADY OPEN"});
+      wrfmt(iocom.isou, "(3(1x,a))", {"FILE", trimmed(tried), "IS ALREADY OPEN"});
       wrfmt(iocom.isou, "(1x,a,1x,i4)", {"ON UNIT =", held});
     } else {
       // Shown in the field of fname: blank-filled to its length, a longer name whole.
       if (tried.size() < fname.size()) tried.resize(fname.size(), ' ');
-      wrfmt(iocom.isou, "(3(1x,a))", {"COULD NOT OPEN FILE", console_safe(tried)});
+      wrfmt(iocom.isou, "(3(1x,a))", {"COULD NOT OPEN FILE", tried});
       if (stop) wrfmt(iocom.isou, "(1x,a,1x,i4)", {"for unit =", iunit});
     }
     if (stop) {
@@ -188,7 +192,7 @@ void count_box(std::string_view label, int32_t n, std::string_view max_label, in
 void list_slot(int32_t i, std::string_view expl, std::string_view name, bool open, int32_t unit) {
   wrfmt(iocom.isou, "(x,a,x,i2)", {"FILE INDEX   =", i});
   wrfmt(iocom.isou, "(3(x,a))", {" explanation :", expl});
-  wrfmt(iocom.isou, "(3(x,a))", {"    filename =", console_safe(name)});
+  wrfmt(iocom.isou, "(3(x,a))", {"    filename =", name});
   wrfmt(iocom.isou, "(x,a,x,l1)", {"      opened :", open});
   wrfmt(iocom.isou, "(x,a,x,i2)", {"        unit =", unit});
   wrfmt(iocom.isou, "(3(x,a))", {std::string(14, '-')});
@@ -232,12 +236,12 @@ int close_slot(const slot_ref& s) {
   if (s.open) {
     rc = unit_close(s.unit);
     wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
-    wrfmt(iocom.isou, "(3(x,a))", {s.kind, console_safe(s.name.view()), "CLOSED"});
+    wrfmt(iocom.isou, "(3(x,a))", {s.kind, s.name.view(), "CLOSED"});
     wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
     s.open = false;
   } else {
     wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
-    wrfmt(iocom.isou, "(3(x,a))", {s.kind, console_safe(s.name.view()), "ALREADY CLOSED !"});
+    wrfmt(iocom.isou, "(3(x,a))", {s.kind, s.name.view(), "ALREADY CLOSED !"});
     wrfmt(iocom.isou, "(3(x,a))", {hyphen_line});
   }
   return rc;
@@ -327,7 +331,7 @@ void clofou(int32_t i, int32_t /*imode*/) {
     // lacks its end, which the user must learn of.
     if (close_slot(s) != 0) {
       warninghead(id_clofou);
-      wrfmt(iocom.isou, "(3(x,a))", {"COULD NOT WRITE OR CLOSE FILE", console_safe(s.name.view())});
+      wrfmt(iocom.isou, "(3(x,a))", {"COULD NOT WRITE OR CLOSE FILE", s.name.view()});
       wrfmt(iocom.isou, "(3(x,a))", {"===> ITS CONTENTS MAY BE INCOMPLETE"});
       warningtail00();
     }
@@ -396,9 +400,8 @@ void beginaltsi(int32_t iunit, std::span<char> cfile, int32_t imode) {
   set_command_file_end_hook([] { endaltsi(command_unit, command_name, 0); });
   if (iocom.lwito(1)) {
     wrfmt(iocom.isou, "(3(1x,a))", {"Standard input redirected from"});
-    wrfmt(
-        iocom.isou, "(3(1x,a))",
-        {"   Command file:", console_safe(trimmed(std::string_view(cfile.data(), cfile.size())))});
+    wrfmt(iocom.isou, "(3(1x,a))",
+          {"   Command file:", trimmed(std::string_view(cfile.data(), cfile.size()))});
     wrfmt(iocom.isou, "(3(1x,a))", {"Response to error or warning"});
     wrfmt(iocom.isou, "(3(1x,a))", {"   remains from keyboard"});
     wrfmt(iocom.isou, "(3(1x,a))", {"Level 2 standard output disabled"});
@@ -421,7 +424,7 @@ void endaltsi(int32_t iunit, std::string_view cfile, int32_t /*imode*/) {
   iocom.lcomf = false;
   iocom.lwito(2) = true;
   if (iocom.lwito(1)) {
-    wrfmt(iocom.isou, "(3(1x,a))", {"Command file", console_safe(trimmed(cfile)), "closed"});
+    wrfmt(iocom.isou, "(3(1x,a))", {"Command file", trimmed(cfile), "closed"});
     wrfmt(iocom.isou, "(3(1x,a))", {"Standard input redirected from keyboard"});
     wrfmt(iocom.isou, "(3(1x,a))", {"Level 2 standard output enabled"});
   }

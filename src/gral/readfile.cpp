@@ -44,7 +44,7 @@ void leave_without_data(const readfile_phases::reader_call& c, std::string_view 
   unit_close(c.iunit);
   submenuhead(id_readreal6);
   wrfmt(iocom.isou, texts, {"EXITING WITHOUT READING DATA FILE"});
-  wrfmt(iocom.isou, texts, {"input file", console_safe(name), "closed"});
+  wrfmt(iocom.isou, texts, {"input file", name, "closed"});
   menutail();
 }
 
@@ -112,7 +112,7 @@ int32_t reader_recovery(const reader_call& c, std::string_view name, std::string
     errorhead(id_readreal6);
     wrfmt(iocom.isou, texts, {failure});
   }
-  wrfmt(iocom.isou, texts, {"IN FILE:", console_safe(name)});
+  wrfmt(iocom.isou, texts, {"IN FILE:", name});
   wrfmt(iocom.isou, texts, {"------------------------------"});
   wrfmt(iocom.isou, texts, {"Try again on same file ......1"});
   wrfmt(iocom.isou, texts, {"New file ....................0"});
@@ -124,10 +124,10 @@ int32_t reader_recovery(const reader_call& c, std::string_view name, std::string
   inintegdef(irep, "your choice", irep, ier);
   if (irep == 1) {
     unit_rewind(c.iunit);
-    wrfmt(iocom.isou, texts, {"input file", console_safe(name), "rewound"});
+    wrfmt(iocom.isou, texts, {"input file", name, "rewound"});
   } else {
     unit_close(c.iunit);
-    wrfmt(iocom.isou, texts, {"input file", console_safe(name), "closed"});
+    wrfmt(iocom.isou, texts, {"input file", name, "closed"});
   }
   return irep;
 }

@@ -26,11 +26,6 @@ using readfile_phases::corr_nmax;
 
 constexpr routine_id id_scol2var{"scol2var   ", " 3.2", "15-01-2008"};
 
-// A name as the console shows it: the names of the file columns come from the file, and its
-// control bytes are shown as "?" (the stored names keep them).
-std::string shown(std::span<const char> name) { return console_safe(text_of(name)); }
-std::string shown(const ftext<11>& name) { return console_safe(name.view()); }
-
 // A count of variables outside 0..nmax is reset before it bounds any loop (above nmax it would
 // take variables from beyond the caller's arrays, below 0 it is no count at all): a saved count
 // in an error frame, a count passed in a warning frame.
@@ -91,8 +86,8 @@ void status_screen(const corr_arrays& a, std::string_view fname, std::string_vie
   wrfmt(iocom.isou, texts, {" CAN ALTER THE COLUMN CORRESPONDANCE ONLY "});
   wrfmt(iocom.isou, texts, {"-------------------------------------------"});
   wrfmt(iocom.isou, texts, {"    Input file status"});
-  wrfmt(iocom.isou, texts, {"Input file name:", console_safe(trimmed(fname))});
-  wrfmt(iocom.isou, texts, {"Title:", console_safe(trimmed(title))});
+  wrfmt(iocom.isou, texts, {"Input file name:", trimmed(fname)});
+  wrfmt(iocom.isou, texts, {"Title:", trimmed(title)});
   wrfmt(iocom.isou, texts, {"    Number of variable status"});
   wrfmt(iocom.isou, text_i3, {"Could read up to     :", corr_nmax(a)});
   wrfmt(iocom.isou, text_i3, {"Planning to read     :", nvar});
@@ -114,7 +109,7 @@ void status_screen(const corr_arrays& a, std::string_view fname, std::string_vie
     wrfmt(iocom.isou, texts, {"|nb|   name   |                           |"});
     wrfmt(iocom.isou, texts, {"|--|----------|---------------------------|"});
     for (int32_t j = 1; j <= ncolmax; ++j) {
-      wrfmt(iocom.isou, "(1x,a,i2,a,a10,a)", {"|", j, "|", shown(namrcol(j)), "|"});
+      wrfmt(iocom.isou, "(1x,a,i2,a,a10,a)", {"|", j, "|", text_of(namrcol(j)), "|"});
     }
   }
 
@@ -133,12 +128,12 @@ void status_screen(const corr_arrays& a, std::string_view fname, std::string_vie
     const int32_t jf = a.jfcola(i);
     if (commands) {
       wrfmt(iocom.isou, row_cmd,
-            {"|", i, "|", shown(namvara(i)), "|", jc, "|", shown(namrcol(jc)), "|", jf, "|",
-             shown(rs.namfcol(jf)), "|", i});
+            {"|", i, "|", text_of(namvara(i)), "|", jc, "|", text_of(namrcol(jc)), "|", jf, "|",
+             rs.namfcol(jf).view(), "|", i});
     } else {
       wrfmt(iocom.isou, row_plain,
-            {"|", i, "|", shown(namvara(i)), "|", jc, "|", shown(namrcol(jc)), "|", jf, "|",
-             shown(rs.namfcol(jf)), "|"});
+            {"|", i, "|", text_of(namvara(i)), "|", jc, "|", text_of(namrcol(jc)), "|", jf, "|",
+             rs.namfcol(jf).view(), "|"});
     }
   }
   if (commands) {
@@ -154,11 +149,11 @@ void edit_variable(const corr_arrays& a, int32_t i, int32_t modlev) {
   const text_array namrcol = a.namrcol;
   const readrealsetup_rec& rs = readrealsetup;
   wrfmt(iocom.isou, texts, {"Modifying correspondance"});
-  wrfmt(iocom.isou, texts, {" Variable name  =", shown(namvara(i))});
+  wrfmt(iocom.isou, texts, {" Variable name  =", text_of(namvara(i))});
   wrfmt(iocom.isou, text_i3, {" Array col nb   =", a.jcola(i)});
-  wrfmt(iocom.isou, texts, {" Array col name =", shown(namrcol(a.jcola(i)))});
+  wrfmt(iocom.isou, texts, {" Array col name =", text_of(namrcol(a.jcola(i)))});
   wrfmt(iocom.isou, text_i3, {" File col nb    =", a.jfcola(i)});
-  wrfmt(iocom.isou, texts, {" File col name  =", shown(rs.namfcol(a.jfcola(i)))});
+  wrfmt(iocom.isou, texts, {" File col name  =", rs.namfcol(a.jfcola(i)).view()});
   int32_t ier = 0;
   if (modlev == 3 || modlev == 4) {
     const std::string current(text_of(namvara(i)));
@@ -285,7 +280,7 @@ int32_t corr_derive(corr_arrays& a, bool open, std::string_view fname, int32_t i
     if (st != 0) {
       errorhead(id_scol2var);
       wrfmt(iocom.isou, texts, {"COULD NOT READ COLUMN HEADERS"});
-      wrfmt(iocom.isou, texts, {"IN FILE:", console_safe(trimmed(fname))});
+      wrfmt(iocom.isou, texts, {"IN FILE:", trimmed(fname)});
       wrfmt(iocom.isou, texts, {"===> setting default header"});
       errortail00();
       status = 1;

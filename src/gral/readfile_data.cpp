@@ -65,7 +65,7 @@ void read_columns(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<f
     index_fault("getfreal rdat", static_cast<long>(rdat.size()), static_cast<long>(maxlines));
   }
   readrealsetup_rec& rs = readrealsetup;
-  const std::string name = console_safe(trimmed(fname));  // shown only
+  const std::string_view name = trimmed(fname);
   ierr = 0;
   ncolused = 0;
   const int32_t nvar = std::clamp(rs.nvar, 0, max_fcol);
@@ -141,7 +141,7 @@ void read_columns(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<f
           {"Stored", nvar, "variables and", nlines, "lines"});
   } else {
     wrfmt(iocom.isou, texts, {"Input file name:", name});
-    wrfmt(iocom.isou, texts, {"Title:", console_safe(trimmed(title))});
+    wrfmt(iocom.isou, texts, {"Title:", trimmed(title)});
     wrfmt(iocom.isou, texts, {"    Number of variable status"});
     wrfmt(iocom.isou, text_i3, {"Could read up to:", max_fcol});
     wrfmt(iocom.isou, text_i3, {"Actually read   :", nvar});

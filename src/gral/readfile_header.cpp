@@ -134,7 +134,7 @@ void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle
   if (iheader > iskip) reset_above_skip("iheader", iheader, iskip);
 
   if (inter_asks(inter)) {
-    const std::string name = console_safe(trimmed(fname));  // shown only
+    const std::string_view name = trimmed(fname);
     for (;;) {
       if (unit_is_open(iunit)) {
         showfhead1(ierr, fname, iunit, ndisplay, iskip, ititle, iheader);
@@ -183,7 +183,7 @@ void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle
 
 void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t ndisplay,
                 int32_t iskip, int32_t ititle, int32_t iheader) {
-  const std::string name = console_safe(trimmed(fname));  // shown only
+  const std::string_view name = trimmed(fname);
   ierr = 0;
   submenuhead(id_showfhead1);
   wrfmt(iocom.isou, texts, {"         DISPLAYING FILE HEADER            "});
@@ -244,11 +244,9 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
     int32_t last = 0;
     textlen(first, last, line);
     const std::size_t end = static_cast<std::size_t>(last);
-    // Control bytes of the file are shown as "?", one for one: the chunks keep their widths.
-    const std::string shown = console_safe(line);
     for (std::size_t k = 0; k < end; k += preview_chunk) {
       wrfmt(iocom.isou, texts,
-            {std::string_view(shown).substr(k, std::min(preview_chunk, end - k))});
+            {std::string_view(line).substr(k, std::min(preview_chunk, end - k))});
     }
   }
   wrfmt(iocom.isou, "(1x,'===========================================')");
@@ -258,7 +256,7 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
 
 void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, int32_t iunit,
                 int32_t ititle, int32_t iflag) {
-  const std::string name = console_safe(trimmed(fname));  // shown only
+  const std::string_view name = trimmed(fname);
   ierr = 0;
   text_assign(title, "Untitled");
   if (ititle < 1) {
@@ -302,7 +300,7 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
     unit_rewind(iunit);
     wrfmt(iocom.isou, texts, {"==> COULD NOT READ TITLE"});
     wrfmt(iocom.isou, texts, {"IN INPUT FILE:", name});
-    wrfmt(iocom.isou, texts, {"==> SETTING title =", console_safe(trimmed(text_of(title)))});
+    wrfmt(iocom.isou, texts, {"==> SETTING title =", trimmed(text_of(title))});
     wrfmt(iocom.isou, texts, {"INPUT FILE", name, "IS REWOUND"});
     errortail00();
     return;
@@ -312,21 +310,21 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
   if (iflag % 2 != 0) return;
   submenuhead(id_getftitle1);
   wrfmt(iocom.isou, texts, {"Input file name:", name});
-  wrfmt(iocom.isou, texts, {"Read title from header:", console_safe(trimmed(text_of(title)))});
+  wrfmt(iocom.isou, texts, {"Read title from header:", trimmed(text_of(title))});
   wrfmt(iocom.isou, texts, {"INPUT FILE", name, "IS REWOUND"});
   menutail();
 }
 
 void getfnamcol(int32_t& ierr, farray<ftext<11>, 99>& namfcol, int32_t nfcolmax, int32_t nfcol,
                 std::string_view fname, int32_t iunit, int32_t iheader, int32_t iflag) {
-  const std::string name = console_safe(trimmed(fname));  // shown only
+  const std::string_view name = trimmed(fname);
   // Never more names than the array holds.
   const int32_t n = std::clamp(std::min(nfcol, nfcolmax), 0, static_cast<int32_t>(namfcol.size()));
   ierr = 0;
   for (int32_t k = 1; k <= n; ++k) namfcol(k) = numbered_name("File.col.", k);
   auto name_lines = [&] {
     for (int32_t k = 1; k <= n; ++k) {
-      wrfmt(iocom.isou, text_i3_text, {"Name of column", k, console_safe(trimmed(namfcol(k)))});
+      wrfmt(iocom.isou, text_i3_text, {"Name of column", k, trimmed(namfcol(k))});
     }
   };
 

@@ -32,13 +32,4 @@ std::string_view trimmed(std::string_view text) {
                      static_cast<std::size_t>(last - first + 1));
 }
 
-std::string console_safe(std::string_view text) {
-  std::string shown(text);
-  for (char& c : shown) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b < 32 && b != '\t') || b == 127) c = '?';
-  }
-  return shown;
-}
-
 }  // namespace tavrin

@@ -18,9 +18,4 @@ void integlen(int32_t& n, int32_t ival);
 // text(first:last) as textlen gives it.
 std::string_view trimmed(std::string_view text);
 
-// text as it may be echoed on the console: each control byte (below 32 but TAB, and 127)
-// becomes "?", so a byte read from a file cannot ring the bell or drive the terminal. Files
-// written keep the bytes; only the console copy is shown this way.
-std::string console_safe(std::string_view text);
-
 }  // namespace tavrin

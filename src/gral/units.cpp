@@ -44,6 +44,9 @@ bool run_output_lost = false;
 
 struct file_unit {
   std::string name;
+  // Where the name put the file when the unit was named: the file is known by it before its
+  // stream is opened (at the first read or write), and after the file is removed.
+  std::optional<file_place> place;
   std::FILE* fp = nullptr;
   direction dir = direction::none;
   std::string wbuf;      // pending output
@@ -302,12 +305,26 @@ int32_t unit_holding(std::string_view name, int32_t unit) {
   if (name.empty()) return 0;
   const std::optional<file_identity> wanted = file_identity_of(name);
   if (wanted && !wanted->regular) return 0;
+  const std::optional<file_place> wanted_place = file_place_of(name);
   for (const auto& [number, u] : units()) {
     if (number == unit) continue;
-    // The stream when the unit has one: its file may have lost its name since.
-    std::optional<file_identity> held =
-        u->fp != nullptr ? file_identity_of(u->fp) : file_identity_of(u->name);
-    const bool same = wanted && held ? wanted->same_file(*held) : u->name == name;
+    bool same = false;
+    if (wanted && u->fp != nullptr) {
+      // The stream's file, which may have been renamed since; a file made anew under the name
+      // after the stream's was removed is another file.
+      const std::optional<file_identity> held = file_identity_of(u->fp);
+      same = held && wanted->same_file(*held);
+    } else {
+      // The place taken when the unit was named, which needs no file to be there (one removed
+      // since, or not yet written): a name that was not held because the file had gone would
+      // have a second unit create it afresh, and the first one write over it later.
+      same = wanted_place && u->place ? *wanted_place == *u->place : u->name == name;
+      if (!same && wanted) {
+        // Another link to the unit's file.
+        const std::optional<file_identity> held = file_identity_of(u->name);
+        same = held && wanted->same_file(*held);
+      }
+    }
     if (same) return number;
   }
   return 0;
@@ -351,6 +368,7 @@ int unit_open(int32_t unit, std::string_view name, open_status status) {
   }
   auto u = std::make_unique<file_unit>();
   u->name = path;
+  u->place = file_place_of(path);
   units()[unit] = std::move(u);
   return 0;
 }
@@ -436,6 +454,36 @@ void unit_close_all() {
 }
 
 namespace {
+// A control byte: below 32 but TAB, and DEL.
+bool control_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b < 32 && b != '\t') || b == 127;
+}
+
+// Every line the console shows passes here, whatever wrote it: a prompt's echo, a frame, a
+// listing, a name typed or read from a file. A control byte from a file or an answer (ESC, an
+// OSC sequence ended by BEL, a bare CR) could ring the bell, move the cursor or retitle the
+// terminal, so each one is shown as "?", one for one, and the columns stay where they were.
+// The system's own texts hold none. A record written with wline is one line: a line end inside
+// it is shown as "?" too; a block handed to wlines keeps its line ends, which end its records.
+// Files never pass here and keep their bytes.
+void put_console(std::string_view text, bool end_line) {
+  const auto shown_as_is = [end_line](char c) {
+    return !control_byte(c) || (!end_line && c == '\n');
+  };
+  if (std::all_of(text.begin(), text.end(), shown_as_is)) {
+    con_out->write(text.data(), static_cast<std::streamsize>(text.size()));
+  } else {
+    std::string shown(text);
+    for (char& c : shown) {
+      if (!shown_as_is(c)) c = '?';
+    }
+    con_out->write(shown.data(), static_cast<std::streamsize>(shown.size()));
+  }
+  if (end_line) con_out->put('\n');
+  if (!*con_out) console_lost();
+}
+
 // One or more records onto a unit: text, then a line end when end_line (a gathered block
 // carries its own line ends).
 void put_records(int32_t unit, std::string_view text, bool end_line) {
@@ -445,9 +493,7 @@ void put_records(int32_t unit, std::string_view text, bool end_line) {
     return;
   }
   if (is_console(unit)) {
-    con_out->write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (end_line) con_out->put('\n');
-    if (!*con_out) console_lost();
+    put_console(text, end_line);
     return;
   }
   file_unit* u = find_unit(unit);

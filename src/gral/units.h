@@ -53,8 +53,11 @@ inline constexpr int open_held = 2;
 // The unit other than `unit` on which the file `name` is open, or 0. A file is open on one unit
 // at a time: writing it from a second unit would truncate or interleave what the first one
 // holds. Where the file exists it is known by its device and index node, whatever name each
-// unit gave it; where it does not, by the name as it was opened. A device (/dev/null) is held
-// by no unit: any number of them may write to it.
+// unit gave it (the file a unit's stream is on, once it has one). A unit also holds its file
+// by the place its name gave it when the unit was named (the folder's device and index node and
+// the last name, fileid.h), so a file removed under it, or not yet written, is still known
+// under every name that reaches that place. A device (/dev/null) is held by no unit: any
+// number of them may write to it.
 int32_t unit_holding(std::string_view name, int32_t unit);
 bool unit_is_open(int32_t unit);
 std::string unit_name(int32_t unit);  // the name open on the unit, empty when closed
@@ -106,10 +109,12 @@ class record_ends {
 };
 void unit_close_all();  // end of a run: flush and close every file unit
 
-// Writes one record (the text and '\n'). Units 5/6 are the console output.
+// Writes one record (the text and '\n'). Units 5/6 are the console output, which shows each
+// control byte of the text (below 32 but TAB, and 127) as "?"; a file gets the bytes as they are.
 void wline(int32_t unit, std::string_view text);
 // Writes whole records gathered by the caller: the text as it is, each record already ending in
-// '\n'. For a writer that makes many short records at once (the plot file's points).
+// '\n'. For a writer that makes many short records at once (the plot file's points). On the
+// console the line ends are kept and every other control byte is shown as "?".
 void wlines(int32_t unit, std::string_view records);
 
 // Reads one record (without its line end) into line. Returns read_ok, read_error or read_eof.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tavrin {
@@ -22,5 +23,21 @@ struct file_identity {
 std::optional<file_identity> file_identity_of(std::string_view path);
 // The file an open stream is connected to, even one that no name reaches any more.
 std::optional<file_identity> file_identity_of(std::FILE* stream);
+
+// Where a path puts a file, whether or not a file is there: the folder that holds it (its device
+// and index node, however the path reaches it: "./", "..", a symbolic link) and its last name.
+// A last name that is a symbolic link is followed to the place it points at, existing or not.
+// Two paths with one place name one file, now and whenever it is created there.
+struct file_place {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  std::string name;
+
+  bool operator==(const file_place&) const = default;
+};
+
+// None when the folder does not exist (or cannot be reached), when the path names a folder
+// ("x/", "x/.."), or when its symbolic links loop.
+std::optional<file_place> file_place_of(std::string_view path);
 
 }  // namespace tavrin

@@ -172,7 +172,7 @@ void run_colour_setter(const colour_setter& c, int32_t& index, int32_t inter) {
 // ---- the colour-table file ------------------------------------------------------------------
 
 void table_file_closed(std::string_view name) {
-  wrfmt(iocom.isou, "(1x,3a)", {"Input file ", console_safe(trimmed(name)), " is closed"});
+  wrfmt(iocom.isou, "(1x,3a)", {"Input file ", trimmed(name), " is closed"});
 }
 
 void table_read_failed(std::string_view name, int32_t status, int32_t record) {

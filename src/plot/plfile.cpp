@@ -264,7 +264,7 @@ void close_pause() {
     const int st = rline(iocom.isiu, line, keyboard ? read_kind::pause : read_kind::answer);
     if (st == read_reask) continue;
     if (st != read_ok) return;
-    wrfmt(iocom.isou, "(1x,2a)", {"New value = ", console_safe(ftext<1>(line).view())});
+    wrfmt(iocom.isou, "(1x,2a)", {"New value = ", ftext<1>(line).view()});
     if (iocom.lwito(2)) wline(iocom.isou, dots);
     return;
   }

@@ -39,7 +39,7 @@ void watch_output() {
   output_loss_reported = true;
   errorhead(psline_id);
   wrfmt(iocom.isou, "(1x,a)", {"Could not write the whole PostScript plot file"});
-  wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", console_safe(unit_name(psparams.ipsunit))});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", unit_name(psparams.ipsunit)});
   wrfmt(iocom.isou, "(1x,a)", {"==> NO MORE OUTPUT TO THIS FILE"});
   errortail00();
 }

@@ -80,10 +80,8 @@ std::string latitude_line(const char* text, float phi) {
 }
 
 // A NaN constant comes out of the logarithm of a negative number with its sign bit set; the
-// warning shows it as NaN, the way it shows its other non-finite values.
-std::string constant_line(const char* text, float v) {
-  return sfmt("(a,g15.7)", {text, std::isnan(v) ? std::numeric_limits<float>::quiet_NaN() : v});
-}
+// number field shows it as NaN, without a sign, as every value that is not finite.
+std::string constant_line(const char* text, float v) { return sfmt("(a,g15.7)", {text, v}); }
 
 // t = tan(pi/4 - phi/2) of the sphere (Snyder 15-1) without pi/4: cos phi / (1 + sin phi), or
 // (1 - sin phi) / cos phi south of the equator, where 1 + sin phi would cancel. Single-precision
@@ -136,6 +134,11 @@ void lambert_constants(float& cn, float& f, float phi1f, float phi2f, double e, 
   }
   cn = narrow_constant(nd);
   f = narrow_constant(m1 / (nd * std::pow(t1, nd)));
+  // A first standard parallel on a pole: m1 and t1 both vanish there (t1 has no finite value at
+  // the south pole), and F is 0/0, no number. The rounding of cos phi1 (below 0 at
+  // single-precision pi/2, while t1 is taken at the pole) made it an infinity, which its finite
+  // limit (1 + sin phi1 = 2 on the sphere) belies. Such parallels are refused all the same.
+  if (!(std::fabs(phi1f) < angleradi.pio2)) f = std::numeric_limits<float>::quiet_NaN();
 }
 
 // Refused parallels give way to the code's last usable ones (or the defaults), and the user is

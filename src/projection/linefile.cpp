@@ -46,8 +46,7 @@ const std::string trace_rule(65, '-');
 
 // The row and heading layouts of the level-2 trace: cells of 7 characters closed by "|".
 constexpr std::string_view trace_head = "(1x,'|',8(a7,'|'))";
-constexpr std::string_view trace_row =
-    "(1x,'|',i6,1x,'|',i6,1x,'|',i7,'|',i6,1x,'|',4(f7.1,'|'))";
+constexpr std::string_view trace_row = "(1x,'|',i6,1x,'|',i6,1x,'|',i7,'|',i6,1x,'|',4(f7.1,'|'))";
 constexpr std::string_view trace_row_reduced = "(1x,'|',4(7x,'|'),2(f7.1,'|'),2(7x,'|'))";
 
 bool level2() { return iocom.lwito(2); }
@@ -62,25 +61,21 @@ struct line_file {
   float w = 0.0f, e = 0.0f, s = 0.0f, n = 0.0f;
 };
 
-// The file-name field as the console shows it: a name may hold control bytes (a file chooser or
-// a command file hands them on), which must not reach the terminal. The field keeps the bytes.
-std::string shown_name(const line_file& f) { return console_safe(f.name.view()); }
-
 // ---- closings --------------------------------------------------------------------------------
 
 void close_normal(const line_file& f) {
   unit_close(line_unit);
   wrfmt(iocom.isou, "(1x,a)", {dashes43});
   wrfmt(iocom.isou, "(1x,a,1x,i6)", {"total nb of plotted curves = ", f.counter});
-  wrfmt(iocom.isou, "(3(1x,a))", {"input file", shown_name(f), "closed"});
+  wrfmt(iocom.isou, "(3(1x,a))", {"input file", f.name.view(), "closed"});
   menutail();
 }
 
 void close_read_error(const line_file& f) {
   unit_close(line_unit);
   errorhead(id_contours1);
-  wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING FILE", shown_name(f)});
-  wrfmt(iocom.isou, "(3(1x,a))", {"input file", shown_name(f), "closed"});
+  wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING FILE", f.name.view()});
+  wrfmt(iocom.isou, "(3(1x,a))", {"input file", f.name.view(), "closed"});
   errortail00();
 }
 
@@ -210,8 +205,7 @@ struct shore_header {
 };
 
 void shore_row(int32_t counter, const shore_header& h) {
-  wrfmt(iocom.isou, trace_row,
-        {counter, h.code, h.np, h.itype, h.west, h.east, h.south, h.north});
+  wrfmt(iocom.isou, trace_row, {counter, h.code, h.np, h.itype, h.west, h.east, h.south, h.north});
 }
 
 // ---- type 1: UTIG coastlines -----------------------------------------------------------------
@@ -374,8 +368,8 @@ void read_shore(line_file& f) {
     const int st = rline(line_unit, line);
     if (st == read_eof) return close_normal(f);
     if (st != read_ok ||
-        rdfmt(line, head_fmt,
-              {h.code, h.np, h.itype, h.area, h.west, h.east, h.south, h.north}) != 0) {
+        rdfmt(line, head_fmt, {h.code, h.np, h.itype, h.area, h.west, h.east, h.south, h.north}) !=
+            0) {
       return close_read_error(f);
     }
     // A count below 1 has no point group to read: nothing drawn, not counted.
@@ -544,7 +538,7 @@ void read_polygon(line_file& f) {
   const free_item header[] = {fitem(nv), fitem(itype), fitem(iclose), fitem(ppd)};
   if (read_free(line_unit, header) != read_ok) {
     errorhead(id_contours1);
-    wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING 1st LINE OF FILE", shown_name(f)});
+    wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING 1st LINE OF FILE", f.name.view()});
     errortail00();
     return close_read_error(f);
   }
@@ -573,7 +567,7 @@ void read_polygon(line_file& f) {
     if (read_free(line_unit, vertex) != read_ok) {
       errorhead(id_contours1);
       wrfmt(iocom.isou, "(1x,a,i6)", {"WHILE READING DATA LINE #", j});
-      wrfmt(iocom.isou, "(2(1x,a))", {"IN FILE", shown_name(f)});
+      wrfmt(iocom.isou, "(2(1x,a))", {"IN FILE", f.name.view()});
       errortail00();
       return close_read_error(f);
     }
@@ -609,9 +603,9 @@ void read_polygon(line_file& f) {
 
 // ---- the menu --------------------------------------------------------------------------------
 
-constexpr std::string_view type_expl[] = {"UTIG coastline",       "IGN line",
-                                          "GEBCO line",           "USGS ASCII dump line",
-                                          "Kalmor ASCII polygons", "Selection polygon"};
+constexpr std::string_view type_expl[] = {
+    "UTIG coastline",        "IGN line",         "GEBCO line", "USGS ASCII dump line",
+    "Kalmor ASCII polygons", "Selection polygon"};
 
 std::string_view type_title(int32_t type) {
   switch (type) {

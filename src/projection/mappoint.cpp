@@ -139,9 +139,7 @@ void plot_and_list(const call_fields& f) {
   static const fmt_layout row("(1x,'|',i3,'|',f8.3,'|',f8.3,'|')");
   wrfmt(u, "(1x,a)", {rule22, "Plotted coordinates:", rule22});
   wrfmt(u, heading, {"nb", f.varnam(1), f.varnam(2)});
-  // The column names come from the data file: its control bytes are shown as "?".
-  wrfmt(u, heading,
-        {"nb", console_safe(f.rvarcolnam(1).view()), console_safe(f.rvarcolnam(2).view())});
+  wrfmt(u, heading, {"nb", f.rvarcolnam(1).view(), f.rvarcolnam(2).view()});
   for (int32_t i = 1; i <= f.count; ++i) {
     wrfmt(u, row, {i, cc2dbuff.xp(i), cc2dbuff.yp(i)});
   }

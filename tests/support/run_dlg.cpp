@@ -46,6 +46,9 @@
 // the disk before the check. The limit reaches every file the program writes, its standard
 // output and error included (they go to files): name a BYTES that leaves room for them.
 //
+// Every script also checks that standard output holds no control byte (below 32 but TAB and the
+// line end, and 127).
+//
 // After the run, every *.ps file left in the run's directory must pass
 // `gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage` when Ghostscript is installed.
 // Set TAVRIN_DLG_KEEP=1 to keep the run's directory (its path is printed).
@@ -444,6 +447,18 @@ int main(int argc, char** argv) {
       if (!checked && !errs.empty()) {
         std::cerr << "UNEXPECTED STANDARD ERROR:\n" << errs << "\n";
         ok = false;
+      }
+    }
+    // Whatever the answers and the files brought, the console shows no control byte (below 32
+    // but TAB and the line end, and DEL): every script checks it.
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const auto b = static_cast<unsigned char>(out[i]);
+      if ((b < 32 && b != '\t' && b != '\n') || b == 127) {
+        std::cerr << "CONTROL BYTE " << int{b} << " ON THE CONSOLE, LINE "
+                  << std::count(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(i), '\n') + 1
+                  << "\n";
+        ok = false;
+        break;
       }
     }
     for (const auto& s : secs) {

@@ -118,7 +118,7 @@ TEST(conversion, Real2charf1Table) {
       {-12345678.0f, 2, 10, "-12345678.;", none},
       {123.4f, 2, 3, "999;", too_short},
       {nan, 2, 10, "    NaN;", not_finite},
-      {-inf, 2, 10, "   -INF;", not_finite},
+      {-inf, 2, 10, "    INF;", not_finite},
       {inf, 2, 5, "99999;", not_finite | too_short},  // 4 + 2 + 1 columns wanted
   };
   for (const case_& c : cases) {
@@ -185,7 +185,7 @@ TEST(conversion, Real2charf1NotFinite) {
   const case_ cases[] = {
       {std::numeric_limits<float>::quiet_NaN(), "NaN", "    NaN"},
       {std::numeric_limits<float>::infinity(), "INF", "    INF"},
-      {-std::numeric_limits<float>::infinity(), "-INF", "   -INF"},
+      {-std::numeric_limits<float>::infinity(), "INF", "    INF"},
   };
   for (const case_& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -281,7 +281,7 @@ TEST(conversion, CareamInNineColumns) {
       {0.5f, " 0.500000"},
       {-0.05f, "-0.050000"},
       {std::numeric_limits<float>::quiet_NaN(), "      NaN"},
-      {-std::numeric_limits<float>::infinity(), "     -INF"},
+      {-std::numeric_limits<float>::infinity(), "      INF"},
   };
   for (const case_& c : cases) {
     SCOPED_TRACE(c.text);

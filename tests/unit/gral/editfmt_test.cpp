@@ -62,10 +62,13 @@ TEST(put_f, Table) {
       {123456789.0f, 12, 0, "  123456790."},  // float is 123456792: 8 digits, then zeros
       {-0.001f, 5, 2, "-0.00"},               // a negative value keeps its sign
       {0.449999988f, 3, 1, "0.4"},
+      // Not finite: no sign, whatever the sign bit (a NaN's means nothing; an infinity's is
+      // said by the line that shows it, as a reset to the minimum).
       {nan, 7, 2, "    NaN"},
-      {-nan, 7, 2, "   -NaN"},
+      {-nan, 7, 2, "    NaN"},
       {inf, 7, 2, "    INF"},
-      {-inf, 7, 2, "   -INF"},
+      {-inf, 7, 2, "    INF"},
+      {-nan, 3, 0, "NaN"},
       {nan, 2, 0, "**"},
   };
   for (const auto& c : cases) {
@@ -88,6 +91,8 @@ TEST(put_e, Table) {
       {1e-40f, 10, 3, " 0.100E-39"},            // subnormal 9.9999461e-41
       {3.40282347e38f, 12, 5, " 0.34028E+39"},  // the largest float
       {std::numeric_limits<float>::quiet_NaN(), 9, 2, "      NaN"},
+      {-std::numeric_limits<float>::quiet_NaN(), 9, 2, "      NaN"},
+      {-std::numeric_limits<float>::infinity(), 9, 2, "      INF"},
       {123456789.0f, 7, 2, ".12E+09"},  // no column for the 0
       {123456789.0f, 6, 2, "******"},
   };
@@ -120,6 +125,8 @@ TEST(put_g, Table) {
       {0.0f, 7, 1, "0.0    "},
       {0.0f, 1, 0, "*"},
       {0.0f, 5, 0, ".E+00"},
+      {-std::numeric_limits<float>::quiet_NaN(), 15, 7, "            NaN"},
+      {-std::numeric_limits<float>::infinity(), 15, 7, "            INF"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("G") + std::to_string(c.w) + "." + std::to_string(c.d) + " of " +

@@ -102,15 +102,16 @@ TEST_F(files, OpenerFromKeyboardRetriesAfterAMissingFile) {
   EXPECT_EQ(con.unread_input(), "");
 }
 
-// A name longer than the variable is shown whole; a cancelled choice (the replacement
-// declined) tried no name and shows what the variable held.
+// A name longer than the variable is shown whole; a file whose replacement was declined is
+// the file refused, and the frame names it, not what the variable held.
 TEST_F(files, OpenerFrameNamesTheNameTried) {
   write_file("out.txt", "keep\n");
   con.add_input("no_such_dir/a_rather_long_name.txt\n\nout.txt\n\n\nok.txt\n");
   ftext<12> name("previous");
   opef2(name, "data output", 21, "new", 0);
   EXPECT_TRUE(has_line(con, " COULD NOT OPEN FILE no_such_dir/a_rather_long_name.txt"));
-  EXPECT_TRUE(has_line(con, " COULD NOT OPEN FILE previous    "));
+  EXPECT_TRUE(has_line(con, " COULD NOT OPEN FILE out.txt     "));
+  EXPECT_FALSE(has_line(con, " COULD NOT OPEN FILE previous    "));
   EXPECT_EQ(name.view(), pad("ok.txt", 12));
   EXPECT_EQ(con.unread_input(), "");
 }

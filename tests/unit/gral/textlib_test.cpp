@@ -52,26 +52,5 @@ TEST(integlen, Table) {
   }
 }
 
-// A title read from a file may hold ESC (27), BEL (7) or DEL (127): on the console each shows
-// as "?" so it cannot drive the terminal; TAB and the 8-bit degree sign pass through.
-TEST(console_safe, ControlBytesShownAsQuestionMarks) {
-  struct {
-    std::string text, shown;
-  } const cases[] = {
-      {"plain title", "plain title"},
-      {std::string("a\x1b[2Jb"), "a?[2Jb"},
-      {std::string("bell\x07"), "bell?"},
-      {std::string("del\x7f"), "del?"},
-      {std::string("nul\0x", 5), "nul?x"},
-      {"tab\tkept", "tab\tkept"},
-      {std::string("12\xA1N"), std::string("12\xA1N")},
-      {"", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.shown);
-    EXPECT_EQ(console_safe(c.text), c.shown);
-  }
-}
-
 }  // namespace
 }  // namespace tavrin

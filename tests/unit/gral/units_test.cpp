@@ -29,6 +29,52 @@ TEST(console, WritesLinesAndReadsRecordsWithoutLineEnds) {
   EXPECT_EQ(rline(5, line, read_kind::file), read_eof);  // and stays at its end
 }
 
+// A text typed or read from a file may hold ESC (27), BEL (7), NUL or DEL (127): whatever
+// writes it on the console, each such byte shows as "?" so that it cannot drive the terminal;
+// TAB and the 8-bit degree sign pass through. A file unit keeps every byte.
+TEST(console, ControlBytesShownAsQuestionMarks) {
+  test_dir dir;
+  console_capture con;
+  struct {
+    std::string text, shown;
+  } const cases[] = {
+      {"plain title", "plain title"},
+      {std::string("a\x1b[2Jb"), "a?[2Jb"},
+      {std::string("bell\x07"), "bell?"},
+      {std::string("del\x7f"), "del?"},
+      {std::string("nul\0x", 5), "nul?x"},
+      {std::string("cr\rff\f"), "cr?ff?"},
+      {"tab\tkept", "tab\tkept"},
+      {std::string("12\xA1N"), std::string("12\xA1N")},
+      {"", ""},
+  };
+  std::string file_text;
+  ASSERT_EQ(unit_open(21, "bytes.txt", open_status::new_file), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    con.clear_output();
+    wline(iocom.isou, c.text);
+    EXPECT_EQ(con.output(), c.shown + "\n");
+    con.clear_output();
+    wline(5, c.text);  // the console's other unit is the same screen
+    EXPECT_EQ(con.output(), c.shown + "\n");
+    // Records handed over whole keep their line ends, and only those.
+    con.clear_output();
+    wlines(iocom.isou, c.text + "\n" + c.text + "\n");
+    EXPECT_EQ(con.output(), c.shown + "\n" + c.shown + "\n");
+    wline(21, c.text);
+    file_text += c.text + "\n";
+  }
+  // One record is one console line: a line end inside it is a control byte like the others.
+  con.clear_output();
+  wline(iocom.isou, "one\ntwo");
+  EXPECT_EQ(con.output(), "one?two\n");
+  wline(21, "one\ntwo");
+  file_text += "one\ntwo\n";
+  ASSERT_EQ(unit_close(21), 0);
+  EXPECT_EQ(read_file("bytes.txt"), file_text);
+}
+
 TEST(console, EndOfKeyboardByKindOfRead) {
   {
     console_capture con("");
@@ -242,19 +288,45 @@ TEST(file_units, FileHeldByAnotherUnitIsNotOpenedForWriting) {
   unit_close(24);
 }
 
-// Where the file no longer exists, the name as the unit opened it decides: a unit that has
-// written to a file removed under it, and one that has not written yet, both still hold it.
-TEST(file_units, FileGoneIsHeldByItsName) {
+// Where the file no longer exists (another program removed it), the place the unit's name gave
+// it when the unit was named decides: its folder, known by device and index node, and its last
+// name. So a unit that has written to a file removed under it, and one named but not written
+// yet, both still hold it under whatever name reaches that place: "./", a detour through a
+// subfolder and "..", the whole path, a folder reached through a symbolic link, a symbolic link
+// left pointing at it. A name of another place is not held.
+TEST(file_units, FileGoneIsHeldByItsPlace) {
   test_dir dir;
+  std::filesystem::create_directory("sub");
+  std::filesystem::create_directory_symlink(".", "here");
   ASSERT_EQ(unit_open(21, "written.txt", open_status::unknown), 0);
   wline(21, "x");
   ASSERT_EQ(unit_flush(21), 0);
   ASSERT_EQ(unit_open(22, "waiting.txt", open_status::unknown), 0);
+  ASSERT_EQ(unit_open(23, "sub/deep.txt", open_status::new_file), 0);
   std::filesystem::remove("written.txt");
   std::filesystem::remove("waiting.txt");
-  EXPECT_EQ(unit_holding("written.txt", 30), 21);
-  EXPECT_EQ(unit_holding("waiting.txt", 30), 22);
-  EXPECT_EQ(unit_holding("./written.txt", 30), 0);  // no file to know it by
+  std::filesystem::remove("sub/deep.txt");
+  std::filesystem::create_symlink("waiting.txt", "soft.txt");
+  const std::string whole = (dir.path() / "waiting.txt").string();
+  const struct case_ {
+    std::string name;
+    int32_t holder;
+  } cases[] = {
+      {"written.txt", 21},  {"./written.txt", 21},    {"sub/../written.txt", 21},
+      {"waiting.txt", 22},  {"./waiting.txt", 22},    {"sub/../waiting.txt", 22},
+      {whole, 22},          {"here/waiting.txt", 22}, {"soft.txt", 22},
+      {"sub/deep.txt", 23}, {"./sub//deep.txt", 23},  {"here/sub/../sub/deep.txt", 23},
+      {"deep.txt", 0},      {"sub/waiting.txt", 0},   {"other.txt", 0},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(unit_holding(c.name, 30), c.holder);
+    EXPECT_EQ(unit_open(30, c.name, open_status::unknown), c.holder != 0 ? open_held : 0);
+    if (unit_is_open(30)) {
+      unit_close(30);
+      std::filesystem::remove(c.name);
+    }
+  }
   EXPECT_EQ(unit_open(30, "written.txt", open_status::unknown), open_held);
   // A new file under the name is another file than the one the stream still writes.
   write_file("written.txt", "new\n");

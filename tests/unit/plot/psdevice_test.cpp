@@ -170,7 +170,7 @@ TEST_F(psdevice, an_infinite_coordinate_is_clamped) {
   // 9.9e7 points = 3.4925e4 m (G10.3); the value of the first line is the infinity itself.
   const case_ cases[] = {{4.0f, inf, "4.00  99000000. lineto", " y in meters =       INF",
                           " ==> reset to ymax = 0.349E+05"},
-                         {-inf, 4.0f, "-99000000. 4.00 lineto", " x in meters =      -INF",
+                         {-inf, 4.0f, "-99000000. 4.00 lineto", " x in meters =       INF",
                           " ==> reset to xmin =-0.349E+05"}};
   for (const case_& c : cases) {
     SCOPED_TRACE(c.l1);

@@ -849,20 +849,33 @@ TEST_F(projlln_test, RefusedParallelsFallBack) {
 
 // Parallels 90/60 leave no cone constant: the logarithm of the pole's cosine, negative since
 // single-precision pi/2 lies above pi/2, is NaN with its sign bit set. The warning prints it as
-// NaN, the way its other non-finite values print, without a sign.
+// NaN, the way its other non-finite values print, without a sign. A standard parallel on a pole
+// leaves F = m1 / (n t1^n) as 0/0 (m1 and t1 both vanish there; t1 has no finite value at the
+// south pole): no number, though the rounding of cos phi1 would make it an infinity, which its
+// finite limit (2 on the sphere, F = 1 + sin phi1 for n = 1) belies.
 TEST_F(projlln_test, RefusedConstantNaNPrintsUnsigned) {
-  for (auto [code, routine] : {std::pair{3, &slcc2}, std::pair{4, &slcce2}}) {
-    SCOPED_TRACE(code);
-    set_defaults(code);
-    usable_parallels.clear();
-    llpparam.w(3) = rad(90.0f);
-    llpparam.w(4) = rad(60.0f);
-    console_capture con("\n");
-    routine();
-    const std::vector<std::string> l = con.lines();
-    EXPECT_EQ(std::count(l.begin(), l.end(), " cone constant n =            NaN"), 1);
-    EXPECT_EQ(std::count(l.begin(), l.end(), " constant F      =            NaN"), 1);
-    EXPECT_EQ(con.output().find("-NaN"), std::string::npos);
+  const struct case_ {
+    float phi1, phi2;
+    bool n_nan;
+  } cases[] = {{90.0f, 60.0f, true}, {90.0f, 90.0f, false}, {-90.0f, -90.0f, false}};
+  for (const case_& c : cases) {
+    for (auto [code, routine] : {std::pair{3, &slcc2}, std::pair{4, &slcce2}}) {
+      SCOPED_TRACE(std::to_string(code) + " " + std::to_string(c.phi1) + "/" +
+                   std::to_string(c.phi2));
+      set_defaults(code);
+      usable_parallels.clear();
+      llpparam.w(3) = rad(c.phi1);
+      llpparam.w(4) = rad(c.phi2);
+      console_capture con("\n");
+      routine();
+      const std::vector<std::string> l = con.lines();
+      if (c.n_nan) {
+        EXPECT_EQ(std::count(l.begin(), l.end(), " cone constant n =            NaN"), 1);
+      }
+      EXPECT_EQ(std::count(l.begin(), l.end(), " constant F      =            NaN"), 1);
+      EXPECT_EQ(con.output().find("-NaN"), std::string::npos);
+      EXPECT_EQ(con.output().find("INF"), std::string::npos);
+    }
   }
 }
 
