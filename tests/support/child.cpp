@@ -155,4 +155,40 @@ child_result run_child(const std::vector<std::string>& argv, const child_files& 
   return r;
 }
 
+talking_child start_talking_child(const std::string& program, bool errors_to_null) {
+  talking_child c;
+  int in[2], out[2];
+  if (pipe(in) != 0) return c;
+  if (pipe(out) != 0) {
+    close(in[0]);
+    close(in[1]);
+    return c;
+  }
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    if (errors_to_null) {
+      dup2(open("/dev/null", O_WRONLY), 2);
+    } else {
+      dup2(out[1], 2);
+    }
+    close(in[1]);
+    close(out[0]);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  if (pid < 0) {
+    close(in[1]);
+    close(out[0]);
+    return c;
+  }
+  c.pid = pid;
+  c.to = in[1];
+  c.from = out[0];
+  return c;
+}
+
 }  // namespace tavrin

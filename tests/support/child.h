@@ -62,6 +62,16 @@ bool read_within(int fd, std::string& text, std::chrono::steady_clock::time_poin
 // deadline (false).
 bool wait_within(int pid, int& wait_status, std::chrono::steady_clock::time_point deadline);
 
+// A program a test talks to answer by answer: its standard input comes from `to`, its standard
+// output (and its standard error, unless `errors_to_null`) goes to `from`. pid is -1 when it
+// could not be started. The test closes both ends and waits for it with wait_within.
+struct talking_child {
+  int pid = -1;
+  int to = -1;
+  int from = -1;
+};
+talking_child start_talking_child(const std::string& program, bool errors_to_null = false);
+
 // The deadline that far from now.
 inline std::chrono::steady_clock::time_point deadline_in(
     std::chrono::milliseconds limit = child_wait_limit) {

@@ -26,29 +26,15 @@ bool send(int fd, const std::string& text) {
 TEST(main_run, FileRemovedBeforeItsFirstWriteStaysHeldByItsUnit) {
   tavrin::test_dir dir;  // the child starts in it too
   std::filesystem::copy_file(std::string(TAVRIN_FIXTURES) + "/hash_21.txt", "in.hash");
-  int in[2], out[2];
-  ASSERT_EQ(pipe(in), 0);
-  ASSERT_EQ(pipe(out), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(out[1], 2);
-    close(in[1]);
-    close(out[0]);
-    execl(TAVRIN_BINARY, TAVRIN_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  ASSERT_GT(pid, 0);
-  close(in[0]);
-  close(out[1]);
+  const tavrin::talking_child child = tavrin::start_talking_child(TAVRIN_BINARY);
+  ASSERT_GT(child.pid, 0);
   void (*const old_handler)(int) = std::signal(SIGPIPE, SIG_IGN);
   const auto deadline = tavrin::deadline_in();
   std::string text;
   // The catalogue read, then the table named.
   const bool named =
-      send(in[1], "\n1000\n1001\nin.hash\n99\n13\nsish.txt\n") &&
-      tavrin::read_within(out[0], text, deadline, [](const std::string& t) {
+      send(child.to, "\n1000\n1001\nin.hash\n99\n13\nsish.txt\n") &&
+      tavrin::read_within(child.from, text, deadline, [](const std::string& t) {
         const std::size_t at = t.find("OPENING extracted si-sh output FILE");
         return at != std::string::npos && t.find("Enter your choice", at) != std::string::npos;
       });
@@ -56,12 +42,12 @@ TEST(main_run, FileRemovedBeforeItsFirstWriteStaysHeldByItsUnit) {
   std::filesystem::remove("sish.txt");
   // The writer (HASH) on ./sish.txt: refused; RETURN of the pause, another name, RETURN to
   // close it, out of the writer's menu, quit.
-  const bool sent = named && send(in[1], "1200\n1001\n./sish.txt\n\nout.hash\n\n99\n9999\n");
-  close(in[1]);
-  tavrin::read_within(out[0], text, deadline);
-  close(out[0]);
+  const bool sent = named && send(child.to, "1200\n1001\n./sish.txt\n\nout.hash\n\n99\n9999\n");
+  close(child.to);
+  tavrin::read_within(child.from, text, deadline);
+  close(child.from);
   int status = 0;
-  const bool ended = tavrin::wait_within(pid, status, deadline);
+  const bool ended = tavrin::wait_within(child.pid, status, deadline);
   std::signal(SIGPIPE, old_handler);
   ASSERT_TRUE(named) << "the main menu did not come back within the limit after naming the table";
   EXPECT_TRUE(existed) << "naming a new file creates it";

@@ -34,38 +34,25 @@ bool read_until(int fd, const std::string& after, const std::string& marker,
 // what was written to it, its page finished and its trailer written on the way out.
 TEST(main_run, ConsoleThatGoesAwayIsAForcedStopWithFilesFlushed) {
   tavrin::test_dir dir;  // the child starts in it too
-  int in[2], out[2];
-  ASSERT_EQ(pipe(in), 0);
-  ASSERT_EQ(pipe(out), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(open("/dev/null", O_WRONLY), 2);  // its complaint about the lost console: not checked
-    close(in[1]);
-    close(out[0]);
-    execl(TAVRIN_BINARY, TAVRIN_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  ASSERT_GT(pid, 0);
-  close(in[0]);
-  close(out[1]);
+  // Its complaint about the lost console goes nowhere: not checked.
+  const tavrin::talking_child child = tavrin::start_talking_child(TAVRIN_BINARY, true);
+  ASSERT_GT(child.pid, 0);
   void (*const old_handler)(int) = std::signal(SIGPIPE, SIG_IGN);
   const std::string answers = "\n10\n\np.ps\n";
   const bool written =
-      write(in[1], answers.data(), answers.size()) == static_cast<ssize_t>(answers.size());
+      write(child.to, answers.data(), answers.size()) == static_cast<ssize_t>(answers.size());
   // The plot file is open once the fill style is reset and the main menu asks again.
   const auto deadline = tavrin::deadline_in();
-  const bool seen = written && read_until(out[0], "INITIALISING FILL STYLE TO: filled",
+  const bool seen = written && read_until(child.from, "INITIALISING FILL STYLE TO: filled",
                                           "Enter your choice", deadline);
-  close(out[0]);  // the console goes away
+  close(child.from);  // the console goes away
   if (seen) {
     const std::string more = "1100\n9999\n";
-    (void)!write(in[1], more.data(), more.size());
+    (void)!write(child.to, more.data(), more.size());
   }
-  close(in[1]);
+  close(child.to);
   int status = 0;
-  const bool ended = tavrin::wait_within(pid, status, deadline);
+  const bool ended = tavrin::wait_within(child.pid, status, deadline);
   std::signal(SIGPIPE, old_handler);
   ASSERT_TRUE(written);
   ASSERT_TRUE(seen) << "the main menu did not come back within the limit after the plot file";
