@@ -488,8 +488,15 @@ void put_console(std::string_view text, bool end_line) {
 // carries its own line ends).
 void put_records(int32_t unit, std::string_view text, bool end_line) {
   if (is_console(unit) && con_held != nullptr) {
+    // Released later as a block, whose line ends end its records: a line end inside one record
+    // is shown as "?" now, as the writer would show it.
+    const std::size_t from = con_held->size();
     con_held->append(text);
-    if (end_line) con_held->push_back('\n');
+    if (end_line) {
+      std::replace(con_held->begin() + static_cast<std::ptrdiff_t>(from), con_held->end(), '\n',
+                   '?');
+      con_held->push_back('\n');
+    }
     return;
   }
   if (is_console(unit)) {

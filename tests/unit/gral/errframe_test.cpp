@@ -273,6 +273,21 @@ TEST(frames_counted, FirstOfEachKindShownTheOthersCounted) {
                                   " beta                 1 side # skipped\n"));
 }
 
+// A frame held within a drawing reaches the console as a frame shown at once would: a control
+// byte, and a line end inside one record, are shown as "?".
+TEST(frames_counted, HeldFrameShowsControlBytesAsQuestionMarks) {
+  console_capture con("\n");
+  frames_counted(frame_scope::drawing, [] {
+    warninghead(routine_id{"alpha", "", ""});
+    wline(iocom.isou, " name = a\x1b]0;b\x07" "c");
+    wline(iocom.isou, " two\nlines");
+    warningtail00();
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  EXPECT_EQ(take(con), whead("alpha      ") + " name = a?]0;b?c\n two?lines\n" + pause_tail +
+                           slash + "\n");
+}
+
 // A drawing or reading inside another counts into the outer one, which reports under its own
 // name when it ends; a reading outside any drawing reports as a reading; every frame is shown
 // outside both; error frames are bounded as warning frames are, and a counted frame takes no
