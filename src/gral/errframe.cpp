@@ -132,12 +132,6 @@ void append_without_values(std::string& out, std::string_view line) {
   }
 }
 
-std::string without_values(std::string_view line) {
-  std::string out;
-  append_without_values(out, line);
-  return out;
-}
-
 std::vector<std::string> text_lines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -151,9 +145,9 @@ std::vector<std::string> text_lines(std::string_view text) {
 }
 
 struct frame_kind {
-  std::string key;                  // routine, head size, message lines masked
+  std::string key;                  // routine, head size, message lines masked, a line each
   std::string routine;              // as the head names it
-  std::vector<std::string> masked;  // the message lines, masked
+  std::vector<std::string> masked;  // the key's message lines
   int32_t more = 0;                 // saturates: a count is all the report needs
 };
 
@@ -223,8 +217,9 @@ bool frame_shown_at_tail() {
     held.text.clear();
     return false;
   }
-  frame_kind k{key, held.routine, {}, 0};
-  for (const std::string& l : text_lines(message)) k.masked.push_back(without_values(l));
+  // The masked message lines are the key's, after its routine and head size.
+  std::vector<std::string> lines = text_lines(key);
+  frame_kind k{key, held.routine, {lines.begin() + 2, lines.end()}, 0};
   counting.kinds.push_back(std::move(k));
   wlines(console_unit, held.text);
   held.text.clear();
