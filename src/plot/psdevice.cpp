@@ -1,11 +1,8 @@
 #include "plot/psdevice.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
-#include <limits>
 #include <span>
 #include <string>
 
@@ -82,9 +79,9 @@ clamp_result clamp(const routine_id& id, float& v, char axis) {
   if (std::isnan(v)) {
     // A NaN has no place to be clamped to, and may never reach the plot file: the point is
     // dropped and the path broken. An infinity compares above or below and is clamped. The
-    // sign of a NaN means nothing: it is shown as NaN, as every NaN on the console.
+    // number field shows it as NaN whatever its sign bit, as every NaN on the console.
     warninghead(id);
-    wrfmt(iocom.isou, "(1x,a,g10.3)", {label, std::numeric_limits<float>::quiet_NaN()});
+    wrfmt(iocom.isou, "(1x,a,g10.3)", {label, v});
     wrfmt(iocom.isou, "(1x,a)", {"==> point dropped: not a finite number"});
     warningtail00();
     return clamp_result::dropped;

@@ -76,9 +76,6 @@ void psstrokepath();
 // A drawing: a grid, a line file, the epicentres, a page of nets. Its frames (a clamp or a drop
 // can fire once per point) are bounded by the frame layer: the first of each kind shows with its
 // pause, the others are counted and reported once when the drawing ends (gral/errframe.h).
-inline void ps_drawing_begin() { frames_counted_begin(frame_scope::drawing); }
-inline void ps_drawing_end() { frames_counted_end(); }
-
 template <class Draw>
 void ps_one_drawing(Draw&& draw) {
   frames_counted(frame_scope::drawing, std::forward<Draw>(draw));

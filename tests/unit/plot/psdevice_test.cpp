@@ -335,14 +335,14 @@ TEST_F(psdevice, nested_and_stopped_drawings) {
     float x = 2e8f, y = 0.0f;
     psmoveto(x, y, 0);
   };
-  ps_drawing_begin();
+  frames_counted_begin(frame_scope::drawing);
   beyond();
   ps_one_drawing([&] {
     beyond();
     beyond();
   });
   EXPECT_FALSE(contains_text(con.lines(), "MORE FRAMES"));
-  ps_drawing_end();
+  frames_counted_end();
   EXPECT_EQ(count_of(con.lines(), " psmoveto             2 x in meters = ==> reset to xmax ="), 1);
 
   con.clear_output();
