@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -226,11 +227,10 @@ user_box map_box() {
 // The start-up scaling of the map's subplot: page x = 10 cm + 2.5 x, page y = 8 cm + 2.5 y.
 constexpr page_transform startup_scaling{10.0f, 8.0f, 2.5f, 0.0f, 0.0f, 2.5f};
 
-// The last scaling a map was drawn with after it passed the check against its grid (the
-// start-up one before any, sound_from_map false): what the map falls back on first when the
+// The last scaling a map was drawn with after it passed the check against its grid, none
+// before any: what the map falls back on first (the start-up one while there is none) when the
 // scaling in force fails the check against the grid about to be drawn.
-page_transform sound_scaling = startup_scaling;
-bool sound_from_map = false;
+std::optional<page_transform> last_map_scaling;
 
 }  // namespace
 
@@ -264,7 +264,7 @@ std::string sish_event_line(const ftext<10>& date, const ftext<5>& time, float l
   return s;
 }
 
-void map_scaling_reset() { sound_scaling = startup_scaling; }
+void map_scaling_reset() { last_map_scaling.reset(); }
 
 // ---- phases of the module ---------------------------------------------------------------------
 
@@ -275,8 +275,7 @@ void map_setup(int32_t isub, int32_t inter) {
   ssubplot(sub, 1);
   page_transform t = startup_scaling;
   sus2cm1(t, 1);
-  sound_scaling = startup_scaling;
-  sound_from_map = false;
+  map_scaling_reset();
   grid_values g;
   grid_setup(g, inter);
   int32_t iproj = 1;
@@ -343,20 +342,20 @@ void map_replace_unfit_scaling(int32_t isub) {
   const page_transform in_force = subplot_transform(isub);
   const page_reach reach = page_reach_of(in_force, box);
   if (reach.sound()) {
-    sound_scaling = in_force;
-    sound_from_map = true;
+    last_map_scaling = in_force;
     return;
   }
-  const bool last_fits = page_reach_of(sound_scaling, box).sound();
+  const page_transform last = last_map_scaling.value_or(startup_scaling);
+  const bool last_fits = page_reach_of(last, box).sound();
   const bool startup_fits = page_reach_of(startup_scaling, box).sound();
   const bool take_last = last_fits || !startup_fits;
-  page_transform t = take_last ? sound_scaling : startup_scaling;
+  page_transform t = take_last ? last : startup_scaling;
   warninghead(id_mapseis);
   wrfmt(iocom.isou, "(1x,a)", {"SCALING DOES NOT FIT THE GRID"});
   write_page_reach_faults(reach, box);
   wrfmt(iocom.isou, "(1x,a)",
-        {take_last && sound_from_map ? "==> SCALING OF THE LAST MAP TAKEN"
-                                     : "==> START-UP SCALING TAKEN"});
+        {take_last && last_map_scaling ? "==> SCALING OF THE LAST MAP TAKEN"
+                                       : "==> START-UP SCALING TAKEN"});
   wrfmt(iocom.isou, "(1x,a,2(1x,g12.5))", {"xcm0, ycm0 =", t.xcm0, t.ycm0});
   wrfmt(iocom.isou, "(1x,a,4(1x,g12.5))", {"xx, xy, yx, yy =", t.xx, t.xy, t.yx, t.yy});
   if (!last_fits && !startup_fits) {

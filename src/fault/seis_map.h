@@ -50,9 +50,8 @@ void map_menu(const map_events& ev, int32_t iout, bool lsish, int32_t isub);
 // subplot isub (the current one) checked against the grid about to be drawn, with the scaling
 // dialogue's rule; one that fails is replaced, with a warning that names what is taken, by the
 // last one a map was drawn with (or the start-up one when that fails for this grid too, and the
-// start-up one does not). Each
-// layer (grid, location points, epicentres, stress symbols, line files) is one drawing of the
-// plot device: its clamp and drop frames are shown once per kind and counted.
+// start-up one does not). Each layer (grid, location points, epicentres, stress symbols, line
+// files) is one drawing of the plot device: its frames are shown once per kind and counted.
 void map_run(const map_events& ev, int32_t iout, bool lsish, int32_t isub, float plmin);
 void map_page_header(int32_t n);
 void map_fit_grid();
