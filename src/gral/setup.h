@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -64,6 +65,8 @@ void setup_announce(const routine_id& id, std::initializer_list<std::string_view
 // Warning frame naming the routine with the given lines (each written with one leading blank),
 // closed by the warning pause: the "RESET" reports and the NO ACTION report.
 void setup_warning(const routine_id& id, std::initializer_list<std::string_view> lines);
+// The same with lines gathered by the caller (a frame whose last lines vary).
+void setup_warning(const routine_id& id, std::span<const std::string_view> lines);
 
 // The report of an inter outside the routine's values: "inter =" with the value in 6 columns,
 // "===> NO ACTION", the pause.

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gral/dialog.h"
-#include "gral/errframe.h"
 #include "gral/fmtio.h"
 #include "gral/headtail.h"
 #include "gral/setup.h"
@@ -162,14 +162,14 @@ bool singular(float x, float y) {
 
 void report_singular(float lon, float lat, float x, float y,
                      std::initializer_list<std::string_view> outcome) {
-  warninghead(id_sllorig);
-  wrfmt(iocom.isou, "(1x,a)", {"MAP PROJECTION SINGULAR AT THIS ORIGIN"});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"longitude =", lon});
-  wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"latitude  =", lat});
-  wrfmt(iocom.isou, "(1x,a,1x,g15.7)", {"X offset =", x});
-  wrfmt(iocom.isou, "(1x,a,1x,g15.7)", {"Y offset =", y});
-  for (std::string_view l : outcome) wrfmt(iocom.isou, "(1x,a)", {l});
-  warningtail00();
+  const std::string own[] = {sfmt("(a,1x,f8.3)", {"longitude =", lon}),
+                             sfmt("(a,1x,f8.3)", {"latitude  =", lat}),
+                             sfmt("(a,1x,g15.7)", {"X offset =", x}),
+                             sfmt("(a,1x,g15.7)", {"Y offset =", y})};
+  std::vector<std::string_view> lines = {"MAP PROJECTION SINGULAR AT THIS ORIGIN"};
+  lines.insert(lines.end(), std::begin(own), std::end(own));
+  lines.insert(lines.end(), outcome.begin(), outcome.end());
+  setup_warning(id_sllorig, lines);
 }
 
 // Kept centre of the oblique projections, radians; 0 before the first call of soblique.
