@@ -326,6 +326,42 @@ TEST_F(psdevice, clamp_and_drop_frames_of_a_drawing_are_shown_once_per_kind) {
   }
 }
 
+// A point clamped by the move and one clamped by the draw are one kind of frame for each axis and
+// side (x above, x below, x dropped, and the same for y): six kinds, each shown once, by the move
+// that met it first, and counted once more for the draw.
+TEST_F(psdevice, the_move_and_the_draw_clamp_as_one_kind_per_axis_and_side) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float big = 2e8f;
+  plot_stream ps(2);
+  con.add_input(std::string(6, '\n'));
+  ps_one_drawing([&] {
+    for (auto [x0, y0] : std::vector<std::pair<float, float>>{
+             {big, 0}, {-big, 0}, {nan, 0}, {0, big}, {0, -big}, {0, nan}}) {
+      float x = x0, y = y0;
+      psmoveto(x, y, 1);
+      x = x0;
+      y = y0;
+      pslineto(&x, &y, 1);
+    }
+    psstrokepath();
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  const auto out = con.lines();
+  EXPECT_EQ(count_of(out, " ===> HIT RETURN TO CONTINUE"), 6);
+  EXPECT_EQ(count_of(out, " ///        subroutine pslineto          ///"), 0);
+  EXPECT_GE(find_run(out, {" MORE FRAMES OF KINDS SHOWN IN THIS DRAWING",
+                           " psmoveto             1 ==> reset to xmax =",
+                           " psmoveto             1 ==> reset to xmin =",
+                           " psmoveto             1 x in meters = ==> point dropped: not a finite "
+                           "number",
+                           " psmoveto             1 ==> reset to ymax =",
+                           " psmoveto             1 ==> reset to ymin =",
+                           " psmoveto             1 y in meters = ==> point dropped: not a finite "
+                           "number",
+                           " ==> COUNTED, NOT SHOWN ONE BY ONE"}),
+            0);
+}
+
 // A drawing inside a drawing counts into the outer one, which reports when it ends; a drawing
 // left by a stop of the run (an exception) reports nothing and leaves no drawing open.
 TEST_F(psdevice, nested_and_stopped_drawings) {
