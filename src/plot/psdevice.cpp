@@ -283,9 +283,11 @@ void psmoveto(float& x, float& y, int32_t mode) {
   }
 }
 
+const frame_kind draw_without_move;
+
 void pslineto(float* x, float* y, int32_t n) {
   if (!psparams.lpspath && !path_broken) {
-    setup_warning(pslineto_id, {"Path begins with Draw instead of Move"});
+    setup_warning(pslineto_id, {"Path begins with Draw instead of Move"}, draw_without_move);
   }
   const word_block word = padded_word(ps_word(ps_op::line_to));
   for (int32_t i = 0; i < n; ++i) {

@@ -13,6 +13,7 @@
 #include "gral/conversion.h"
 #include "gral/sio.h"
 #include "plot/colour.h"
+#include "plot/path.h"
 #include "plot/plt.h"
 #include "support/console.h"
 #include "support/ghostscript.h"
@@ -100,6 +101,26 @@ TEST_F(psdevice, a_draw_without_a_move_is_written_and_never_stroked) {
   psstrokepath();
   EXPECT_TRUE(contains_text(con.lines(), "Path begins with Draw instead of Move"));
   EXPECT_EQ(ps.lines(), (lines_t{"5.00 7.00 lineto", "6.00 8.00 lineto"}));
+}
+
+// The draw without a move is one kind of frame whether the line-to primitive or the path
+// layer's draw meets it: within a drawing the first pauses, the other two are counted.
+TEST_F(psdevice, a_draw_without_a_move_is_one_kind_whoever_meets_it) {
+  plot_stream ps(2);
+  con.add_input("\n");
+  ps_one_drawing([] {
+    float x = 5.0f, y = 7.0f;
+    pslineto(&x, &y, 1);
+    psstrokepath();
+    deplot(6.0f, 8.0f, 1);
+    psstrokepath();
+    pslineto(&x, &y, 1);
+    psstrokepath();
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  EXPECT_EQ(count_of(con.lines(), " ===> HIT RETURN TO CONTINUE"), 1);
+  EXPECT_EQ(count_of(con.lines(), " pslineto             2 Path begins with Draw instead of Move"),
+            1);
 }
 
 TEST_F(psdevice, clamp_of_a_large_x) {
