@@ -83,6 +83,11 @@ void build_label() {
   ptblock.ptinfo = std::string(trimmed(ptblock.ptname.view())).append(ptblock.ptlabel.view());
 }
 
+// The large remainder's frame ends on what was done: the increment recomputed (type 2) or the
+// final point left unreached (type 3), two kinds raised at one head.
+const frame_kind increment_recomputed;
+const frame_kind final_not_reached;
+
 // Type 2 or 3 with a consistent run: np from the increment, then the remainder test.
 void np_from_increment(int32_t type, int32_t inter) {
   ptblock_rec& p = ptblock;
@@ -96,7 +101,7 @@ void np_from_increment(int32_t type, int32_t inter) {
   if (!(r > 5e-5f)) return;
   const bool large = r > 0.001f;
   if (large) {
-    warninghead(id_scptend);
+    warninghead(id_scptend, type == 2 ? increment_recomputed : final_not_reached);
     wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Calculation type =", type});
     wrfmt(iocom.isou, "(1x,a)", {"np computed from td with:"});
     wrfmt(iocom.isou, "(1x,a,1x,i6)", {" mp  =", curve_buffer_size});

@@ -145,7 +145,7 @@ struct sish_table {
 
   void fail(int32_t nb) {
     if (unit_is_open(unit)) unit_flush(unit);  // the frame below is the one report
-    errorhead(id_mapseis);
+    errorhead(id_mapseis, frame_each_time);
     wrfmt(iocom.isou, "(1x,a)", {"STRESS-AXIS TABLE NOT WRITTEN"});
     wrfmt(iocom.isou, "(1x,a,1x,i6)", {"  AT LINE OF DATA NB", nb});
     wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", fiocom.oufnam(slot).view()});

@@ -81,9 +81,12 @@ void show_help() {
 }
 
 // The raw geographic fields of an FPFIT record, shown when a letter is not one of the two the
-// format allows.
+// format allows: a kind of frame for each letter.
+const frame_kind latitude_letter;
+const frame_kind longitude_letter;
+
 void letter_warning(const fpfit_raw& raw, bool latitude) {
-  warninghead(id_fpsreadex1);
+  warninghead(id_fpsreadex1, latitude ? latitude_letter : longitude_letter);
   constexpr std::string_view value = "(1x,a,1x,f12.3)";
   constexpr std::string_view letter = "(1x,a,1x,a1)";
   wrfmt(iocom.isou, value, {"latitude  degrees   =", raw.latdeg});
@@ -187,7 +190,7 @@ void summary(int32_t islot, const extrema& rd, const extrema& kp) {
 
 void read_error_recovery(int32_t islot, int32_t n) {
   const std::string_view name = fiocom.infnam(islot).view();
-  errorhead(id_fpsreadex1);
+  errorhead(id_fpsreadex1, frame_each_time);
   wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  WHILE READING", n, "th DATA"});
   wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", name});
   wrfmt(iocom.isou, "(1x,a)",

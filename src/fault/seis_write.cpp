@@ -89,7 +89,7 @@ void no_writing(int32_t choice) {
 
 void write_error(int32_t slot, int32_t i) {
   const std::string_view name = fiocom.oufnam(slot).view();
-  errorhead(id_fpswrite1);
+  errorhead(id_fpswrite1, frame_each_time);
   wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  WHILE WRITING", i, "th DATA"});
   wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", name});
   if (fiocom.iopou(slot)) {

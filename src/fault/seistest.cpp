@@ -274,7 +274,7 @@ void polygon_file_closed(std::string_view fname) {
 }
 
 void polygon_file_failed(std::string_view message, std::string_view fname) {
-  warninghead(id_setseistest);
+  warninghead(id_setseistest, frame_each_time);
   wrfmt(iocom.isou, "(1x,a)", {message, "=> POLYGON INPUT FAILED"});
   seistest2.nvrtx = 0;
   wrfmt(iocom.isou, number_line, {"RESETTING # vertices =", 0});

@@ -23,9 +23,13 @@ void origin_lines(std::string_view csub) {
 }
 
 // The undecided cell of locate2dbox: which coordinate, its value and bounds, the code given.
+// One kind of frame per coordinate.
+const frame_kind undecided_x;
+const frame_kind undecided_y;
+
 void undecided(char axis, float v, float vmin, float vmax, int32_t code) {
   const std::string a(1, axis);
-  warninghead(id_locate2dbox);
+  warninghead(id_locate2dbox, axis == 'x' ? undecided_x : undecided_y);
   wrfmt(iocom.isou, "(1x,a)", {a + " RANGE TEST FAILED FOR:"});
   wrfmt(iocom.isou, "(1x,a,1x,g12.5)", {a + "    =", v});
   wrfmt(iocom.isou, "(1x,a,1x,g12.5)", {a + "min =", vmin});
@@ -41,7 +45,7 @@ void cinvin(int32_t ival, int32_t ivmin, int32_t ivmax, std::string_view csub,
   ierr = 0;
   if (ivmin <= ival && ival <= ivmax) return;
   ierr = 1;
-  errorhead(id_cinvin);
+  errorhead(id_cinvin, frame_each_time);
   wrfmt(iocom.isou, "(1x,a,a,1x,i12)", {trimmed(cname), " =", ival});
   wrfmt(iocom.isou, "(1x,a,1x,i12,1x,a,1x,i12,1x,a)", {"outside [", ivmin, ",", ivmax, "]"});
   origin_lines(csub);
@@ -53,22 +57,22 @@ void cinmax(int32_t ival, int32_t imax, std::string_view csub, std::string_view 
   ierr = 0;
   if (ival <= imax) return;
   ierr = 1;
-  errorhead(id_cinmax);
+  errorhead(id_cinmax, frame_each_time);
   wrfmt(iocom.isou, "(1x,a,a,1x,i12,1x,a,1x,i12)", {trimmed(cname), " =", ival, "> max =", imax});
   origin_lines(csub);
   errortail01(1);
 }
 
 void crevin2(std::string_view cname, float& x, float xmin, float xmax, std::string_view csub,
-             int32_t igrav, int32_t& ierr) {
+             int32_t igrav, int32_t& ierr, frame_site site) {
   ierr = 0;
   // Both comparisons are false for a NaN, which therefore passes.
   if (!(x < xmin || x > xmax)) return;
   ierr = 1;
   if (igrav == 0) {
-    warninghead(id_crevin2);
+    warninghead(id_crevin2, site);
   } else {
-    errorhead(id_crevin2);
+    errorhead(id_crevin2, site);
   }
   const std::string_view name = trimmed(cname);
   wrfmt(iocom.isou, "(1x,a,1x,a)", {"Problem in subroutine:", trimmed(csub)});

@@ -38,7 +38,7 @@ constexpr std::string_view number_layout(float) { return "(1x,a,1x,g12.6)"; }
 
 // The frame of an answer that could not be read; the prompt then asks again.
 void unreadable(const routine_id& id, std::string_view q) {
-  errorhead(id);
+  errorhead(id, frame_each_time);
   wrfmt(iocom.isou, "(5(1x,a))", {"could not read", q});
   wrfmt(iocom.isou, "(5(1x,a))", {"==> RETRYING"});
   frame_asks_question();  // the question follows: the frame says why, every time
@@ -179,7 +179,7 @@ void ask_number(const routine_id& id, T& v, std::string_view question, const T* 
       continue;
     }
     if (b != nullptr && (v < b->lo || v > b->hi)) {
-      errorhead(id);
+      errorhead(id, frame_each_time);
       wrfmt(iocom.isou, number_layout(v), {std::string(q).append(" ="), v});
       wline(iocom.isou, b->outside);
       frame_asks_question();
@@ -278,7 +278,7 @@ void inintegdefnp(int32_t& ival, std::string_view question, const int32_t& idef,
     if (a == answer::value) break;
     if (a == answer::reask) continue;
     const routine_id& id = id_inintegdefnp;
-    errorhead(id);
+    errorhead(id, frame_each_time);
     wrfmt(iocom.isou, "(3(x,a))", {"could not read", question});
     wrfmt(iocom.isou, "(3(x,a))", {"             RETRYING              "});
     frame_asks_question();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,9 @@ void outdated_figure(std::string_view routine) {
 
 // ---- frames held within a drawing or a reading ----
 
+void write_errorhead(const routine_id& id);
+void write_warninghead(const routine_id& id);
+
 constexpr routine_id framecount_id{"framecount ", " 1.0", "13-12-2026"};
 
 // The console's output unit: a held frame is written there when it is shown (only the console's
@@ -132,98 +136,180 @@ void append_without_values(std::string& out, std::string_view line) {
   }
 }
 
-std::vector<std::string> text_lines(std::string_view text) {
+// The message lines of a frame without their values, a line each: what the report names the
+// kind by (label_of), never what tells kinds apart.
+std::vector<std::string> masked_lines(std::string_view message) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
+  for (std::size_t at = 0; at < message.size();) {
+    std::size_t end = message.find('\n', at);
+    if (end == std::string_view::npos) end = message.size();
+    std::string l;
+    append_without_values(l, message.substr(at, end - at));
+    lines.push_back(std::move(l));
+    at = end + 1;
   }
   return lines;
 }
 
-struct frame_kind {
-  std::string key;                  // routine, head size, message lines masked, a line each
-  std::string routine;              // as the head names it
-  std::vector<std::string> masked;  // the key's message lines
+// A kind met in the drawing or reading in progress.
+struct kind_count {
+  const frame_kind* kind = nullptr;  // an explicit kind: known by its address alone
+  const char* file = nullptr;        // else the routine and the head's place and size
+  int line = 0;
+  bool error = false;
+  std::string name;                 // the routine's field as the head was given it
+  std::string routine;              // as the report names it (the first frame's)
+  std::vector<std::string> masked;  // the first frame's message lines without values
+  bool asks = false;                // a frame of it asked: every one is shown from then on
   int32_t more = 0;                 // saturates: a count is all the report needs
+
+  bool is(const routine_id& id, const frame_site& site, bool err) const {
+    if (site.kind != nullptr) return kind == site.kind;
+    return kind == nullptr && line == site.line && error == err &&
+           (file == site.file || std::strcmp(file, site.file) == 0) && name == id.name;
+  }
 };
 
 struct counted_frames {
   int32_t depth = 0;  // 0: no drawing or reading, every frame is shown
   frame_scope scope = frame_scope::drawing;
-  std::vector<frame_kind> kinds;  // a handful: each is a different frame text of the program
+  std::vector<kind_count> kinds;  // a handful: each a frame site of the program
 };
 counted_frames counting;
 
-// The frame held from its head to its tail (only the innermost one can be).
-struct held_frame {
-  bool on = false;
-  std::string routine;
-  std::size_t head_end = 0;  // where its message lines begin in text
-  std::string text;
+// A frame between its head and its tail within a drawing or reading.
+enum class frame_mode : uint8_t {
+  held,     // the first of its kind: held, shown at its tail (or before, when it asks)
+  shown,    // written as it comes
+  counted,  // its console lines are dropped unedited; no pause
 };
-held_frame held;
+constexpr std::size_t no_kind = SIZE_MAX;  // a frame of frame_each_time: counted under none
+struct open_frame {
+  frame_mode mode = frame_mode::shown;
+  std::size_t kind = no_kind;  // in counting.kinds
+  routine_id id;         // to write its head after all, when a counted frame asks
+  bool error = false;
+};
+std::vector<open_frame> open_frames;  // innermost last: a frame inside another one
 
-// Ends the hold and writes what it held: the frame is shown after all.
-void show_held() {
-  if (!held.on) return;
-  held.on = false;
+// The held text of the innermost held frame (only one is held at a time) and where its
+// message lines begin.
+std::string held_text;
+std::size_t held_head_end = 0;
+
+void release_console();
+
+// Ends the hold of a held frame and writes what it held: it is shown after all. Its kind
+// takes its message lines as they are so far.
+void show_held(open_frame& f) {
+  if (f.mode != frame_mode::held) return;
+  f.mode = frame_mode::shown;
   console_hold(nullptr, nullptr);
-  if (!held.text.empty()) wlines(console_unit, held.text);
-  held.text.clear();
+  kind_count& k = counting.kinds[f.kind];
+  k.masked = masked_lines(
+      std::string_view(held_text).substr(std::min(held_head_end, held_text.size())));
+  if (!held_text.empty()) wlines(console_unit, held_text);
+  held_text.clear();
 }
 
-void begin_frame(const routine_id& id) {
-  show_held();  // a frame inside a held frame: the outer one is shown
-  if (counting.depth == 0) return;
-  held.on = true;
-  held.routine = std::string(id.name.substr(0, id.name.find_last_not_of(' ') + 1));
-  held.text.clear();
-  held.head_end = 0;
-  console_hold(&held.text, show_held);
+// The innermost frame asks a question: it is shown whole, and every later frame of its kind
+// too. A counted frame has dropped its lines: its head is written, so the question is framed.
+void frame_asks(open_frame& f) {
+  if (f.kind != no_kind) counting.kinds[f.kind].asks = true;
+  if (f.mode == frame_mode::held) {
+    show_held(f);
+  } else if (f.mode == frame_mode::counted) {
+    f.mode = frame_mode::shown;
+    console_drop(nullptr);
+    kind_count& k = counting.kinds[f.kind];
+    if (k.more > 0 && k.more < INT32_MAX) --k.more;
+    f.error ? write_errorhead(f.id) : write_warninghead(f.id);
+  }
+}
+
+// A console read while a frame is held or counted: the question is never asked behind it.
+void release_console() {
+  if (!open_frames.empty()) frame_asks(open_frames.back());
+}
+
+// The console as the innermost open frame wants it: held, dropped, or written.
+void console_for_innermost() {
+  console_hold(nullptr, nullptr);
+  console_drop(nullptr);
+  if (open_frames.empty()) return;
+  const open_frame& f = open_frames.back();
+  if (f.mode == frame_mode::held) console_hold(&held_text, release_console);
+  if (f.mode == frame_mode::counted) console_drop(release_console);
+}
+
+// At a head within a drawing or reading: true when the head is written (the frame is shown,
+// or held as the first of its kind), false when the frame is counted.
+bool begin_frame(const routine_id& id, const frame_site& site, bool error) {
+  if (counting.depth == 0) return true;
+  if (!open_frames.empty()) show_held(open_frames.back());  // the outer one is shown
+  open_frame f{frame_mode::shown, no_kind, id, error};
+  if (site.kind == nullptr || !site.kind->shown_every_time()) {
+    auto it = std::find_if(counting.kinds.begin(), counting.kinds.end(),
+                           [&](const kind_count& k) { return k.is(id, site, error); });
+    if (it == counting.kinds.end()) {
+      kind_count k;
+      k.kind = site.kind;
+      k.file = site.file;
+      k.line = site.line;
+      k.error = error;
+      k.name = std::string(id.name);
+      k.routine = std::string(id.name.substr(0, id.name.find_last_not_of(' ') + 1));
+      counting.kinds.push_back(std::move(k));
+      it = counting.kinds.end() - 1;
+      f.mode = frame_mode::held;
+      held_text.clear();
+      held_head_end = 0;
+    } else if (!it->asks) {
+      f.mode = frame_mode::counted;
+      if (it->more < INT32_MAX) ++it->more;
+    }
+    f.kind = static_cast<std::size_t>(it - counting.kinds.begin());
+  }
+  open_frames.push_back(f);
+  console_for_innermost();
+  return f.mode != frame_mode::counted;
 }
 
 void head_written() {
-  if (held.on) held.head_end = held.text.size();
+  if (!open_frames.empty() && open_frames.back().mode == frame_mode::held) {
+    held_head_end = held_text.size();
+  }
 }
 
-// At a plain tail: true when the frame is shown (and pauses), false when it is counted.
+// At a plain tail: true when the frame is shown (and pauses), false when it was counted. The
+// frame stays open until end_frame, after its pause and closing line.
 bool frame_shown_at_tail() {
-  if (!held.on) return true;
-  held.on = false;
-  console_hold(nullptr, nullptr);
-  // The key: the routine, the head's size (a warning's or an error's), the message lines
-  // without values. Built in one buffer: a drawing may count millions of clamped points.
-  static std::string key;
-  key.assign(held.routine);
-  key += '\n';
-  key += std::to_string(held.head_end);
-  key += '\n';
-  const std::string_view message =
-      std::string_view(held.text).substr(std::min(held.head_end, held.text.size()));
-  for (std::size_t at = 0; at < message.size();) {
-    std::size_t end = message.find('\n', at);
-    if (end == std::string_view::npos) end = message.size();
-    append_without_values(key, message.substr(at, end - at));
-    key += '\n';
-    at = end + 1;
-  }
-  for (frame_kind& k : counting.kinds) {
-    if (k.key != key) continue;
-    if (k.more < INT32_MAX) ++k.more;
-    held.text.clear();
+  if (open_frames.empty()) return true;
+  open_frame& f = open_frames.back();
+  if (f.mode == frame_mode::counted) {
+    console_drop(nullptr);
     return false;
   }
-  // The masked message lines are the key's, after its routine and head size.
-  std::vector<std::string> lines = text_lines(key);
-  frame_kind k{key, held.routine, {lines.begin() + 2, lines.end()}, 0};
-  counting.kinds.push_back(std::move(k));
-  wlines(console_unit, held.text);
-  held.text.clear();
+  show_held(f);
   return true;
+}
+
+// After the tail: the frame is closed; an outer frame that is counted drops again.
+void end_frame() {
+  if (open_frames.empty()) return;
+  open_frames.pop_back();
+  console_for_innermost();
+}
+
+// Every open frame written as it comes: the drawing or reading ends or is left.
+void show_open_frames() {
+  for (open_frame& f : open_frames) {
+    show_held(f);
+    f.mode = frame_mode::shown;
+  }
+  open_frames.clear();
+  console_hold(nullptr, nullptr);
+  console_drop(nullptr);
 }
 
 // What the report names a kind by: of its message lines with a word in them, one that the
@@ -233,7 +319,7 @@ bool frame_shown_at_tail() {
 // apart from them. So a clamp to xmax reads "x in meters = ==> reset to xmax =", or "==> reset to
 // xmax =" beside a clamp to xmin, a dropped y "y in meters = ==> point dropped: not a finite
 // number", a wrong direction letter "longitude direction".
-std::string label_of(const frame_kind& k) {
+std::string label_of(const kind_count& k) {
   const std::vector<std::string>& m = k.masked;
   auto has_letter = [](const std::string& l) {
     return std::any_of(l.begin(), l.end(),
@@ -242,12 +328,12 @@ std::string label_of(const frame_kind& k) {
   auto plain = [](const std::string& l) {
     return l.find('#') == std::string::npos && (l.empty() || l.back() != '=');
   };
-  auto same_at = [&](const frame_kind& o, std::size_t i) {
+  auto same_at = [&](const kind_count& o, std::size_t i) {
     return &o != &k && i < o.masked.size() && o.masked[i] == m[i];
   };
   auto shared = [&](std::size_t i) {
     return std::count_if(counting.kinds.begin(), counting.kinds.end(),
-                         [&](const frame_kind& o) { return same_at(o, i); });
+                         [&](const kind_count& o) { return same_at(o, i); });
   };
   std::size_t best = m.size();
   for (std::size_t i = 0; i < m.size(); ++i) {
@@ -269,7 +355,7 @@ std::string label_of(const frame_kind& k) {
       if (j == best || !has_letter(m[j])) continue;
       const bool apart =
           std::none_of(counting.kinds.begin(), counting.kinds.end(),
-                       [&](const frame_kind& o) { return same_at(o, best) && same_at(o, j); });
+                       [&](const kind_count& o) { return same_at(o, best) && same_at(o, j); });
       if (apart) return join(best, j);
     }
   }
@@ -284,13 +370,13 @@ std::string label_of(const frame_kind& k) {
 // answers that follow belong to the questions, not to the frames.
 void report_counted_frames() {
   if (std::none_of(counting.kinds.begin(), counting.kinds.end(),
-                   [](const frame_kind& k) { return k.more > 0; }))
+                   [](const kind_count& k) { return k.more > 0; }))
     return;
   warninghead(framecount_id);
   wrfmt(iocom.isou, "(1x,a)",
         {counting.scope == frame_scope::drawing ? "MORE FRAMES OF KINDS SHOWN IN THIS DRAWING"
                                                 : "MORE FRAMES OF KINDS SHOWN IN THIS READING"});
-  for (const frame_kind& k : counting.kinds) {
+  for (const kind_count& k : counting.kinds) {
     if (k.more > 0) {
       wrfmt(iocom.isou, "(1x,a,1x,i10,1x,a)", {ftext<11>(k.routine), k.more, label_of(k)});
     }
@@ -301,10 +387,13 @@ void report_counted_frames() {
 
 }  // namespace
 
+const frame_kind frame_each_time{frame_kind::rule::shown_every_time};
+
 void message_line(int32_t unit, std::string_view text) { wrfmt(unit, "(5(x,a))", {text}); }
 
-void errorhead(const routine_id& id) {
-  begin_frame(id);
+namespace {
+
+void write_errorhead(const routine_id& id) {
   wline(iocom.ieou, star_line);
   wline(iocom.ieou, star_line);
   framed("***", " ");
@@ -314,15 +403,31 @@ void errorhead(const routine_id& id) {
   framed("***", " ");
   wline(iocom.ieou, star_line);
   wline(iocom.ieou, star_line);
-  head_written();
 }
 
-void warninghead(const routine_id& id) {
-  begin_frame(id);
+void write_warninghead(const routine_id& id) {
   wline(iocom.ieou, slash_line);
   framed("///", routine_field(id.name));
   framed("///", "              WARNING              ");
   wline(iocom.ieou, slash_line);
+}
+
+// What a tail does when its frame asks or stops: the frame is shown whole.
+void innermost_asks() {
+  if (!open_frames.empty()) frame_asks(open_frames.back());
+}
+
+}  // namespace
+
+void errorhead(const routine_id& id, frame_site site) {
+  if (!begin_frame(id, site, true)) return;
+  write_errorhead(id);
+  head_written();
+}
+
+void warninghead(const routine_id& id, frame_site site) {
+  if (!begin_frame(id, site, false)) return;
+  write_warninghead(id);
   head_written();
 }
 
@@ -331,25 +436,27 @@ bool pause_met_end() { return pause_hit_end; }
 void errortail00() {
   if (!frame_shown_at_tail()) {
     pause_hit_end = true;  // counted: no pause, no input taken
-    return;
+  } else {
+    pause_hit_end = !iocom.lpause;
+    if (iocom.lpause) return_pause();
+    wline(iocom.ieou, star_line);
   }
-  pause_hit_end = !iocom.lpause;
-  if (iocom.lpause) return_pause();
-  wline(iocom.ieou, star_line);
+  end_frame();
 }
 
 void warningtail00() {
   if (!frame_shown_at_tail()) {
     pause_hit_end = true;
-    return;
+  } else {
+    pause_hit_end = !iocom.lpause;
+    if (iocom.lpause) return_pause();
+    wline(iocom.ieou, slash_line);
   }
-  pause_hit_end = !iocom.lpause;
-  if (iocom.lpause) return_pause();
-  wline(iocom.ieou, slash_line);
+  end_frame();
 }
 
 void errortail01(int32_t ilevel) {
-  show_held();  // it asks: shown whatever its kind
+  innermost_asks();  // it asks: shown whatever its kind
   bool ldef;
   if (ilevel == 0) {
     message_line(iocom.ieou, "RECOVERABLE ERROR ====> CAN RESUME EXECUTION");
@@ -370,10 +477,11 @@ void errortail01(int32_t ilevel) {
   }
   return_pause();
   wline(iocom.ieou, star_line);
+  end_frame();
 }
 
 void errorstop(int32_t ilevel) {
-  if (ilevel >= 0 && ilevel <= 2) show_held();  // it asks or stops: the frame is shown
+  if (ilevel >= 0 && ilevel <= 2) innermost_asks();  // it asks or stops: the frame is shown
   switch (ilevel) {
     case 0:
       message_line(iocom.ieou, "RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED");
@@ -416,22 +524,25 @@ void frames_counted_begin(frame_scope scope) {
 void frames_counted_end() {
   if (counting.depth == 0) return;
   if (--counting.depth > 0) return;
-  show_held();  // a head whose tail never came
+  show_open_frames();  // a head whose tail never came
   report_counted_frames();
   counting.kinds.clear();
 }
 
 void frames_counted_abandon() {
-  show_held();
+  if (counting.depth > 0) show_open_frames();
   if (counting.depth > 0) --counting.depth;
   if (counting.depth == 0) counting.kinds.clear();
 }
 
-void frame_asks_question() { show_held(); }
+void frame_asks_question() { innermost_asks(); }
 
 void frame_layer_reset() {
   console_hold(nullptr, nullptr);
-  held = held_frame{};
+  console_drop(nullptr);
+  open_frames.clear();
+  held_text.clear();
+  held_head_end = 0;
   counting = counted_frames{};
   pause_hit_end = false;
 }

@@ -14,9 +14,42 @@
 
 namespace tavrin {
 
+// What a frame is, for the frames counted within a drawing or a reading (below): the code that
+// raises it says so, never its printed text, so that values (a name, a number) neither merge two
+// kinds nor split one. A head's kind is by default its routine and the place of the head in the
+// source: one site, one message. An explicit kind (static storage, known by its address) serves
+// where one site raises several kinds or several sites raise one kind, or where a frame is never
+// counted: the read error of a file the user has just named, a frame that ends its loop.
+class frame_kind {
+ public:
+  enum class rule : uint8_t { counted, shown_every_time };
+  constexpr explicit frame_kind(rule r = rule::counted) : rule_(r) {}
+  frame_kind(const frame_kind&) = delete;
+  frame_kind& operator=(const frame_kind&) = delete;
+  constexpr bool shown_every_time() const { return rule_ == rule::shown_every_time; }
+
+ private:
+  rule rule_;
+};
+
+// The kind of every frame shown every time, whole and with its pause, inside a drawing or a
+// reading as outside.
+extern const frame_kind frame_each_time;
+
+// Where a head is written: its call site by default (a helper that writes the head for its
+// callers takes its caller's site the same way), or an explicit kind.
+struct frame_site {
+  const frame_kind* kind = nullptr;
+  const char* file = nullptr;
+  int line = 0;
+  constexpr frame_site(const char* f = __builtin_FILE(), int l = __builtin_LINE())
+      : file(f), line(l) {}
+  constexpr frame_site(const frame_kind& k) : kind(&k) {}  // NOLINT: a kind names its site
+};
+
 // The reporting routine's identity (routine_id of the headings). Only the name is printed.
-void errorhead(const routine_id& id);
-void warninghead(const routine_id& id);
+void errorhead(const routine_id& id, frame_site site = {});
+void warninghead(const routine_id& id, frame_site site = {});
 
 // A message line of a frame: one blank, then the text (whose items carry their own blanks).
 void message_line(int32_t unit, std::string_view text);
@@ -53,14 +86,19 @@ void warningtail0();
 // without a pause when the outermost drawing or reading ends, so that an answer file stays in
 // step: at most one pause per kind of frame in a drawing or reading.
 //
-// A kind is the reporting routine and the frame's text without its values: a word holding a
-// digit, and whatever follows a word ending in "=" on its line, are left out, so that a clamp
-// to xmax and one to xmin are two kinds and two points clamped to xmax are one.
+// The kind is the head's (frame_site above): it is known at the head, so a frame that is
+// counted is decided there and its lines are never edited: the console writes are dropped until
+// its tail. The first frame of a kind is held and shown at its tail; the report names a kind by
+// that frame's text. A frame of the kind frame_each_time is shown every time.
 //
 // A frame that asks a question keeps asking: it is shown whole, with its question, whatever its
 // kind (errortail01 and errorstop, any read of the console while the frame is held, and a frame
-// whose caller asks a question after its tail and says so with frame_asks_question). A frame
-// inside a held frame shows the outer one. Outside any drawing or reading every frame is shown.
+// whose caller asks a question after its tail and says so with frame_asks_question), and from
+// then on every frame of its kind in the drawing or reading is shown. A site whose frames ask
+// says so at its head (frame_each_time): a frame counted before it turned out to ask has lost
+// its message lines, and only its head is written before the question. A frame inside a held
+// frame shows the outer one; inside a counted frame it is shown or counted by its own kind, and
+// the outer one stays counted. Outside any drawing or reading every frame is shown.
 enum class frame_scope { drawing, reading };
 
 // A drawing or reading inside another one counts into the outer one, which reports.

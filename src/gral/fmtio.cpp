@@ -337,12 +337,18 @@ std::string sfmt(std::string_view f, std::initializer_list<fmt_value> items) {
 }
 
 void wrfmt(int32_t unit, const fmt_layout& f, std::span<const fmt_value> items) {
+  if (console_dropped(unit)) return;
   std::string line;
   edit_records(line, f, items, [unit](std::string& rec) {
     wline(unit, rec);
     rec.clear();
   });
   wline(unit, line);
+}
+
+void wrfmt(int32_t unit, std::string_view f, std::initializer_list<fmt_value> items) {
+  if (console_dropped(unit)) return;  // before the layout is even looked up
+  wrfmt(unit, fmt_of(f), std::span<const fmt_value>(items.begin(), items.size()));
 }
 
 int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target> items) {

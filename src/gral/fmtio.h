@@ -113,14 +113,13 @@ inline void edfmt(std::string& out, std::string_view f, std::initializer_list<fm
 // The edited records as one text (records separated by '\n').
 std::string sfmt(std::string_view f, std::initializer_list<fmt_value> items);
 
-// Writes the edited records on a unit, each as one line (wline).
+// Writes the edited records on a unit, each as one line (wline). Nothing is edited while the
+// console's output is dropped (a counted frame's lines).
 void wrfmt(int32_t unit, const fmt_layout& f, std::span<const fmt_value> items);
 inline void wrfmt(int32_t unit, const fmt_layout& f, std::initializer_list<fmt_value> items) {
   wrfmt(unit, f, std::span<const fmt_value>(items.begin(), items.size()));
 }
-inline void wrfmt(int32_t unit, std::string_view f, std::initializer_list<fmt_value> items = {}) {
-  wrfmt(unit, fmt_of(f), std::span<const fmt_value>(items.begin(), items.size()));
-}
+void wrfmt(int32_t unit, std::string_view f, std::initializer_list<fmt_value> items = {});
 
 // Reads one fixed-column record. The record is read as if padded with blanks to its layout; in
 // a numeric field blanks are ignored, a blank field reads 0 and an F, E or G field without a

@@ -70,7 +70,7 @@ void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32
       break;
     }
     if (st != read_ok) {
-      errorhead(a.id);
+      errorhead(a.id, frame_each_time);
       wrfmt(a.outunit, a.layout, {"could not read answer to", question});
       wrfmt(a.outunit, a.layout, {"==> WILL ASK QUESTION AGAIN"});
       frame_asks_question();  // the question follows: the frame says why, every time
@@ -101,7 +101,7 @@ void ask(const asker& a, bool& lval, std::string_view question, bool ldef, int32
       break;
     }
     if (c != 'h' && c != 'H') {
-      errorhead(a.id);
+      errorhead(a.id, frame_each_time);
       wrfmt(a.outunit, a.layout, {"incorrect answer:", std::string(1, c)});
       wrfmt(a.outunit, a.layout, {"==> WILL ASK QUESTION AGAIN"});
       frame_asks_question();

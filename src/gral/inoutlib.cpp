@@ -149,9 +149,9 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
 
     const bool stop = imode == 1;
     if (stop) {
-      errorhead(id_opef2);
+      errorhead(id_opef2, frame_each_time);
     } else {
-      warninghead(id_opef2);
+      warninghead(id_opef2, frame_each_time);
     }
     if (held != 0) {
       // Nothing of the file was touched: the unit that holds it keeps it whole.

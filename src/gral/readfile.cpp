@@ -109,7 +109,7 @@ road_result reader_road(reader_call& c, std::string_view name) {
 int32_t reader_recovery(const reader_call& c, std::string_view name, std::string_view failure) {
   // After a failure with its error heading, after an unlisted answer without.
   if (!failure.empty()) {
-    errorhead(id_readreal6);
+    errorhead(id_readreal6, frame_each_time);
     wrfmt(iocom.isou, texts, {failure});
   }
   wrfmt(iocom.isou, texts, {"IN FILE:", name});

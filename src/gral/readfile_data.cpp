@@ -81,7 +81,7 @@ void read_columns(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<f
   getftitle1(st, title, fname, iunit, rs.ititle, 0);
 
   auto fail = [&](std::string_view what, int32_t i) {
-    errorhead(id_getfreal);
+    errorhead(id_getfreal, frame_each_time);
     wrfmt(iocom.isou, text_i3_text, {"WHILE READING", i, what});
     wrfmt(iocom.isou, texts, {"IN FILE:", name});
     ierr = 1;

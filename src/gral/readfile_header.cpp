@@ -139,7 +139,7 @@ void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle
       if (unit_is_open(iunit)) {
         showfhead1(ierr, fname, iunit, ndisplay, iskip, ititle, iheader);
       } else {
-        warninghead(id_sfheader1);
+        warninghead(id_sfheader1, frame_each_time);
         wrfmt(iocom.isou, texts, {"Input file", name, "is not opened"});
         wrfmt(iocom.isou, texts, {"======> cannot display header"});
         frame_asks_question();  // the header menu follows
@@ -217,7 +217,7 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
     }
 
     if (st == read_error) {
-      errorhead(id_showfhead1);
+      errorhead(id_showfhead1, frame_each_time);
       wrfmt(iocom.isou, text_i3_text, {"WHILE READING", i, "th LINE"});
       wrfmt(iocom.isou, texts, {"IN FILE:", name});
       preview_rewound(name, iunit);
@@ -227,7 +227,7 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
     }
     if (st == read_eof) {
       // Within the header lines: the data reading could not skip them either.
-      warninghead(id_showfhead1);
+      warninghead(id_showfhead1, frame_each_time);
       wrfmt(iocom.isou, texts, {"REACHED END OF FILE"});
       wrfmt(iocom.isou, texts, {"IN FILE:", name});
       wrfmt(iocom.isou, text_i3_text, {"WHILE READING", i, "th LINE"});
@@ -290,7 +290,7 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
     }
   }
   if (st != 0) {
-    errorhead(id_getftitle1);
+    errorhead(id_getftitle1, frame_each_time);
     if (st == 2) {
       wrfmt(iocom.isou, text_i3_text, {"READING ERROR WHILE SKIPPING", bad, "th LINE"});
     } else {
@@ -362,7 +362,7 @@ void getfnamcol(int32_t& ierr, farray<ftext<11>, 99>& namfcol, int32_t nfcolmax,
     for (int32_t k = 1; k <= n; ++k) namfcol(k) = names[static_cast<std::size_t>(k - 1)];
   }
   if (st != 0) {
-    errorhead(id_getfnamcol);
+    errorhead(id_getfnamcol, frame_each_time);
     if (st == 2) {
       wrfmt(iocom.isou, text_i3_text, {"WHILE SKIPPING", bad, "th LINE"});
     } else {

@@ -14,14 +14,16 @@ void setup_announce(const routine_id& id, std::initializer_list<std::string_view
   for (std::string_view l : lines) wrfmt(iocom.isou, "(1x,a)", {l});
 }
 
-void setup_warning(const routine_id& id, std::span<const std::string_view> lines) {
-  warninghead(id);
+void setup_warning(const routine_id& id, std::span<const std::string_view> lines,
+                   frame_site site) {
+  warninghead(id, site);
   for (std::string_view l : lines) wrfmt(iocom.isou, "(1x,a)", {l});
   warningtail00();
 }
 
-void setup_warning(const routine_id& id, std::initializer_list<std::string_view> lines) {
-  setup_warning(id, std::span<const std::string_view>(lines.begin(), lines.size()));
+void setup_warning(const routine_id& id, std::initializer_list<std::string_view> lines,
+                   frame_site site) {
+  setup_warning(id, std::span<const std::string_view>(lines.begin(), lines.size()), site);
 }
 
 void setup_no_action(const routine_id& id, int32_t inter) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "gral/errframe.h"
 #include "gral/headtail.h"
 
 namespace tavrin {
@@ -63,10 +64,13 @@ inline constexpr setup_rule announce_4_5_rule{false, false, true};
 void setup_announce(const routine_id& id, std::initializer_list<std::string_view> lines);
 
 // Warning frame naming the routine with the given lines (each written with one leading blank),
-// closed by the warning pause: the "RESET" reports and the NO ACTION report.
-void setup_warning(const routine_id& id, std::initializer_list<std::string_view> lines);
+// closed by the warning pause: the "RESET" reports and the NO ACTION report. The frame's kind is
+// the caller's call site (gral/errframe.h), whose lines are its own message.
+void setup_warning(const routine_id& id, std::initializer_list<std::string_view> lines,
+                   frame_site site = {});
 // The same with lines gathered by the caller (a frame whose last lines vary).
-void setup_warning(const routine_id& id, std::span<const std::string_view> lines);
+void setup_warning(const routine_id& id, std::span<const std::string_view> lines,
+                   frame_site site = {});
 
 // The report of an inter outside the routine's values: "inter =" with the value in 6 columns,
 // "===> NO ACTION", the pause.

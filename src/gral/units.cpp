@@ -247,8 +247,11 @@ bool con_ended = false;
 std::string* con_held = nullptr;
 void (*con_release)() = nullptr;
 
+void (*con_drop_release)() = nullptr;
+
 int read_console(std::string& line, read_kind kind) {
   if (con_held != nullptr && con_release != nullptr) con_release();
+  if (con_drop_release != nullptr) con_drop_release();
   flush_console();
   line.clear();
   if (!std::getline(*con_in, line) && (con_in->bad() || line.empty())) {
@@ -278,6 +281,10 @@ void console_hold(std::string* held, void (*release)()) {
   con_held = held;
   con_release = held != nullptr ? release : nullptr;
 }
+
+void console_drop(void (*release)()) { con_drop_release = release; }
+
+bool console_dropped(int32_t unit) { return con_drop_release != nullptr && is_console(unit); }
 
 void bind_console(std::istream* in, std::ostream* out) {
   con_ended = false;
@@ -487,6 +494,7 @@ void put_console(std::string_view text, bool end_line) {
 // One or more records onto a unit: text, then a line end when end_line (a gathered block
 // carries its own line ends).
 void put_records(int32_t unit, std::string_view text, bool end_line) {
+  if (con_drop_release != nullptr && is_console(unit)) return;
   if (is_console(unit) && con_held != nullptr) {
     // Released later as a block, whose line ends end its records: a line end inside one record
     // is shown as "?" now, as the writer would show it.

@@ -42,6 +42,11 @@ void reset_console();  // back to the process's standard input and output
 // read first calls `release`, which must end the hold (showing what is held), so that no
 // question is ever asked behind held lines. nullptr ends the hold.
 void console_hold(std::string* held, void (*release)());
+// Console output dropped (the frame layer counts a frame instead of showing it): while `release`
+// is set, console records are discarded, and a writer that tests console_dropped first does not
+// even edit them. A console read first calls `release`, as for a hold. nullptr ends the drop.
+void console_drop(void (*release)());
+bool console_dropped(int32_t unit);
 
 // Opens a file on a unit. status old: must exist; new: must not exist; unknown: either.
 // Trailing blanks of the name are dropped (names come in blank-padded fields).

@@ -47,7 +47,7 @@ void minv2d(float* a, const float* b) {
   const float det = b[at(2, 2, 2)] * b[at(1, 1, 2)] - b[at(1, 2, 2)] * b[at(2, 1, 2)];
   if (det == 0.0f) {
     constexpr routine_id id_minv2d{"minv2d     ", " 1.2", "05-12-2005"};
-    errorhead(id_minv2d);
+    errorhead(id_minv2d, frame_each_time);
     wrfmt(iocom.isou, "(5(1x,a,1x,g15.3))", {"det(B) =", det});
     wrfmt(iocom.isou, "(5(1x,a,1x,g15.3))",
           {"b(1,1) =", b[at(1, 1, 2)], "b(1,2) =", b[at(1, 2, 2)]});

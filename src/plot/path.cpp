@@ -58,7 +58,7 @@ void deplot(float x, float y, int32_t ipen) {
     }
     // A line-to without a current point is an error in every interpreter: the draw starts
     // the path at its point instead, still reported as the line-to primitive reports it.
-    setup_warning(pslineto_id, {"Path begins with Draw instead of Move"});
+    setup_warning(pslineto_id, {"Path begins with Draw instead of Move"}, draw_without_move);
     psmoveto(x, y, 1);
   }
 }

@@ -34,7 +34,7 @@ bool output_loss_reported = false;
 void watch_output() {
   if (output_loss_reported || !unit_write_failed(psparams.ipsunit)) return;
   output_loss_reported = true;
-  errorhead(psline_id);
+  errorhead(psline_id, frame_each_time);
   wrfmt(iocom.isou, "(1x,a)", {"Could not write the whole PostScript plot file"});
   wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", unit_name(psparams.ipsunit)});
   wrfmt(iocom.isou, "(1x,a)", {"==> NO MORE OUTPUT TO THIS FILE"});
@@ -71,16 +71,25 @@ int32_t dialect() {
 
 enum class clamp_result { kept, clamped, dropped };
 
+// The kinds of the clamp's frames, by axis: reset to the largest value, to the smallest, dropped.
+// A point clamped by a move and one clamped by a draw are one kind.
+struct clamp_kinds {
+  frame_kind max, min, dropped;
+};
+const clamp_kinds x_kinds;
+const clamp_kinds y_kinds;
+
 // The clamp of one coordinate (axis 'x' or 'y'), in the caller's storage.
 clamp_result clamp(const routine_id& id, float& v, char axis) {
   // Every coordinate passes here: the usual one leaves at once.
   if (std::isfinite(v) && v <= ps_coord_max && v >= -ps_coord_max) return clamp_result::kept;
   const std::string_view label = axis == 'x' ? "x in meters =" : "y in meters =";
+  const clamp_kinds& kinds = axis == 'x' ? x_kinds : y_kinds;
   if (std::isnan(v)) {
     // A NaN has no place to be clamped to, and may never reach the plot file: the point is
     // dropped and the path broken. An infinity compares above or below and is clamped. The
     // number field shows it as NaN whatever its sign bit, as every NaN on the console.
-    warninghead(id);
+    warninghead(id, kinds.dropped);
     wrfmt(iocom.isou, "(1x,a,g10.3)", {label, v});
     wrfmt(iocom.isou, "(1x,a)", {"==> point dropped: not a finite number"});
     warningtail00();
@@ -88,16 +97,19 @@ clamp_result clamp(const routine_id& id, float& v, char axis) {
   }
   const float metres = v * points_to_metres;
   std::string_view reset;
+  const frame_kind* kind = nullptr;
   if (v > ps_coord_max) {
     v = ps_coord_max;
     reset = axis == 'x' ? "==> reset to xmax =" : "==> reset to ymax =";
+    kind = &kinds.max;
   } else if (v < -ps_coord_max) {
     v = -ps_coord_max;
     reset = axis == 'x' ? "==> reset to xmin =" : "==> reset to ymin =";
+    kind = &kinds.min;
   } else {
     return clamp_result::kept;
   }
-  warninghead(id);
+  warninghead(id, *kind);
   wrfmt(iocom.isou, "(1x,a,g10.3)", {label, metres, reset, v * points_to_metres});
   warningtail00();
   return clamp_result::clamped;
@@ -271,9 +283,11 @@ void psmoveto(float& x, float& y, int32_t mode) {
   }
 }
 
+const frame_kind draw_without_move;
+
 void pslineto(float* x, float* y, int32_t n) {
   if (!psparams.lpspath && !path_broken) {
-    setup_warning(pslineto_id, {"Path begins with Draw instead of Move"});
+    setup_warning(pslineto_id, {"Path begins with Draw instead of Move"}, draw_without_move);
   }
   const word_block word = padded_word(ps_word(ps_op::line_to));
   for (int32_t i = 0; i < n; ++i) {

@@ -22,6 +22,9 @@ inline constexpr int32_t ps_nfonts = 16;
 
 // The line-to primitive's identity, also in the report of a draw without a current point.
 inline constexpr routine_id pslineto_id{"pslineto   ", " 7.0", "18-07-2001"};
+// The kind of the line-to's "Path begins with Draw instead of Move", which the path layer's draw
+// raises too: one kind within a drawing (gral/errframe.h).
+extern const frame_kind draw_without_move;
 
 struct psparams_rec {
   int32_t ipsunit = 0;                 // plot-file unit, 50 from the first opening on

@@ -73,7 +73,7 @@ void close_normal(const line_file& f) {
 
 void close_read_error(const line_file& f) {
   unit_close(line_unit);
-  errorhead(id_contours1);
+  errorhead(id_contours1, frame_each_time);
   wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING FILE", f.name.view()});
   wrfmt(iocom.isou, "(3(1x,a))", {"input file", f.name.view(), "closed"});
   errortail00();
@@ -537,7 +537,7 @@ void read_polygon(line_file& f) {
   float ppd = 0.0f;
   const free_item header[] = {fitem(nv), fitem(itype), fitem(iclose), fitem(ppd)};
   if (read_free(line_unit, header) != read_ok) {
-    errorhead(id_contours1);
+    errorhead(id_contours1, frame_each_time);
     wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING 1st LINE OF FILE", f.name.view()});
     errortail00();
     return close_read_error(f);
@@ -565,7 +565,7 @@ void read_polygon(line_file& f) {
   for (int32_t j = 1; j <= nv && j <= curve_buffer_size; ++j) {
     const free_item vertex[] = {fitem(lon[j - 1]), fitem(lat[j - 1])};
     if (read_free(line_unit, vertex) != read_ok) {
-      errorhead(id_contours1);
+      errorhead(id_contours1, frame_each_time);
       wrfmt(iocom.isou, "(1x,a,i6)", {"WHILE READING DATA LINE #", j});
       wrfmt(iocom.isou, "(2(1x,a))", {"IN FILE", f.name.view()});
       errortail00();

@@ -247,13 +247,13 @@ struct projector {
 // Intervals between the lines of one direction: the integer part of range / increment +
 // 0.0005. Not a number (0 / 0) counts 0; below -1000 the count stops at -1000 (nothing is drawn
 // either way); more than 1000 lines are cut to 1000, with a warning, so the lines are spread
-// over the whole range.
-int32_t interval_count(float range, float inc, std::string_view what) {
+// over the whole range. The warning's kind is the caller's site: one for each direction.
+int32_t interval_count(float range, float inc, std::string_view what, frame_site site = {}) {
   const float q = range / inc + 0.0005f;
   if (std::isnan(q)) return 0;
   if (q < static_cast<float>(-max_grid_lines)) return -max_grid_lines;
   if (q >= static_cast<float>(max_grid_lines)) {
-    warninghead(id_drawllgrid);
+    warninghead(id_drawllgrid, site);
     wrfmt(iocom.isou, "(1x,a,1x,a)", {"too many lines:", what});
     wrfmt(iocom.isou, "(1x,a,1x,g12.5)", {"range / increment =", q});
     wrfmt(iocom.isou, "(1x,a,1x,i4,1x,a)", {"===> DRAWING", max_grid_lines, "LINES"});
@@ -267,9 +267,9 @@ int32_t interval_count(float range, float inc, std::string_view what) {
 // positions with a tick of nptick steps on each of two edges. Beyond max_direction_points the
 // ticks are cut first, to at most half of them, and the lines share the rest; neither count goes
 // below 1 (with at most 1000 lines and 1000 tick positions a direction the budget holds). The
-// warning says what was asked and what is drawn.
+// warning says what was asked and what is drawn; its kind is the caller's site.
 void bound_steps(std::string_view what, int32_t lines, int32_t ticks, int32_t& npgrid,
-                 int32_t& nptick) {
+                 int32_t& nptick, frame_site site = {}) {
   const int64_t l = std::max(lines, 0);
   const int64_t t = 2 * static_cast<int64_t>(std::max(ticks, 0));
   const int64_t asked = l * (npgrid + 2) + t * (nptick + 2);
@@ -281,7 +281,7 @@ void bound_steps(std::string_view what, int32_t lines, int32_t ticks, int32_t& n
     const int64_t rest = max_direction_points - t * (nptick + 2);
     npgrid = static_cast<int32_t>(std::clamp<int64_t>(rest / l - 2, 1, npgrid));
   }
-  warninghead(id_drawllgrid);
+  warninghead(id_drawllgrid, site);
   wrfmt(iocom.isou, "(1x,a,1x,a)", {"too many points:", what});
   // At most 1000 lines and 1000 tick positions of 10000 steps: about 3e7, inside 32 bits.
   wrfmt(iocom.isou, "(1x,a,1x,i10)",

@@ -138,7 +138,7 @@ bool dispatch(float* x, float* y, const float* lon, const float* lat, int32_t n)
 void dispatch_or_reset(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   while (!dispatch(x, y, lon, lat, n)) {
     int32_t iproj = projtype.iproj;
-    errorhead(id_projlln);
+    errorhead(id_projlln, frame_each_time);
     // The text keeps its own trailing blank before the blank of the layout.
     wrfmt(iocom.isou, "(1x,a,1x,i4)", {"iproj = ", iproj});
     wrfmt(iocom.isou, "(1x,a)", {"NO SUCH PROJECTION AVALAIBLE"});

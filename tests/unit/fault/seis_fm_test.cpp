@@ -142,12 +142,13 @@ TEST_F(sheet_test, TwentyOneEventsMakeTwoPagesWithTheirHeaders) {
   EXPECT_EQ(circles, 1);
 }
 
-// A page of nets is one drawing of the plot device: the first clamp frame of each kind (routine
-// and text) waits for RETURN, the others are counted and reported once at the end of the page.
-// Subplot 2 set to 3e6 cm a unit without the dialogue (which would refuse it): net 1 (centre
-// 4 cm, radius 3e6 cm = 8.5e7 points) stays inside the file's 9.9e7 points but its label 1.2
-// units below reaches 4 - 3.6e6 cm, y below (a move); net 2 is centred 3 units up, at 9e6 cm,
-// y above with all it draws (moves and draws).
+// A page of nets is one drawing of the plot device: the first clamp frame of each kind (axis and
+// side, whether the move or the draw clamps) waits for RETURN, the others are counted and
+// reported once at the end of the page. Subplot 2 set to 3e6 cm a unit without the dialogue
+// (which would refuse it): net 1 (centre 4 cm, radius 3e6 cm = 8.5e7 points) stays inside the
+// file's 9.9e7 points but its label 1.2 units below reaches 4 - 3.6e6 cm, y below (a move); net
+// 2 is centred 3 units up, at 9e6 cm, y above with all it draws (moves and draws, one kind,
+// shown by its first move).
 TEST_F(sheet_test, APageOfNetsShowsOneClampFramePerKind) {
   store.add(0.0f, 45.0f, 90.0f);
   store.add(0.0f, 45.0f, -90.0f);
@@ -157,11 +158,11 @@ TEST_F(sheet_test, APageOfNetsShowsOneClampFramePerKind) {
   float x0 = 4.0f, y0 = 4.0f, xx = 3e6f, xy = 0.0f, yx = 0.0f, yy = 3e6f;
   sus2cm1(x0, y0, xx, xy, yx, yy, 1);
   con.clear_output();
-  // Run: settings RETURN, file name, the three frames' RETURNs; leave.
-  con.add_input("1000\n\nfm.ps\n\n\n\n99\n");
+  // Run: settings RETURN, file name, the two frames' RETURNs; leave.
+  con.add_input("1000\n\nfm.ps\n\n\n99\n");
   columns(store, 2);
   EXPECT_EQ(con.unread_input(), "");
-  EXPECT_EQ(console_lines_with(con, "HIT RETURN").size(), 3u);
+  EXPECT_EQ(console_lines_with(con, "HIT RETURN").size(), 2u);
   auto starting = [&](const std::string& start) {
     std::vector<std::string> out;
     for (const std::string& l : con.lines()) {
@@ -170,9 +171,10 @@ TEST_F(sheet_test, APageOfNetsShowsOneClampFramePerKind) {
     return out;
   };
   EXPECT_EQ(starting(" ==> reset to ymin").size(), 1u);
-  EXPECT_EQ(starting(" ==> reset to ymax").size(), 2u);  // a move, a draw
+  EXPECT_EQ(starting(" ==> reset to ymax").size(), 1u);  // a move; its draws are counted
   EXPECT_EQ(console_lines_with(con, " MORE FRAMES OF KINDS SHOWN IN THIS DRAWING").size(), 1u);
-  const auto counted = starting(" pslineto ");
+  EXPECT_TRUE(starting(" pslineto ").empty());
+  const auto counted = starting(" psmoveto ");
   ASSERT_EQ(counted.size(), 1u);
   EXPECT_EQ(counted[0].substr(23), " ==> reset to ymax =");
   EXPECT_GT(std::stoi(counted[0].substr(13, 10)), 100);  // the net's frame alone has 200 points

@@ -232,9 +232,11 @@ TEST(frames, StopDecisionAtEveryLevel) {
 
 // ---- frames within a drawing or a reading ----
 
-// A frame as a routine writes one: the head, its lines on isou, the plain tail.
-void warn(std::string_view name, std::initializer_list<std::string_view> lines) {
-  warninghead(routine_id{name, "", ""});
+// A frame as a routine writes one: the head, its lines on isou, the plain tail. Its kind is the
+// caller's call site, as a helper that writes frames for its callers takes it, or the kind given.
+void warn(std::string_view name, std::initializer_list<std::string_view> lines,
+          frame_site site = {}) {
+  warninghead(routine_id{name, "", ""}, site);
   for (std::string_view l : lines) wrfmt(iocom.isou, "(1x,a)", {l});
   warningtail00();
 }
@@ -245,32 +247,102 @@ std::string report(const std::string& what, const std::string& counts) {
          " ==> COUNTED, NOT SHOWN ONE BY ONE\n" + slash + "\n";
 }
 
-// One kind is the routine and the frame's text without its values (a word with a digit, what
-// follows an "=" that is not an arrow): the first frame of a kind shows with its pause, the
-// others are counted; another routine or another message is another kind. The report names each
-// kind by the routine and its line that the fewest other kinds share, a digit's word as "#".
-TEST(frames_counted, FirstOfEachKindShownTheOthersCounted) {
-  console_capture con("\n\n\n");
+// A warning frame shown with its pause, as the expected console has it.
+std::string shown(const std::string& name11, const std::string& lines) {
+  return whead(name11) + lines + pause_tail + slash + "\n";
+}
+
+// The kind of a frame is given by the code that raises it: a head's routine and call site, or an
+// explicit kind. The values printed (a number, a name) neither merge two kinds nor split one: one
+// site in a loop is one kind whatever it prints, two sites are two kinds even when their texts
+// differ only in digits or not at all, and one explicit kind raised by two routines is one kind
+// (a clamp by the move and by the draw), named in the report by its first frame. The first frame
+// of a kind shows with its pause; the others are counted.
+TEST(frames_counted, KindsAreGivenByTheCodeNotByThePrintedValues) {
+  console_capture con("\n\n\n\n\n\n\n");
+  static const frame_kind clamp_kind;
   frames_counted(frame_scope::drawing, [] {
-    warn("alpha", {"x =  1.5", "==> reset to xmax = 9"});
-    warn("alpha", {"x = 12.5", "==> reset to xmax = 9"});  // the values differ: the same kind
-    warn("alpha", {"x = -3", "==> reset to xmin = 9"});    // another message
-    warn("beta", {"x =  1.5", "==> reset to xmax = 9"});   // another routine
-    warn("alpha", {"x =  7", "==> reset to xmin = 9"});
-    warn("alpha", {"x =  7", "==> reset to xmin = 9"});
-    warn("beta", {"side 14 skipped"});  // a word with a digit is a value
-    warn("beta", {"side 15 skipped"});
+    for (std::string_view v : {"x =  1.5", "x = 12.5", "x = 7"}) {
+      warn("alpha", {v, "==> reset to xmax = 9"});  // one site: one kind
+    }
+    warn("alpha", {"side 14 skipped"});  // two sites whose texts differ in a number: two kinds
+    warn("alpha", {"side 15 skipped"});
+    for (int k = 0; k < 2; ++k) {
+      warn("beta", {"point skipped"});  // the same text at two sites: two kinds
+      warn("beta", {"point skipped"});
+    }
+    for (std::string_view name : {"bad1.gshhs5", "bad2.gshhs5", "bad.gshhs"}) {
+      warn("gamma", {"WHILE READING FILE", name});  // a name neither splits nor merges
+    }
+    for (int k = 0; k < 2; ++k) {
+      warn("psmoveto", {"x in meters = 2", "==> reset to xmax ="}, clamp_kind);  // one kind
+      warn("pslineto", {"x in meters = 3", "==> reset to xmax ="}, clamp_kind);
+    }
   });
   EXPECT_EQ(con.unread_input(), "");
-  const std::string shown_tail = pause_tail + slash + "\n";
-  EXPECT_EQ(take(con), whead("alpha      ") + " x =  1.5\n ==> reset to xmax = 9\n" + shown_tail +
-                           whead("alpha      ") + " x = -3\n ==> reset to xmin = 9\n" + shown_tail +
-                           whead("beta       ") + " x =  1.5\n ==> reset to xmax = 9\n" +
-                           shown_tail + whead("beta       ") + " side 14 skipped\n" + shown_tail +
+  EXPECT_EQ(take(con), shown("alpha      ", " x =  1.5\n ==> reset to xmax = 9\n") +
+                           shown("alpha      ", " side 14 skipped\n") +
+                           shown("alpha      ", " side 15 skipped\n") +
+                           shown("beta       ", " point skipped\n") +
+                           shown("beta       ", " point skipped\n") +
+                           shown("gamma      ", " WHILE READING FILE\n bad1.gshhs5\n") +
+                           shown("psmoveto   ", " x in meters = 2\n ==> reset to xmax =\n") +
                            report("DRAWING",
-                                  " alpha                1 ==> reset to xmax =\n"
-                                  " alpha                2 ==> reset to xmin =\n"
-                                  " beta                 1 side # skipped\n"));
+                                  " alpha                2 x = ==> reset to xmax =\n"
+                                  " beta                 1 point skipped\n"
+                                  " beta                 1 point skipped\n"
+                                  " gamma                2 WHILE READING FILE\n"
+                                  " psmoveto             3 x in meters = ==> reset to xmax =\n"));
+}
+
+// The read error of a file the user has just named, and any frame that ends its loop, is of the
+// kind shown every time: whole, with its pause, in a drawing or reading as outside, and never
+// counted. The line-file menu reading bad1.gshhs5 then bad2.gshhs5 shows both frames.
+TEST(frames_counted, FramesOfTheKindShownEveryTimeAreNeverCounted) {
+  console_capture con("\n\n\n");
+  frames_counted(frame_scope::drawing, [] {
+    for (std::string_view name : {"bad1.gshhs5", "bad2.gshhs5", "bad1.gshhs5"}) {
+      errorhead(routine_id{"contours1", "", ""}, frame_each_time);
+      wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING FILE", name});
+      errortail00();
+      EXPECT_FALSE(pause_met_end());
+    }
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  std::string expected;
+  for (std::string_view name : {"bad1.gshhs5", "bad2.gshhs5", "bad1.gshhs5"}) {
+    expected += head("contours1  ") + " WHILE READING FILE " + std::string(name) + "\n" +
+                pause_tail + star + "\n";
+  }
+  EXPECT_EQ(take(con), expected) << "no report: nothing was counted";
+}
+
+// A counted frame is decided at its head and its lines are never edited: the head, and every
+// console write up to its tail, is dropped before its layout is even looked at. A layout that
+// cannot be parsed stops the program when it is edited (a programming fault), so it shows here
+// whether the frame's lines were edited. The console's other units and a file are not dropped.
+TEST(frames_counted, ACountedFrameIsNotEdited) {
+  console_capture con("\n");
+  auto bad_line = [] { wrfmt(iocom.isou, "(1x,a,q9)", {"x =", 1.5f}); };
+  EXPECT_DEATH(
+      {
+        warninghead(routine_id{"alpha", "", ""});
+        bad_line();
+      },
+      "");
+  frames_counted(frame_scope::drawing, [&] {
+    for (int k = 0; k < 3; ++k) {
+      warninghead(routine_id{"alpha", "", ""});
+      EXPECT_EQ(console_dropped(iocom.isou), k > 0);
+      EXPECT_EQ(console_dropped(iocom.ieou), k > 0);
+      if (k > 0) bad_line();  // counted: never edited, so never a fault
+      wrfmt(iocom.isou, "(1x,a)", {"line"});
+      warningtail00();
+      EXPECT_FALSE(console_dropped(iocom.isou)) << "the tail ends the drop";
+    }
+  });
+  EXPECT_EQ(take(con), shown("alpha      ", " line\n") +
+                           report("DRAWING", " alpha                2 line\n"));
 }
 
 // A frame held within a drawing reaches the console as a frame shown at once would: a control
@@ -294,10 +366,11 @@ TEST(frames_counted, HeldFrameShowsControlBytesAsQuestionMarks) {
 // input (a caller retrying a read after it must not spin).
 TEST(frames_counted, NestedDrawingsAndReadings) {
   console_capture con("\n\n\n\n");
+  auto skipped = [] { warn("gamma", {"line skipped"}); };  // one site: one kind
   frames_counted_begin(frame_scope::drawing);
-  warn("gamma", {"line skipped"});
-  frames_counted(frame_scope::reading, [] { warn("gamma", {"line skipped"}); });
-  frames_counted(frame_scope::drawing, [] { warn("gamma", {"line skipped"}); });
+  skipped();
+  frames_counted(frame_scope::reading, skipped);
+  frames_counted(frame_scope::drawing, skipped);
   EXPECT_EQ(take(con), whead("gamma      ") + " line skipped\n" + pause_tail + slash + "\n");
   frames_counted_end();
   EXPECT_EQ(take(con), report("DRAWING", " gamma                2 line skipped\n"));
@@ -314,8 +387,8 @@ TEST(frames_counted, NestedDrawingsAndReadings) {
                            "\n" +
                            report("READING", " delta                2 WHILE READING LINE #\n"));
 
-  warn("gamma", {"line skipped"});
-  warn("gamma", {"line skipped"});
+  skipped();
+  skipped();
   EXPECT_EQ(take(con), whead("gamma      ") + " line skipped\n" + pause_tail + slash + "\n" +
                            whead("gamma      ") + " line skipped\n" + pause_tail + slash + "\n");
   EXPECT_EQ(con.unread_input(), "");
@@ -326,18 +399,19 @@ TEST(frames_counted, NestedDrawingsAndReadings) {
 TEST(frames_counted, AbandonedAndResetDrawingsLeaveNothingCounting) {
   console_capture con("\n\n\n\n");
   struct stop {};
+  auto dropped = [] { warn("eps", {"point dropped"}); };  // one site: one kind
   EXPECT_THROW(frames_counted(frame_scope::drawing,
-                              [] {
-                                warn("eps", {"point dropped"});
-                                warn("eps", {"point dropped"});
+                              [&] {
+                                dropped();
+                                dropped();
                                 throw stop{};
                               }),
                stop);
-  warn("eps", {"point dropped"});
+  dropped();
   frames_counted_begin(frame_scope::reading);
-  warn("eps", {"point dropped"});
+  dropped();
   frame_layer_reset();
-  warn("eps", {"point dropped"});
+  dropped();
   const std::string frame = whead("eps        ") + " point dropped\n" + pause_tail + slash + "\n";
   EXPECT_EQ(take(con), frame + frame + frame + frame);
   EXPECT_EQ(con.unread_input(), "");
@@ -378,6 +452,37 @@ TEST(frames_counted, FramesThatAskAreShownEveryTime) {
                            whead("iota       ") + whead("kappa      ") + " inner\n" + pause_tail +
                            slash + "\n" + pause_tail + slash + "\n");
   EXPECT_EQ(con.unread_input(), "");
+}
+
+// A frame of a counted kind that asks after all (its site did not say so at its head) has had
+// its lines dropped: its head is written before the question, so that the question is never
+// asked unframed, and from then on every frame of its kind is shown whole. A frame inside a
+// counted frame is shown or counted by its own kind, and the outer one stays counted.
+TEST(frames_counted, ACountedFrameThatAsksAndFramesInsideACountedOne) {
+  console_capture con("\n\n\n\n\n");
+  frames_counted(frame_scope::reading, [] {
+    for (int k = 0; k < 3; ++k) {
+      warninghead(routine_id{"lambda", "", ""});
+      wrfmt(iocom.isou, "(1x,a,i2)", {"record", k});
+      if (k == 1) frame_asks_question();
+      warningtail00();
+    }
+    for (int k = 0; k < 2; ++k) {
+      warninghead(routine_id{"mu", "", ""});
+      wrfmt(iocom.isou, "(1x,a)", {"outer"});
+      warn("nu", {"inner"});
+      wrfmt(iocom.isou, "(1x,a)", {"outer again"});
+      warningtail00();
+    }
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  EXPECT_EQ(take(con), shown("lambda     ", " record 0\n") + shown("lambda     ", "") +
+                           shown("lambda     ", " record 2\n") + whead("mu         ") +
+                           " outer\n" + shown("nu         ", " inner\n") + " outer again\n" +
+                           pause_tail + slash + "\n" +
+                           report("READING",
+                                  " mu                   1 outer\n"
+                                  " nu                   1 inner\n"));
 }
 
 // The dialogue's frames before a question asked again (a wrong answer) say why every time, also

@@ -108,16 +108,17 @@ TEST(usplot, PenMovesMakeOnePathUntilTheNextStrokeEvent) {
 }
 
 // Every draw after a dropped point finds no path and warns: within a drawing the frame layer
-// shows the first of each kind with its pause (the move's x and y dropped, the draw without a
-// move, the draw's x and y dropped: a NaN user point is NaN on both page axes) and counts the
-// other 9 of each kind of the draws, reported once when the drawing ends.
+// shows the first of each kind with its pause (x dropped and y dropped, by the move or by the
+// draw: a NaN user point is NaN on both page axes; the draw without a move) and counts the
+// others, reported once when the drawing ends: 10 draws dropped after the move, 9 draws without
+// a move after the first.
 TEST(usplot, DrawsAfterDroppedPointsWarnOncePerKindInADrawing) {
   test_dir dir;
   console_capture con("\n");
   plot_startup();
   open_test_plot("nan.ps", "  F   1 P    2");
   con.clear_output();
-  con.add_input("\n\n\n\n\n");
+  con.add_input("\n\n\n");
   const float nan = std::numeric_limits<float>::quiet_NaN();
   ps_one_drawing([&] {
     usplot(nan, 0.0f, 0);
@@ -128,13 +129,13 @@ TEST(usplot, DrawsAfterDroppedPointsWarnOncePerKindInADrawing) {
   });
   EXPECT_EQ(con.unread_input(), "");
   const auto out = con.lines();
-  EXPECT_EQ(count_containing(out, "HIT RETURN"), 5);
+  EXPECT_EQ(count_containing(out, "HIT RETURN"), 3);
   EXPECT_EQ(count_containing(out, "Path begins with Draw instead of Move"), 2);  // and the report
   const lines_t report = {
       " MORE FRAMES OF KINDS SHOWN IN THIS DRAWING",
+      " psmoveto            10 x in meters = ==> point dropped: not a finite number",
+      " psmoveto            10 y in meters = ==> point dropped: not a finite number",
       " pslineto             9 Path begins with Draw instead of Move",
-      " pslineto             9 x in meters = ==> point dropped: not a finite number",
-      " pslineto             9 y in meters = ==> point dropped: not a finite number",
       " ==> COUNTED, NOT SHOWN ONE BY ONE"};
   EXPECT_NE(std::search(out.begin(), out.end(), report.begin(), report.end()), out.end());
   con.add_input("\n");

@@ -13,6 +13,7 @@
 #include "gral/conversion.h"
 #include "gral/sio.h"
 #include "plot/colour.h"
+#include "plot/path.h"
 #include "plot/plt.h"
 #include "support/console.h"
 #include "support/ghostscript.h"
@@ -100,6 +101,26 @@ TEST_F(psdevice, a_draw_without_a_move_is_written_and_never_stroked) {
   psstrokepath();
   EXPECT_TRUE(contains_text(con.lines(), "Path begins with Draw instead of Move"));
   EXPECT_EQ(ps.lines(), (lines_t{"5.00 7.00 lineto", "6.00 8.00 lineto"}));
+}
+
+// The draw without a move is one kind of frame whether the line-to primitive or the path
+// layer's draw meets it: within a drawing the first pauses, the other two are counted.
+TEST_F(psdevice, a_draw_without_a_move_is_one_kind_whoever_meets_it) {
+  plot_stream ps(2);
+  con.add_input("\n");
+  ps_one_drawing([] {
+    float x = 5.0f, y = 7.0f;
+    pslineto(&x, &y, 1);
+    psstrokepath();
+    deplot(6.0f, 8.0f, 1);
+    psstrokepath();
+    pslineto(&x, &y, 1);
+    psstrokepath();
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  EXPECT_EQ(count_of(con.lines(), " ===> HIT RETURN TO CONTINUE"), 1);
+  EXPECT_EQ(count_of(con.lines(), " pslineto             2 Path begins with Draw instead of Move"),
+            1);
 }
 
 TEST_F(psdevice, clamp_of_a_large_x) {
@@ -324,6 +345,42 @@ TEST_F(psdevice, clamp_and_drop_frames_of_a_drawing_are_shown_once_per_kind) {
     EXPECT_EQ(find_run(out, report), at - 3);
     EXPECT_EQ(static_cast<std::size_t>(at) + c.counts.size() + 3, out.size());  // the last lines
   }
+}
+
+// A point clamped by the move and one clamped by the draw are one kind of frame for each axis and
+// side (x above, x below, x dropped, and the same for y): six kinds, each shown once, by the move
+// that met it first, and counted once more for the draw.
+TEST_F(psdevice, the_move_and_the_draw_clamp_as_one_kind_per_axis_and_side) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float big = 2e8f;
+  plot_stream ps(2);
+  con.add_input(std::string(6, '\n'));
+  ps_one_drawing([&] {
+    for (auto [x0, y0] : std::vector<std::pair<float, float>>{
+             {big, 0}, {-big, 0}, {nan, 0}, {0, big}, {0, -big}, {0, nan}}) {
+      float x = x0, y = y0;
+      psmoveto(x, y, 1);
+      x = x0;
+      y = y0;
+      pslineto(&x, &y, 1);
+    }
+    psstrokepath();
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  const auto out = con.lines();
+  EXPECT_EQ(count_of(out, " ===> HIT RETURN TO CONTINUE"), 6);
+  EXPECT_EQ(count_of(out, " ///        subroutine pslineto          ///"), 0);
+  EXPECT_GE(find_run(out, {" MORE FRAMES OF KINDS SHOWN IN THIS DRAWING",
+                           " psmoveto             1 ==> reset to xmax =",
+                           " psmoveto             1 ==> reset to xmin =",
+                           " psmoveto             1 x in meters = ==> point dropped: not a finite "
+                           "number",
+                           " psmoveto             1 ==> reset to ymax =",
+                           " psmoveto             1 ==> reset to ymin =",
+                           " psmoveto             1 y in meters = ==> point dropped: not a finite "
+                           "number",
+                           " ==> COUNTED, NOT SHOWN ONE BY ONE"}),
+            0);
 }
 
 // A drawing inside a drawing counts into the outer one, which reports when it ends; a drawing
