@@ -129,7 +129,7 @@ class line_pen {
     pen_to(rad(t), rad(lat), joined ? 1 : 0);
   }
   // n points in degrees, overwritten (turned, then projected): one polyline, cut where a step is
-  // too long. A point cut off on both sides is a move alone and draws nothing.
+  // too long. A point cut off on both sides draws nothing, as a move alone would draw nothing.
   void polyline(float* lon, float* lat, int32_t n) const {
     window_longitudes(lon, n, w_, e_);
     int32_t s = 0;
