@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@
 #include "math/coordchge.h"
 #include "math/geoperator.h"
 #include "plot/path.h"
+#include "projection/llgrid.h"
 #include "projection/projlln.h"
 
 namespace tavrin {
@@ -96,27 +98,76 @@ void pen_to(float lonr, float latr, int32_t ipen) {
   usplot(x, y, ipen);
 }
 
+// How every line-file point reaches the pen, whatever the file's type or the polygon's sides.
+// Its longitude (degrees) is first brought into the map's turn, the one of the epicentres and
+// places (window_longitudes over the box: the grid's bounds on a map), so that a line given
+// across the 180-degree meridian with either sign, or beyond 180, is drawn where it lies on the
+// map, not a turn away. A step of more than 180 degrees between consecutive points, still there
+// in the turn, is a line that leaves the turn at one edge and comes back at the other: drawn,
+// that segment would cross the whole map, and no real line spans half the globe in one step, so
+// the pen is lifted over it. The box rule decides which points are drawn; this decides how.
+class line_pen {
+ public:
+  line_pen(float w, float e) : w_(w), e_(e) {}
+
+  float turn(float lon) const {
+    window_longitudes(&lon, 1, w_, e_);
+    return lon;
+  }
+  // Whether two consecutive longitudes of the turn are joined by a segment.
+  static bool joins(float from, float to) { return !(std::fabs(to - from) > 180.0f); }
+
+  void move(float lon, float lat) {
+    last_ = turn(lon);
+    pen_to(rad(last_), rad(lat), 0);
+  }
+  // A draw to the point, or a move where the step from the last point is too long.
+  void draw(float lon, float lat) {
+    const float t = turn(lon);
+    const bool joined = joins(last_, t);
+    last_ = t;
+    pen_to(rad(t), rad(lat), joined ? 1 : 0);
+  }
+  // n points in degrees, overwritten (turned, then projected): one polyline, cut where a step is
+  // too long. A point cut off on both sides draws nothing, as a move alone would draw nothing.
+  void polyline(float* lon, float* lat, int32_t n) const {
+    window_longitudes(lon, n, w_, e_);
+    int32_t s = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+      if (i < n && joins(lon[i - 1], lon[i])) continue;
+      const int32_t m = i - s;
+      if (m >= 2 || (s == 0 && i == n)) {
+        deg2rad(lon + s, lon + s, m);
+        deg2rad(lat + s, lat + s, m);
+        projlln(lon + s, lat + s, lon + s, lat + s, m);
+        usline(lon + s, lat + s, m);
+      }
+      s = i;
+    }
+  }
+
+ private:
+  float w_, e_;
+  float last_ = std::numeric_limits<float>::quiet_NaN();
+};
+
 // The box rule: a segment with at least one end inside the box is drawn whole; the pen is
-// lifted over runs of segments wholly outside. The test is made in degrees, bounds included.
-//
-// With longitudes reduced into a window (shoreline polygons), a polygon that crosses the
-// window's edge has consecutive points reduced to the two far sides of the map; drawn whole,
-// that segment would be a line across the whole map. No real coastline segment spans half the
-// globe, so a segment whose reduced longitudes lie more than 180 degrees apart lifts the pen.
+// lifted over runs of segments wholly outside. The test is made in degrees, bounds included, on
+// the longitude in the map's turn: a point that lies on the map is inside whichever sign of
+// longitude the file gives it.
 struct box_rule {
+  line_pen pen;
   float xmin, xmax, ymin, ymax;  // the box widened by the slack of its bounds
-  bool wraps = false;            // longitudes reduced into a window
   bool started = false;
   bool q_inside = false;
-  float q_deg = 0.0f;                // longitude of Q, degrees
-  float q_lon = 0.0f, q_lat = 0.0f;  // radians
+  float q_lon = 0.0f, q_lat = 0.0f;  // degrees, the longitude in the turn
 
-  box_rule(float w, float e, float s, float n, bool reduced = false)
-      : xmin(w - bound_slack(w)),
+  box_rule(const line_pen& p, float w, float e, float s, float n)
+      : pen(p),
+        xmin(w - bound_slack(w)),
         xmax(e + bound_slack(e)),
         ymin(s - bound_slack(s)),
-        ymax(n + bound_slack(n)),
-        wraps(reduced) {}
+        ymax(n + bound_slack(n)) {}
 
   bool inside(float lon, float lat) const {
     int32_t loc = 0;
@@ -125,38 +176,29 @@ struct box_rule {
   }
   void first(float lon, float lat) {
     started = true;
-    q_inside = inside(lon, lat);
-    q_deg = lon;
-    q_lon = rad(lon);
-    q_lat = rad(lat);
-    if (q_inside) pen_to(q_lon, q_lat, 0);
+    q_lon = pen.turn(lon);
+    q_lat = lat;
+    q_inside = inside(q_lon, lat);
+    if (q_inside) pen.move(q_lon, q_lat);
   }
   void further(float lon, float lat) {
     if (!started) {
       first(lon, lat);
       return;
     }
-    const bool p_inside = inside(lon, lat);
-    const float p_lon = rad(lon);
-    const float p_lat = rad(lat);
-    if (wraps && std::fabs(lon - q_deg) > 180.0f) {
-      if (p_inside) pen_to(p_lon, p_lat, 0);
+    const float p_lon = pen.turn(lon);
+    const bool p_inside = inside(p_lon, lat);
+    if (!line_pen::joins(q_lon, p_lon)) {
+      if (p_inside) pen.move(p_lon, lat);
     } else {
-      if (p_inside && !q_inside) pen_to(q_lon, q_lat, 0);
-      if (p_inside || q_inside) pen_to(p_lon, p_lat, 1);
+      if (p_inside && !q_inside) pen.move(q_lon, q_lat);
+      if (p_inside || q_inside) pen.draw(p_lon, lat);
     }
     q_inside = p_inside;
-    q_deg = lon;
     q_lon = p_lon;
-    q_lat = p_lat;
+    q_lat = lat;
   }
 };
-
-// Projects n points of the curve buffer (radians in xp, yp) into xe, ye and draws one polyline.
-void draw_buffer(int32_t n) {
-  projlln(&cc3dbuff.xe(1), &cc3dbuff.ye(1), cc2dbuff.xp_data(), cc2dbuff.yp_data(), n);
-  usline(&cc3dbuff.xe(1), &cc3dbuff.ye(1), n);
-}
 
 float reduce(float lon, float origin) {
   float r = 0.0f;
@@ -218,7 +260,8 @@ void read_utig(line_file& f) {
   int32_t count = 0;
   float lat1 = 0.0f, lon1 = 0.0f;
   std::string line;
-  box_rule box{f.w, f.e, f.s, f.n};
+  const line_pen pen{f.w, f.e};
+  box_rule box{pen, f.w, f.e, f.s, f.n};
   for (;;) {
     int st = rline(line_unit, line);
     if (st == read_eof) return close_normal(f);
@@ -253,13 +296,11 @@ void read_utig(line_file& f) {
     // A value count below 2 gives no point: nothing is drawn.
     if (n < 1) continue;
     if (lclip) {
-      box = box_rule{f.w, f.e, f.s, f.n};
+      box = box_rule{pen, f.w, f.e, f.s, f.n};
       box.first(lon[0], lat[0]);
       for (int32_t j = 2; j <= n; ++j) box.further(lon[j - 1], lat[j - 1]);
     } else {
-      deg2rad(lon, lon, n);
-      deg2rad(lat, lat, n);
-      draw_buffer(n);
+      pen.polyline(lon, lat, n);
     }
   }
 }
@@ -273,7 +314,8 @@ void read_ign(line_file& f) {
   float lon = 0.0f, lat = 0.0f;
   int32_t line_c1 = 0, line_c2 = 0;
   bool open = false;
-  box_rule box{f.w, f.e, f.s, f.n};
+  line_pen pen{f.w, f.e};
+  box_rule box{pen, f.w, f.e, f.s, f.n};
   for (;;) {
     const int st = rline(line_unit, line);
     if (st == read_eof) return close_normal(f);
@@ -288,15 +330,15 @@ void read_ign(line_file& f) {
       ++f.counter;
       if (level2()) wrfmt(iocom.isou, trace_row, {f.counter});
       if (lclip) {
-        box = box_rule{f.w, f.e, f.s, f.n};
+        box = box_rule{pen, f.w, f.e, f.s, f.n};
         box.first(lon, lat);
       } else {
-        pen_to(rad(lon), rad(lat), 0);
+        pen.move(lon, lat);
       }
     } else if (lclip) {
       box.further(lon, lat);
     } else {
-      pen_to(rad(lon), rad(lat), 1);
+      pen.draw(lon, lat);
     }
   }
 }
@@ -308,6 +350,7 @@ void read_gebco(line_file& f) {
   float lat = 0.0f, lon = 0.0f;
   const free_item header[] = {fitem(code), fitem(np)};
   const free_item point[] = {fitem(lat), fitem(lon)};
+  line_pen pen{f.w, f.e};
   for (;;) {
     const int st = read_free(line_unit, header);
     if (st == read_eof) return close_normal(f);
@@ -317,11 +360,11 @@ void read_gebco(line_file& f) {
     // The first point group follows every header, whatever its count: a count below 1 still
     // has it (read, so that the next header is found), but draws nothing.
     if (read_free(line_unit, point) != read_ok) return close_read_error(f);
-    if (np >= 1) pen_to(rad(lon), rad(lat), 0);
+    if (np >= 1) pen.move(lon, lat);
     // 64-bit index: a count of 2147483647 must not wrap the loop.
     for (int64_t j = 2; j <= np; ++j) {
       if (read_free(line_unit, point) != read_ok) return close_read_error(f);
-      pen_to(rad(lon), rad(lat), 1);
+      pen.draw(lon, lat);
     }
   }
 }
@@ -333,6 +376,7 @@ void read_usgs(line_file& f) {
   std::string line;
   float lat = 0.0f, lon = 0.0f;
   bool open = false;
+  line_pen pen{f.w, f.e};
   for (;;) {
     const int st = rline(line_unit, line);
     if (st == read_eof) return close_normal(f);
@@ -351,7 +395,11 @@ void read_usgs(line_file& f) {
       open = false;
       continue;
     }
-    pen_to(rad(lon), rad(lat), open ? 1 : 0);
+    if (open) {
+      pen.draw(lon, lat);
+    } else {
+      pen.move(lon, lat);
+    }
     open = true;
   }
 }
@@ -364,6 +412,7 @@ void read_shore(line_file& f) {
   shore_header h;
   float lon = 0.0f, lat = 0.0f;
   const free_item point[] = {fitem(lon), fitem(lat)};
+  const line_pen pen{f.w, f.e};
   for (;;) {
     const int st = rline(line_unit, line);
     if (st == read_eof) return close_normal(f);
@@ -405,7 +454,7 @@ void read_shore(line_file& f) {
         shore_row(f.counter, h);
         wrfmt(iocom.isou, trace_row_reduced, {wr, er});
       }
-      box_rule box{f.win.west, f.win.east, f.s, f.n, true};
+      box_rule box{pen, f.win.west, f.win.east, f.s, f.n};
       for (int32_t j = 1; j <= h.np; ++j) {
         if (read_free(line_unit, point) != read_ok) return close_read_error(f);
         const float lr = reduce(lon, f.win.origin);
@@ -419,12 +468,13 @@ void read_shore(line_file& f) {
     }
     ++f.counter;
     if (level2()) shore_row(f.counter, h);
-    // Polylines of at most 1000 points sharing their end points.
+    // Polylines of at most 1000 points sharing their end points; the shared point is carried
+    // in degrees, as read, since the pen overwrites the buffer.
     float* xp = cc2dbuff.xp_data();
     float* yp = cc2dbuff.yp_data();
     if (read_free(line_unit, point) != read_ok) return close_read_error(f);
-    xp[0] = rad(lon);
-    yp[0] = rad(lat);
+    xp[0] = lon;
+    yp[0] = lat;
     int32_t q = (h.np - 1) / 999;
     if (999 * q == h.np - 1) --q;
     for (int32_t b = 0; b <= q; ++b) {
@@ -434,11 +484,11 @@ void read_shore(line_file& f) {
         xp[j - 1] = lon;
         yp[j - 1] = lat;
       }
-      deg2rad(xp + 1, xp + 1, m - 1);
-      deg2rad(yp + 1, yp + 1, m - 1);
-      draw_buffer(m);
-      xp[0] = xp[m - 1];
-      yp[0] = yp[m - 1];
+      const float carried_lon = xp[m - 1];
+      const float carried_lat = yp[m - 1];
+      pen.polyline(xp, yp, m);
+      xp[0] = carried_lon;
+      yp[0] = carried_lat;
     }
   }
 }
@@ -461,7 +511,7 @@ int32_t sample_side(int32_t f, float a, float k, float t_end) {
   return ptblock.np;
 }
 
-void polygon_sides_great_circles(int32_t np, float k) {
+void polygon_sides_great_circles(const line_pen& pen, int32_t np, float k) {
   const float* lon = cc2dbuff.xp_data();
   const float* lat = cc2dbuff.yp_data();
   ftext<15> name("Angle (radians)");
@@ -503,14 +553,17 @@ void polygon_sides_great_circles(int32_t np, float k) {
       cc3dbuff.ye(i) = c * ov1[1] + s * w03[1];
       cc3dbuff.ze(i) = c * ov1[2] + s * w03[2];
     }
+    // cc2lln returns longitudes in -180..180, whatever the vertices were written as: the pen
+    // takes them into the map's turn.
     cc2lln(&cc3dbuff.xe(1), &cc3dbuff.ye(1), &cc3dbuff.xe(1), &cc3dbuff.ye(1), &cc3dbuff.ze(1), m);
-    projlln(&cc3dbuff.xe(1), &cc3dbuff.ye(1), &cc3dbuff.xe(1), &cc3dbuff.ye(1), m);
-    usline(&cc3dbuff.xe(1), &cc3dbuff.ye(1), m);
+    rad2deg(&cc3dbuff.xe(1), &cc3dbuff.xe(1), m);
+    rad2deg(&cc3dbuff.ye(1), &cc3dbuff.ye(1), m);
+    pen.polyline(&cc3dbuff.xe(1), &cc3dbuff.ye(1), m);
   }
 }
 
 // Longitude-latitude sides: linear in longitude and latitude, sampled as the great circle.
-void polygon_sides_lonlat(int32_t np, float k) {
+void polygon_sides_lonlat(const line_pen& pen, int32_t np, float k) {
   const float* lon = cc2dbuff.xp_data();
   const float* lat = cc2dbuff.yp_data();
   ftext<15> name("Barycentic coef");
@@ -527,8 +580,9 @@ void polygon_sides_lonlat(int32_t np, float k) {
       cc3dbuff.xe(i) = (1.0f - t) * lon[f - 1] + t * lon[f];
       cc3dbuff.ye(i) = (1.0f - t) * lat[f - 1] + t * lat[f];
     }
-    projlln(&cc3dbuff.xe(1), &cc3dbuff.ye(1), &cc3dbuff.xe(1), &cc3dbuff.ye(1), m);
-    usline(&cc3dbuff.xe(1), &cc3dbuff.ye(1), m);
+    rad2deg(&cc3dbuff.xe(1), &cc3dbuff.xe(1), m);
+    rad2deg(&cc3dbuff.ye(1), &cc3dbuff.ye(1), m);
+    pen.polyline(&cc3dbuff.xe(1), &cc3dbuff.ye(1), m);
   }
 }
 
@@ -578,24 +632,28 @@ void read_polygon(line_file& f) {
     lon[np - 1] = lon[0];
     lat[np - 1] = lat[0];
   }
-  deg2rad(lon, lon, np);
-  deg2rad(lat, lat, np);
   float pi = 180.0f;
   deg2rad(&pi, &pi, 1);
   const float k = 180.0f * ppdeg / pi;
+  const line_pen pen{f.w, f.e};
+  // The sampled sides are built from the vertices in radians; straight sides go to the pen as
+  // read.
   if (itype == 1) {
     if (level2()) wrfmt(iocom.isou, "(1x,a)", {"Boundaries = great circles"});
-    polygon_sides_great_circles(np, k);
+    deg2rad(lon, lon, np);
+    deg2rad(lat, lat, np);
+    polygon_sides_great_circles(pen, np, k);
   } else if (itype == 2) {
     if (level2()) wrfmt(iocom.isou, "(1x,a)", {"Boundaries = long,lat lines"});
-    polygon_sides_lonlat(np, k);
+    deg2rad(lon, lon, np);
+    deg2rad(lat, lat, np);
+    polygon_sides_lonlat(pen, np, k);
   } else {
     if (level2()) {
       wrfmt(iocom.isou, "(1x,a)", {"Boundaries = Xp-Yp lines"});
       wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Number of sides =", np - 1});
     }
-    projlln(lon, lat, lon, lat, np);
-    usline(lon, lat, np);
+    pen.polyline(lon, lat, np);
   }
   f.counter = 1;
   close_normal(f);

@@ -434,12 +434,10 @@ void drawllgrid() {
   menutail();
 }
 
-void grid_window_longitudes(float* lon, int32_t n) {
-  const float w = deg(gridll.lonmin);
-  const float e = deg(gridll.lonmax);
+void window_longitudes(float* lon, int32_t n, float w, float e) {
   if (!(std::isfinite(w) && std::isfinite(e) && e > w)) return;
-  // Not the line files' window, which starts only 3 degrees west of the grid: through it a place
-  // a little further west went a whole turn east, off the map.
+  // Not a window that starts a few degrees west of the grid: through one, a place a little
+  // further west went a whole turn east, off the map.
   const float origin = 0.5f * w + 0.5f * e - 180.0f;  // halves first: no overflow of w + e
   const float end = origin + 360.0f;
   for (int32_t i = 0; i < n; ++i) {
@@ -448,6 +446,10 @@ void grid_window_longitudes(float* lon, int32_t n) {
     if (lon[i] >= origin && lon[i] < end) continue;
     modulro(&lon[i], &lon[i], 360.0f, origin, 1);
   }
+}
+
+void grid_window_longitudes(float* lon, int32_t n) {
+  window_longitudes(lon, n, deg(gridll.lonmin), deg(gridll.lonmax));
 }
 
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {

@@ -46,13 +46,16 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // are cut, with a warning that gives the points asked and the steps drawn.
 void drawllgrid();
 
-// Longitudes in degrees (n of them, in place) brought into the turn centred on the grid's middle
-// meridian, [(W + E)/2 - 180, (W + E)/2 + 180): each place lands at its representation nearest
-// the grid, so on a map whose grid crosses +-180 a place given with either sign of longitude
-// lands where it lies on the map, and one beyond an edge of the grid stays beside that edge.
-// Serves the epicentres and the location points alike; the line files keep their own window. A
-// grid without a longitude range (maximum not above minimum, or a bound that is not a number)
-// leaves them as given.
+// Longitudes in degrees (n of them, in place) brought into the turn centred on the middle
+// meridian of the longitudes w..e (degrees), [(w + e)/2 - 180, (w + e)/2 + 180): each point
+// lands at its representation nearest the box, so on a map whose box crosses +-180 a point given
+// with either sign of longitude lands where it lies on the map, and one beyond an edge of the box
+// stays beside that edge. A box without a longitude range (e not above w, or a bound that is not
+// a number) leaves them as given.
+void window_longitudes(float* lon, int32_t n, float w, float e);
+
+// window_longitudes over the grid's own bounds: the epicentres and the location points. The line
+// files take the same turn over the box they are handed (the grid's bounds on a map).
 void grid_window_longitudes(float* lon, int32_t n);
 
 // The smallest and largest projected x and y of the grid's four corners (user units).

@@ -29,6 +29,9 @@
 //   [expect-no-file NAME]     NAME must not exist after the run
 //   [expect-file-size-at-most NAME BYTES]  NAME exists and holds at most BYTES bytes; the run
 //                             writes no file past the largest BYTES named plus one (see below)
+//   [expect-segments-at-most NAME POINTS]  the PostScript file NAME exists and every straight
+//                             segment it draws ("x y lineto" from the current point of the
+//                             path) is at most POINTS long: no line across the whole page
 //   [exit N]                  the expected exit status (default 0); N may be on the next line
 //   [timeout S]               seconds before the run is killed and the test fails (default 30,
 //                             the least allowed: a hang guard, not a bound on speed)
@@ -55,6 +58,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -96,7 +100,8 @@ std::string read_all(const fs::path& p) {
 
 bool is_control(const std::string& kind) {
   return kind == "exit" || kind == "timeout" || kind == "fixtures" || kind == "stdin-null" ||
-         kind == "stderr-any" || kind == "expect-no-file" || kind == "expect-file-size-at-most";
+         kind == "stderr-any" || kind == "expect-no-file" || kind == "expect-file-size-at-most" ||
+         kind == "expect-segments-at-most";
 }
 
 // The NAME and BYTES of an [expect-file-size-at-most NAME BYTES] header; false without both.
@@ -116,7 +121,8 @@ const char* const known_kinds[] = {"input",          "stdin-null",
                                    "expect-stderr",  "stderr-any",
                                    "expect-file",    "expect-file-contains",
                                    "expect-no-file", "exit",
-                                   "timeout",        "expect-file-size-at-most"};
+                                   "timeout",        "expect-file-size-at-most",
+                                   "expect-segments-at-most"};
 
 bool parse_script(const std::string& text, std::vector<section>& out, std::string& err) {
   const auto lines = split_lines(text);
@@ -153,6 +159,32 @@ bool parse_script(const std::string& text, std::vector<section>& out, std::strin
     cur->lines.push_back(l);
   }
   return true;
+}
+
+// The longest straight segment of a PostScript file's paths, in points: each "x y lineto" from
+// the current point that the "x y moveto" or "x y lineto" before it set. Other lines (text,
+// settings, "rmoveto") are not points; a lineto without a current point draws nothing.
+double longest_segment(const std::vector<std::string>& lines, std::string& where) {
+  double most = 0.0;
+  bool have = false;
+  double cx = 0.0, cy = 0.0;
+  for (const auto& l : lines) {
+    std::istringstream in(l);
+    double x = 0.0, y = 0.0;
+    std::string op, rest;
+    if (!(in >> x >> y >> op) || (in >> rest) || (op != "moveto" && op != "lineto")) continue;
+    if (op == "lineto" && have) {
+      const double d = std::hypot(x - cx, y - cy);
+      if (d > most) {
+        most = d;
+        where = l;
+      }
+    }
+    have = true;
+    cx = x;
+    cy = y;
+  }
+  return most;
 }
 
 // One expected line.
@@ -491,6 +523,27 @@ int main(int argc, char** argv) {
         } else if (size > limit) {
           std::cerr << "FILE " << name << ": " << size << " bytes, more than " << limit << "\n";
           ok = false;
+        }
+      } else if (s.kind == "expect-segments-at-most") {
+        const std::size_t sp = s.arg.rfind(' ');
+        const std::string name = sp == std::string::npos ? s.arg : s.arg.substr(0, sp);
+        const double limit = sp == std::string::npos ? -1.0 : std::atof(s.arg.c_str() + sp + 1);
+        const fs::path p = work / name;
+        if (!(limit > 0.0)) {
+          std::cerr << "script line " << s.line_no << ": [" << s.kind
+                    << "] needs a name and a length\n";
+          ok = false;
+        } else if (!fs::exists(p)) {
+          std::cerr << "MISSING FILE " << name << "\n";
+          ok = false;
+        } else {
+          std::string where;
+          const double most = longest_segment(split_lines(read_all(p)), where);
+          if (most > limit) {
+            std::cerr << "FILE " << name << ": a segment of " << most << " points, more than "
+                      << limit << ", ends at: " << where << "\n";
+            ok = false;
+          }
         }
       } else if (s.kind == "expect-no-file") {
         std::vector<std::string> names = s.lines;

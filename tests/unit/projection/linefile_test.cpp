@@ -400,6 +400,126 @@ TEST(contours1, ShorePolygonAcrossTheWindowEdgeIsNotDrawnAcrossTheMap) {
                                                  pt(-179.0f, 1.0f, 'M'), pt(-178.0f, 2.0f, 'L')}));
 }
 
+// One line across the 180-degree meridian in every type's layout: (178, -20), (179, -20),
+// (-179, -20), (-178, -20); UTIG accumulates its steps and writes the last two as 181 and 182.
+struct date_line_file {
+  const char* what;
+  int type;
+  std::string text;
+};
+std::vector<date_line_file> date_line_files() {
+  return {
+      // Count 8: four points from (-20.0, 178.0), steps of +1, +2 and +1 degree in longitude
+      // (code 5.0 - step) and none in latitude (code 5.0).
+      {"UTIG", 1, "  8 -20.0  178.0504050305040\n"},
+      {"IGN", 2, ign(1, 1, 178.0f, -20.0f) + ign(1, 1, 179.0f, -20.0f) +
+                     ign(1, 1, -179.0f, -20.0f) + ign(1, 1, -178.0f, -20.0f)},
+      {"GEBCO", 3, "1 4\n-20 178\n-20 179\n-20 -179\n-20 -178\n"},
+      {"USGS", 4,
+       " -20.00000      178.00000\n -20.00000      179.00000\n -20.00000     -179.00000\n"
+       " -20.00000     -178.00000\n"},
+      {"shoreline", 5,
+       shore_header(5, 4, -180.0f, 180.0f, -21.0f, -19.0f) +
+           "178 -20\n179 -20\n-179 -20\n-178 -20\n"},
+  };
+}
+
+// Every type reaches the pen in the map's turn, the turn of the places: over the box 165..200
+// (the turn 2.5..362.5) the line runs on across 180, at 181 and 182, clipped or not; over the
+// box -180..180 the step from 179 to -179 (181 written by UTIG) would cross the whole map and
+// lifts the pen instead.
+TEST(contours1, EveryTypeIsDrawnInTheMapsTurnAcrossTheDateLine) {
+  const std::vector<want_pt> across = {pt(178.0f, -20.0f, 'M'), pt(179.0f, -20.0f, 'L'),
+                                       pt(181.0f, -20.0f, 'L'), pt(182.0f, -20.0f, 'L')};
+  const std::vector<want_pt> lifted = {pt(178.0f, -20.0f, 'M'), pt(179.0f, -20.0f, 'L'),
+                                       pt(-179.0f, -20.0f, 'M'), pt(-178.0f, -20.0f, 'L')};
+  struct box_case {
+    float w, e;
+    const std::vector<want_pt>& drawn;
+  } const boxes[] = {{165.0f, 200.0f, across}, {-180.0f, 180.0f, lifted}};
+  for (const date_line_file& f : date_line_files()) {
+    for (const box_case& b : boxes) {
+      for (const char* clip : {"", "10\nn\n"}) {
+        SCOPED_TRACE(::testing::Message() << f.what << " box " << b.w << ".." << b.e
+                                          << (*clip != '\0' ? " unclipped" : " clipped"));
+        line_run r;
+        r.run(f.type, f.text, b.w, b.e, -45.0f, -10.0f, clip);
+        EXPECT_TRUE(same_points(points_of(r.drawing), b.drawn));
+      }
+    }
+  }
+}
+
+// The longest step in x (points) between consecutive points of one path.
+double longest_step(const std::vector<lines_t>& p) {
+  double most = 0.0;
+  for (const lines_t& q : p) {
+    for (std::size_t i = 1; i < q.size(); ++i) {
+      double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+      std::sscanf(q[i - 1].c_str(), "%lf %lf", &x0, &y0);
+      std::sscanf(q[i].c_str(), "%lf %lf", &x1, &y1);
+      most = std::max(most, std::fabs(x1 - x0));
+    }
+  }
+  return most;
+}
+
+// A selection polygon across the date line (14 to 40 S, 170 E to 165 W), its eastern vertices
+// written as -165 or as 195, closed, at 10 points a degree. Under the box 165..200 the eastern
+// side lies at 195 whichever way it is written and no step is longer than the longest side's
+// own (25 degrees of straight side: 12.4 points here; a whole-map step is over 180 degrees, 89
+// points). Longitude-latitude sides run linearly between the longitudes as written: from 170 to
+// -165 that is westward, the long way, in short steps that still never cross the map.
+TEST(contours1, SelectionPolygonSidesAreDrawnInTheMapsTurn) {
+  const auto polygon = [](int sides, const char* east) {
+    return "4 " + std::to_string(sides) + " 1 10\n170 -40\n" + east + " -40\n" + east +
+           " -14\n170 -14\n";
+  };
+  const double deg_pt = 28.35 * 3.14159265358979 / 180.0;  // points per degree of longitude
+  for (const int sides : {1, 2, 3}) {
+    SCOPED_TRACE(sides);
+    const auto drawing = [&](const char* east) {
+      line_run r;
+      r.run(6, polygon(sides, east), 165.0f, 200.0f, -45.0f, -10.0f);
+      return r.drawing;
+    };
+    const lines_t minus = drawing("-165");
+    const lines_t plus = drawing("195");
+    const auto pm = paths(minus);
+    EXPECT_LE(longest_step(pm), 25.0 * deg_pt + 0.02);
+    EXPECT_LE(longest_step(paths(plus)), 25.0 * deg_pt + 0.02);
+    if (sides == 2) continue;  // -165 is another line: checked for its steps only
+    EXPECT_EQ(minus, plus);
+    // Great circles: one path a side; straight sides: one path through the five vertices.
+    ASSERT_EQ(pm.size(), sides == 1 ? 4u : 1u);
+    const lines_t corners = sides == 1 ? lines_t{pm[0].front(), pm[1].front(), pm[2].front(),
+                                                 pm[3].front(), pm[3].back()}
+                                       : pm[0];
+    EXPECT_TRUE(same_points(corners, {pt(170.0f, -40.0f, 'M'), pt(195.0f, -40.0f, sides == 1 ? 'M' : 'L'),
+                                      pt(195.0f, -14.0f, sides == 1 ? 'M' : 'L'),
+                                      pt(170.0f, -14.0f, sides == 1 ? 'M' : 'L'),
+                                      pt(170.0f, -40.0f, 'L')}));
+  }
+  // Longitude-latitude sides written with 195 run along their parallels, from 170 to 195.
+  line_run r;
+  r.run(6, polygon(2, "195"), 165.0f, 200.0f, -45.0f, -10.0f);
+  const auto p = paths(r.drawing);
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_TRUE(same_points({p[0].front(), p[0].back()},
+                          {pt(170.0f, -40.0f, 'M'), pt(195.0f, -40.0f, 'L')}));
+}
+
+// Over the box -180..180 the sides that cross 180 leave the turn at one edge and come back at
+// the other: each is cut there into two paths, and no step crosses the map.
+TEST(contours1, SelectionPolygonSidesAcrossTheTurnsEdgeLiftThePen) {
+  line_run r;
+  r.run(6, "4 1 1 10\n170 -40\n-165 -40\n-165 -14\n170 -14\n", -180.0f, 180.0f, -90.0f, 90.0f);
+  const auto p = paths(r.drawing);
+  // Sides 1 and 3 cut in two, sides 2 and 4 whole.
+  EXPECT_EQ(p.size(), 6u);
+  EXPECT_LE(longest_step(p), 1.0);
+}
+
 TEST(contours1, ShorePolygonsUnclippedInBlocksOfAThousandPoints) {
   struct case_ {
     int np;
