@@ -578,8 +578,9 @@ TEST_F(projlln_test, WidePerspectiveAnglesStayFinite) {
                 << "(" << lon << ", " << lat << ") -> (" << x << ", " << y << ")";
           }
         }
-        // The centre lands on the centre, to the rounding of its own latitude (4.4e-8 rad past
-        // the pole for the single-precision 90 degrees) times the scale there, 2 / cos(a/2).
+        // The centre lands on the centre: exactly for code 11, whose pole is the single-precision
+        // 90 degrees; for code 12 to the rounding of the frame typed here in single precision
+        // times the scale there, 2 / cos(a/2).
         float x, y;
         project(0.0f, c.clat, x, y);
         const float scale = 2.0f / std::cos(rad(alpha) / 2.0f);
@@ -640,14 +641,11 @@ const std::vector<wide_row> wide_perspective_rows = {
     {11, 179.99f, 0, 0, 0.0f, 90.0f, 0.0f, 0.0f, 1e-7f, hand_pole},
     {11, 179.99f, 0, 0, -120.0f, 89.999f, -0.334500750f, 0.193124124f, 1e-6f,
      proj_nsper_17999_pole},
-    {11, 179.99f, 0, 0, 45.0f, 89.997f, 0.623931158f, -0.623931131f, 1e-6f,
-     proj_nsper_17999_pole},
-    {11, 179.99f, 0, 0, 170.0f, 89.9999f, 0.007117309f, 0.040364236f, 1e-6f,
-     proj_nsper_17999_pole},
+    {11, 179.99f, 0, 0, 45.0f, 89.997f, 0.623931158f, -0.623931131f, 1e-6f, proj_nsper_17999_pole},
+    {11, 179.99f, 0, 0, 170.0f, 89.9999f, 0.007117309f, 0.040364236f, 1e-6f, proj_nsper_17999_pole},
     {11, 179.99f, 0, 0, 30.0f, 89.995f, 0.4999999445f, -0.8660252785f, 1e-6f, hand_nsper_17999},
     {11, 179.99f, 0, 0, 0.0f, 89.99f, 0.0f, -0.7994315653f, 1e-6f, hand_nsper_17999},
-    {11, 179.99f, 0, 0, 10.0f, 60.0f, 5.652249263e-05f, -0.0003205549944f, 1e-9f,
-     hand_nsper_17999},
+    {11, 179.99f, 0, 0, 10.0f, 60.0f, 5.652249263e-05f, -0.0003205549944f, 1e-9f, hand_nsper_17999},
     {11, 179.99f, 0, 0, 10.0f, -50.0f, 5.512385962e-06f, -3.126229522e-05f, 1e-10f,
      hand_nsper_17999},
     {12, 179.99f, 0, 45, 0.0f, 45.0f, 0.0f, 0.0f, 1e-6f, proj_nsper_17999_45},
@@ -688,8 +686,7 @@ const std::vector<wide_row> wide_perspective_rows = {
      proj_nsper_1799999_pole_30},
     {12, 179.9999f, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 2e-3f, proj_nsper_1799999_equator},
     {12, 179.9999f, 0, 0, 0.00002f, 0.0f, 0.668462476f, 0.0f, 2e-3f, proj_nsper_1799999_equator},
-    {12, 179.9999f, 0, 0, 0.0f, -0.00003f, 0.0f, -0.864356361f, 2e-3f,
-     proj_nsper_1799999_equator},
+    {12, 179.9999f, 0, 0, 0.0f, -0.00003f, 0.0f, -0.864356361f, 2e-3f, proj_nsper_1799999_equator},
     {12, 179.9999f, 0, 0, -0.00001f, 0.00001f, -0.357180949f, 0.357180949f, 2e-3f,
      proj_nsper_1799999_equator},
 };
@@ -729,9 +726,9 @@ TEST_F(projlln_test, WidePerspectiveTable) {
   record_guard keep(a2b);
   kept_centre_guard keep_centre;
   for (const wide_row& r : wide_perspective_rows) {
-    SCOPED_TRACE(testing::Message() << "code " << r.code << ", angle " << r.alpha << ", centre ("
-                                    << r.lonc << ", " << r.latc << "), point (" << r.lon << ", "
-                                    << r.lat << "): " << r.source);
+    SCOPED_TRACE(testing::Message()
+                 << "code " << r.code << ", angle " << r.alpha << ", centre (" << r.lonc << ", "
+                 << r.latc << "), point (" << r.lon << ", " << r.lat << "): " << r.source);
     set_wide_perspective(r.code, r.alpha, r.lonc, r.latc);
     float x, y;
     project(r.lon, r.lat, x, y);
