@@ -158,12 +158,15 @@ struct bounds {
 // The whole family of number prompts: without a default (vdef null) the first value found
 // answers; with one, a 20-character field, its line in default_layout. A bounded prompt shows
 // its interval on every try and asks again for a value outside it (one that is not a number
-// fails neither comparison). vdef is read on every try: when it is the result's own variable a
-// rejected answer becomes the default of the retry.
+// fails neither comparison). vdef is read on every try, and nearly every caller passes the
+// result's own variable as vdef: a refused answer is therefore taken back out of v before the
+// retry, or it would become the retry's default (a latitude of 100 offered as "*******", and
+// RETURN refused again); the retry offers the value in force when the question was put.
 template <typename T>
 void ask_number(const routine_id& id, T& v, std::string_view question, const T* vdef,
                 const bounds<T>* b, std::string_view default_layout = number_layout(T{})) {
   const std::string_view q = trimmed(question);
+  const T in_force = v;
   for (;;) {
     if (level2()) wline(iocom.isou, dot_line);
     wrfmt(iocom.isou, "(5(1x,a))", {"Enter", q});
@@ -184,6 +187,7 @@ void ask_number(const routine_id& id, T& v, std::string_view question, const T* 
       wline(iocom.isou, b->outside);
       frame_asks_question();
       errortail00();
+      v = in_force;
       continue;
     }
     wrfmt(iocom.isou, number_layout(v), {"New value = ", v});

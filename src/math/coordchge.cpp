@@ -141,6 +141,48 @@ void cca2ccb(float* xb, const float* xa) {
   for (int i = 0; i < 3; ++i) xb[i] = t[i];
 }
 
+void ll2cc_double(double v[3], float lon, float lat) {
+  // Both terms are single values: their difference is exact in double for every latitude near
+  // the pole, where it matters.
+  const double theta = static_cast<double>(anglerad.pio2) - static_cast<double>(lat);
+  const double lo = static_cast<double>(lon);
+  const double st = std::sin(theta);
+  v[0] = std::cos(lo) * st;
+  v[1] = std::sin(lo) * st;
+  v[2] = std::cos(theta);
+}
+
+void keep_centre_frame(float lonc, float latc) {
+  const double theta = static_cast<double>(anglerad.pio2) - static_cast<double>(latc);
+  const double lo = static_cast<double>(lonc);
+  const double cl = std::cos(lo);
+  const double sl = std::sin(lo);
+  const double ct = std::cos(theta);
+  const double st = std::sin(theta);
+  // The point 90 degrees south of the centre on its meridian (colatitude theta + pi/2), the
+  // point on the equator 90 degrees east of it, the centre: the columns soblique turns into the
+  // rows of ab, here exactly orthonormal.
+  a2b.abd = {ct * cl, ct * sl, -st, -sl, cl, 0.0, st * cl, st * sl, ct};
+  std::copy_n(a2b.ab.data(), 9, a2b.abd_beside.begin());
+}
+
+void cca2ccb_double(double v[3]) {
+  double t[3];
+  if (std::equal(a2b.abd_beside.begin(), a2b.abd_beside.end(), a2b.ab.data())) {
+    for (int i = 0; i < 3; ++i) {
+      const double* row = &a2b.abd[static_cast<std::size_t>(3 * i)];
+      t[i] = (row[0] * v[0] + row[1] * v[1]) + row[2] * v[2];
+    }
+  } else {
+    for (int i = 1; i <= 3; ++i) {
+      double s = 0.0;
+      for (int j = 1; j <= 3; ++j) s = s + static_cast<double>(a2b.ab(i, j)) * v[j - 1];
+      t[i - 1] = s;
+    }
+  }
+  for (int i = 0; i < 3; ++i) v[i] = t[i];
+}
+
 void lla2llb(float* lonb, float* latb, const float* lona, const float* lata, int32_t n) {
   for (int32_t i = 0; i < n; ++i) {
     float v[3];

@@ -25,20 +25,26 @@ float colatitude(float phi, float alpha) { return std::min(anglerad.pio2 - phi, 
 
 // The perspective from a point on the polar axis at distance 1/sin(a/2) from the centre, which
 // sees the sphere under the angle a (Snyder 23-1, 23-2 with P = 1/sin(a/2), scaled by
-// cos(a/2) so that the horizon circle has radius 1): k = cos(a/2) / (1 - z sin(a/2)).
-// From a = 179.975 degrees sin(a/2) rounds to 1 in single precision, and so does z within
-// 0.02 degree of the centre: 1 - z sin(a/2) cancels to 0 there and the centre, and the points
-// around it, came out infinite or NaN while the sphere has a finite image everywhere (the eye
-// stays outside it for every a below 180). The denominator is therefore taken without a
-// difference of near-equal terms, in double,
+// cos(a/2) so that the horizon circle has radius 1): k = cos(a/2) / (1 - z sin(a/2)),
+// x = k y', y = -k x' (rounded once to single), less the origin's offsets.
+//
+// Near the centre k is about 2 / cos(a/2), 2.3e4 at 179.99 degrees and 2.3e6 at 179.9999:
+// every rounding before it is magnified as much. The chain is therefore in double from the
+// single-precision angles on (coordchge.h: the unit vector, its colatitude from the
+// single-precision pole, and the oblique frame), and the denominator is taken without a
+// difference of near-equal terms,
 //   1 - z s = (1 - z) + z (1 - s),   1 - z = (x^2 + y^2) / (1 + z),   1 - s = c^2 / (1 + s),
-// with s = sin(a/2), c = cos(a/2) and both terms positive on the near side (z > 0); on the far
-// side 1 - z s is at least 1 and needs no care. Its limit at the centre is c / (c^2 / (1 + s)),
-// finite, so the centre lands on the centre.
-void perspective(float& xx, float& yy, const float v[3], float cosa2, float sina2) {
-  const double x = static_cast<double>(v[0]);
-  const double y = static_cast<double>(v[1]);
-  const double z = static_cast<double>(v[2]);
+// with s = sin(a/2), c = cos(a/2) and both terms positive on the near side (z > 0): from
+// a = 179.975 degrees s rounds to 1 in single precision, and 1 - z s cancelled to 0 around the
+// centre. On the far side 1 - z s is at least 1 and needs no care. At the centre the limit is
+// c / (c^2 / (1 + s)), finite: the centre lands on the centre. A single-precision chain put the
+// pole 4.4e-8 rad off the centre (0.1 units at 179.9999 degrees) and drew the oblique frame's
+// rounding as a zigzag of the central meridian.
+void perspective(float& xx, float& yy, const double v[3], float cosa2, float sina2, float x0,
+                 float y0) {
+  const double x = v[0];
+  const double y = v[1];
+  const double z = v[2];
   const double c = static_cast<double>(cosa2);
   const double s = static_cast<double>(sina2);
   double d;
@@ -48,8 +54,10 @@ void perspective(float& xx, float& yy, const float v[3], float cosa2, float sina
     d = 1.0 - z * s;
   }
   const double k = c / d;
-  xx = static_cast<float>(k * y);
-  yy = static_cast<float>(-(k * x));
+  // Rounded once to single, then the offsets subtracted as under every other code: a point
+  // and the origin move by the same operation.
+  xx = static_cast<float>(k * y) - x0;
+  yy = static_cast<float>(-(k * x)) - y0;
 }
 
 }  // namespace
@@ -105,18 +113,15 @@ void gnomopsll(float* x, float* y, const float* lon, const float* lat, int32_t n
   }
 }
 
-// Vertical perspective, polar: the unit vector (x', y', z') of the point (math/coordchge.h
-// ll2ccn), x = k y', y = -k x'. No limit: the far side also lands somewhere.
+// Vertical perspective, polar: the unit vector (x', y', z') of the point, in double
+// (math/coordchge.h ll2cc_double), x = k y', y = -k x'. No limit: the far side also lands
+// somewhere.
 void perspvpsll2(float* x, float* y, const float* lon, const float* lat, int32_t n, float cosa2,
                  float sina2, float x0, float y0) {
   for (int32_t i = 0; i < n; ++i) {
-    float v[3];
-    ll2ccn(&v[0], &v[1], &v[2], &lon[i], &lat[i], 1);
-    float xx;
-    float yy;
-    perspective(xx, yy, v, cosa2, sina2);
-    x[i] = xx - x0;
-    y[i] = yy - y0;
+    double v[3];
+    ll2cc_double(v, lon[i], lat[i]);
+    perspective(x[i], y[i], v, cosa2, sina2, x0, y0);
   }
 }
 
@@ -134,21 +139,18 @@ void orthobl2(float* x, float* y, const float* lon, const float* lat, int32_t n)
   }
 }
 
-// Vertical perspective, oblique: the polar formula on the unit vector turned by ab.
+// Vertical perspective, oblique: the polar formula on the unit vector turned by ab, in double
+// (the frame of the centre that soblique keeps beside ab).
 void persobl2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
   const float sina2 = llpparam.w(5);
   const float cosa2 = llpparam.w(6);
   const float x0 = llorig.x0;
   const float y0 = llorig.y0;
   for (int32_t i = 0; i < n; ++i) {
-    float v[3];
-    ll2ccn(&v[0], &v[1], &v[2], &lon[i], &lat[i], 1);
-    cca2ccb(v, v);
-    float xx;
-    float yy;
-    perspective(xx, yy, v, cosa2, sina2);
-    x[i] = xx - x0;
-    y[i] = yy - y0;
+    double v[3];
+    ll2cc_double(v, lon[i], lat[i]);
+    cca2ccb_double(v);
+    perspective(x[i], y[i], v, cosa2, sina2, x0, y0);
   }
 }
 

@@ -379,6 +379,7 @@ void soblique(float& lon, float& lat, int32_t inter) {
     ll2ccn(&m[3 * j], &m[3 * j + 1], &m[3 * j + 2], &lons[j], &lats[j], 1);
   mtrans(m, m);
   smatab33(m, 1);
+  keep_centre_frame(centre_lon, centre_lat);
 }
 
 }  // namespace tavrin

@@ -184,15 +184,17 @@ TEST_F(seistest_fixture, menu_items_edit_the_tests) {
 }
 
 TEST_F(seistest_fixture, vertex_count_outside_its_interval_is_asked_again) {
-  // 12 refused (pause), RETURN offers 12 again, refused (pause), then 4; the polygon test on
-  // and vertex 4 moved off vertex 1 so that the polygon is sound on leaving
-  console_capture con("253\n12\n\n\n\n4\n250\ny\n264\n30\n-10\n99\n");
+  // 12 refused (pause), RETURN keeps 3, the count in force (the refused 12 is not offered);
+  // 253 again and 4; the polygon test on and vertex 4 moved off vertex 1 so that the polygon
+  // is sound on leaving
+  console_capture con("253\n12\n\n\n253\n4\n250\ny\n264\n30\n-10\n99\n");
   setseistest6(2);
   EXPECT_EQ(seistest2.nvrtx, 4);
   const auto lines = con.lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find(" outside [3,9]") != l.npos; }),
-            2);
+            1);
+  EXPECT_TRUE(has(lines, " New value =             3"));
   // the polygon block and its vertex lines, items 261 to 264
   EXPECT_TRUE(has(lines, " number of vertices ..........253      4"));
   EXPECT_TRUE(has(lines, " longitud latitude .......command"));
@@ -204,18 +206,19 @@ TEST_F(seistest_fixture, vertex_count_outside_its_interval_is_asked_again) {
 
 TEST_F(seistest_fixture, vertex_latitude_beyond_a_pole_is_asked_again) {
   // vertex 2: longitude 262 taken (longitudes keep their free range); latitude 262 refused
-  // (pause), RETURN offers 262 again, refused (pause), -90.5 refused (pause), then 50
-  console_capture con("262\n262\n262\n\n\n\n-90.5\n\n50\n99\n");
+  // (pause), -90.5 refused (pause), then RETURN keeps 60, the latitude in force (the refused
+  // value is never offered as the default)
+  console_capture con("262\n262\n262\n\n-90.5\n\n\n99\n");
   setseistest6(2);
   EXPECT_EQ(seistest2.vrtxlong(2), 262.0f);
-  EXPECT_EQ(seistest2.vrtxlat(2), 50.0f);
+  EXPECT_EQ(seistest2.vrtxlat(2), 60.0f);
   const auto lines = con.lines();
   const auto n = [&lines](std::string_view text) {
     return std::count(lines.begin(), lines.end(), std::string(text));
   };
-  EXPECT_EQ(n(" inside  [-90.000, 90.000]"), 4);
-  EXPECT_EQ(n(" outside [-90.000, 90.000]"), 3);
-  EXPECT_EQ(n(" latitude =  262.000    "), 2);
+  EXPECT_EQ(n(" inside  [-90.000, 90.000]"), 3);
+  EXPECT_EQ(n(" outside [-90.000, 90.000]"), 2);
+  EXPECT_EQ(n(" latitude =  262.000    "), 1);
   EXPECT_EQ(n(" latitude = -90.5000    "), 1);
   EXPECT_EQ(con.unread_input(), "");
 }

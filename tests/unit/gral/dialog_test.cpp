@@ -327,11 +327,14 @@ TEST_F(prompt, OlderIntegerPromptWritesEverythingAtEveryLevel) {
 
 // ---- interval prompts ------------------------------------------------------------------------
 
-TEST_F(prompt, IntervalWorkedExchange) {
-  type("12\n\n\n\n5\n");  // 12, RETURN of the pause, RETURN (12 again), pause, 5
+// One variable passed as the result and the default, holding 4; 12 is refused, then RETURN
+// takes 4, the value in force when the question was put: a refused answer never becomes the
+// retry's default (it was offered there, and RETURN was refused again).
+TEST_F(prompt, IntervalRetryOffersTheValueInForce) {
+  type("12\n\n\n");  // 12, RETURN of the pause, RETURN (4)
   int32_t n = 4;
   inintegvindef(n, "number of vertices", n, 3, 9, ierr);
-  EXPECT_EQ(n, 5);
+  EXPECT_EQ(n, 4);
   EXPECT_EQ(ierr, 0);
   auto ask = [](const char* def) {
     return dots + " Enter number of vertices\n inside  [3,9]\n or return for default value\n" +
@@ -341,8 +344,27 @@ TEST_F(prompt, IntervalWorkedExchange) {
                              " number of vertices =           12\n"
                              " outside [3,9]\n" +
                              error_tail;
-  EXPECT_EQ(screen(), ask("           4") + reject + ask("          12") + reject +
-                          ask("          12") + " New value =             5\n" + dots);
+  EXPECT_EQ(screen(), ask("           4") + reject + ask("           4") +
+                          " New value =             4\n" + dots);
+}
+
+// The latitude door (ask_latitude, one variable as result and default): 100 and then -90.5
+// refused, RETURN keeps 45; the retries show 45.000 as the default, never the refused value
+// (100 does not fit the default's f7.3 and was shown as "*******").
+TEST_F(prompt, RefusedLatitudeKeepsTheDefaultInForce) {
+  type("100\n\n-90.5\n\n\n");
+  float lat = 45.0f;
+  ask_latitude(lat, "origin latitude in degrees");
+  EXPECT_EQ(lat, 45.0f);
+  const std::string ask = dots +
+                          " Enter origin latitude in degrees\n inside  [-90.000, 90.000]\n"
+                          " or return for default value\n Default =  45.000\n";
+  auto reject = [](const char* shown) {
+    return error_head("inrealvinde") + " origin latitude in degrees = " + shown + "\n" +
+           " outside [-90.000, 90.000]\n" + error_tail;
+  };
+  EXPECT_EQ(screen(), ask + reject(" 100.000    ") + ask + reject("-90.5000    ") + ask +
+                          " New value =   45.0000    \n" + dots);
 }
 
 TEST_F(prompt, IntervalBoundsAreInside) {

@@ -12,8 +12,10 @@
 #include "math/anglelib.h"
 #include "math/coordchge.h"
 #include "projection/ellipsoid.h"
+#include "projection/projparam.h"
 #include "projection/projstate.h"
 #include "support/console.h"
+#include "support/record_guard.h"
 #include "unit/projection/projection_fixture.h"
 
 namespace tavrin {
@@ -118,24 +120,6 @@ constexpr const char* proj_ortho_polar = "proj +proj=ortho +lat_0=90 +R=1";
 constexpr const char* proj_ortho_oblique = "proj +proj=ortho +lat_0=45 +R=1";
 constexpr const char* proj_nsper_polar = "proj +proj=nsper +lat_0=90 +R=1.7320508 +h=1.7320508";
 constexpr const char* proj_nsper_oblique = "proj +proj=nsper +lat_0=45 +R=1.7320508 +h=1.7320508";
-// The angle of view 179.99 degrees: a/2 in single precision is 1.5707091093063354 rad, so
-// c = cos(a/2) = 8.721748845e-5, s = sin(a/2), P = 1/s and R = cos(a/2) P / (P - 1) =
-// (1 + s) / c = 22931.180796, +h = (P - 1) R = c / s. Each point is fed to PROJ at the exact
-// value of its single-precision radians in degrees (its rounding, times the scale R near the
-// centre, would be seen). PROJ refuses the points beyond the horizon, 0.005 degree from the
-// centre, which this map still draws: those rows are k = c / (1 - z s) in double from the
-// single-precision angles, by hand. Tolerances: 1e-6 on values up to 1 where the input is fed
-// exactly; 1e-3 for the oblique rows, whose centre is the single-precision 45 degrees, 2.2e-8
-// rad from PROJ's +lat_0=45, which the scale R turns into 5e-4, with the rounding of the frame
-// change on top.
-constexpr const char* proj_nsper_polar_17999 =
-    "proj +proj=nsper +lat_0=90 +R=22931.1807955750 +h=8.7217488782e-05";
-constexpr const char* proj_nsper_oblique_17999 =
-    "proj +proj=nsper +lat_0=45 +R=22931.1807955750 +h=8.7217488782e-05";
-constexpr const char* hand_nsper_17999 = "hand: k = c / (1 - z s) in double, beyond the horizon";
-constexpr const char* hand_nsper_pole =
-    "hand: the single-precision pole, 1.5707964 rad, lies 4.371139e-8 rad past the pole: "
-    "(0, R 4.371139e-8)";
 constexpr const char* proj_gnom_polar = "proj +proj=gnom +lat_0=90 +R=1";
 constexpr const char* proj_gnom_oblique = "proj +proj=gnom +lat_0=45 +R=1";
 constexpr const char* proj_poly = "proj +proj=poly +R=1";
@@ -170,7 +154,6 @@ constexpr params parallel_m001{.phi1 = -0.01f};
 constexpr params equal_38{.phi1 = 38, .phi2 = 38};
 constexpr params parallel_40{.phi1 = 40};
 constexpr params view_60{.alpha = 60};
-constexpr params view_17999{.alpha = 179.99f};
 constexpr params true_scale_2e{.lam2 = 2};
 
 const std::vector<row> cylindrical_rows = {
@@ -290,18 +273,6 @@ const std::vector<row> azimuthal_rows = {
     {12, view_60, 0.0f, 45.0f, 0.0f, 0.0f, 1e-5f, proj_nsper_oblique},
     {12, view_60, 10.0f, 50.0f, 0.191280891f, 0.161191842f, 1e-5f, proj_nsper_oblique},
     {12, view_60, -20.0f, 30.0f, -0.479017682f, -0.358842572f, 1e-5f, proj_nsper_oblique},
-    {11, view_17999, 0.0f, 90.0f, 0.0f, 0.0010023538f, 1e-7f, hand_nsper_pole},
-    {11, view_17999, 30.0f, 89.995f, 0.500000019f, -0.866025407f, 1e-6f, proj_nsper_polar_17999},
-    {11, view_17999, -120.0f, 89.999f, -0.333730884f, 0.192679642f, 1e-6f, proj_nsper_polar_17999},
-    {11, view_17999, 45.0f, 89.997f, 0.623685703f, -0.623685676f, 1e-6f, proj_nsper_polar_17999},
-    {11, view_17999, 170.0f, 89.9999f, 0.006943465f, 0.039378322f, 1e-6f, proj_nsper_polar_17999},
-    {11, view_17999, 0.0f, 89.99f, 0.0f, -0.799551798f, 1e-6f, hand_nsper_17999},
-    {11, view_17999, 10.0f, 60.0f, 0.0000565225f, -0.000320555f, 1e-9f, hand_nsper_17999},
-    {11, view_17999, 10.0f, -50.0f, 0.00000551239f, -0.0000312623f, 1e-10f, hand_nsper_17999},
-    {12, view_17999, 0.0f, 45.0f, 0.0f, 0.000501177f, 1e-3f, proj_nsper_oblique_17999},
-    {12, view_17999, 0.003f, 45.002f, 0.633455314f, 0.596985978f, 1e-3f, proj_nsper_oblique_17999},
-    {12, view_17999, -0.004f, 44.999f, -0.832151963f, -0.293999268f, 1e-3f,
-     proj_nsper_oblique_17999},
     {17, {}, 0.0f, 45.0f, 0.0f, -1.0f, 1e-5f, proj_gnom_polar},
     {17, {}, 10.0f, 50.0f, 0.145708122f, -0.826351822f, 1e-5f, proj_gnom_polar},
     {17, {}, -20.0f, 30.0f, -0.592396265f, -1.627595363f, 1e-5f, proj_gnom_polar},
@@ -607,14 +578,215 @@ TEST_F(projlln_test, WidePerspectiveAnglesStayFinite) {
                 << "(" << lon << ", " << lat << ") -> (" << x << ", " << y << ")";
           }
         }
-        // The centre lands on the centre, to the rounding of its own latitude (4.4e-8 rad past
-        // the pole for the single-precision 90 degrees) times the scale there, 2 / cos(a/2).
+        // The centre lands on the centre: exactly for code 11, whose pole is the single-precision
+        // 90 degrees; for code 12 to the rounding of the frame typed here in single precision
+        // times the scale there, 2 / cos(a/2).
         float x, y;
         project(0.0f, c.clat, x, y);
         const float scale = 2.0f / std::cos(rad(alpha) / 2.0f);
         EXPECT_NEAR(x, 0.0f, 1e-7f * scale);
         EXPECT_NEAR(y, 0.0f, 1e-7f * scale);
       }
+    }
+  }
+}
+
+// The widest perspectives, where the scale near the centre is about 2 / cos(a/2): 2.3e4 at
+// 179.99 degrees, 2.3e5 at 179.999, 2.2e6 at 179.9999. Whatever rounds before it is magnified
+// as much; a single-precision chain put the pole 4.4e-8 rad off the centre (1e-3 units at
+// 179.99, 0.1 at 179.9999) and drew the roundings of the oblique frame as a zigzag.
+//
+// "proj" rows: PROJ 9.1.1, echo "lon lat" | proj -f %.9f <arguments>, with +R = (1 + s) / c and
+// +h = c / s for c the single-precision cos(a/2) of spers2 and s = sqrt(1 - c^2) (the single
+// sin(a/2) is 1 from 179.975 degrees; the map takes 1 - s as c^2 / (1 + s)): the horizon then
+// has radius 1. Every angle is fed at the exact value of its single-precision radians, in
+// degrees, the latitudes measured from the single-precision pole anglerad.pio2, where the map
+// puts its pole: lon = rad(lon) 180 / pi and lat = 90 - (anglerad.pio2 - rad(lat)) 180 / pi,
+// the centre's too (so latitude 0 is +lat_0=-0.0000025). Tolerances: PROJ takes P - sin phi
+// with P = 1 + h / R, which cancels in double to a relative 2e-16 / (h / R): 5e-8, 5e-6 and
+// 5e-4 at the three angles; 1e-6, 2e-5 and 2e-3 on values up to 1. PROJ refuses the points
+// beyond the horizon, which the map still draws: those are "hand" rows, k = c / (1 - z s) in
+// double with z = cos(anglerad.pio2 - rad(lat)), x = k sin(lon) sin(colatitude), y = -k
+// cos(lon) sin(colatitude).
+constexpr const char* proj_nsper_17999_pole =
+    "proj +proj=nsper +lat_0=90 +R=22931.1814404558 +h=8.7217486330e-05";
+constexpr const char* proj_nsper_17999_45 =
+    "proj +proj=nsper +lat_0=44.999998747760920 +R=22931.1814404558 +h=8.7217486330e-05";
+constexpr const char* proj_nsper_179999_pole =
+    "proj +proj=nsper +lat_0=90 +R=227848.1421672037 +h=8.7777762022e-06";
+constexpr const char* proj_nsper_179999_60 =
+    "proj +proj=nsper +lat_0=59.999999165173946 +lon_0=-30.000000834826057 "
+    "+R=227848.1421672037 +h=8.7777762022e-06";
+constexpr const char* proj_nsper_1799999_pole =
+    "proj +proj=nsper +lat_0=90 +R=2197891.7534032459 +h=9.0996292101e-07";
+constexpr const char* proj_nsper_1799999_pole_30 =
+    "proj +proj=nsper +lat_0=90 +lon_0=30.000000834826057 +R=2197891.7534032459 "
+    "+h=9.0996292101e-07";
+constexpr const char* proj_nsper_1799999_equator =
+    "proj +proj=nsper +lat_0=-0.000002504478161 +R=2197891.7534032459 +h=9.0996292101e-07";
+constexpr const char* hand_nsper_17999 = "hand: k = c / (1 - z s) in double, beyond the horizon";
+constexpr const char* hand_pole = "hand: the pole is the centre of the polar map";
+
+struct wide_row {
+  int32_t code;
+  float alpha;       // angle of view, degrees
+  float lonc, latc;  // the oblique centre of code 12, set by soblique, degrees
+  float lon, lat;    // degrees
+  float x, y;
+  float tol;
+  const char* source;
+};
+
+const std::vector<wide_row> wide_perspective_rows = {
+    {11, 179.99f, 0, 0, 0.0f, 90.0f, 0.0f, 0.0f, 1e-7f, hand_pole},
+    {11, 179.99f, 0, 0, -120.0f, 89.999f, -0.334500750f, 0.193124124f, 1e-6f,
+     proj_nsper_17999_pole},
+    {11, 179.99f, 0, 0, 45.0f, 89.997f, 0.623931158f, -0.623931131f, 1e-6f, proj_nsper_17999_pole},
+    {11, 179.99f, 0, 0, 170.0f, 89.9999f, 0.007117309f, 0.040364236f, 1e-6f, proj_nsper_17999_pole},
+    {11, 179.99f, 0, 0, 30.0f, 89.995f, 0.4999999445f, -0.8660252785f, 1e-6f, hand_nsper_17999},
+    {11, 179.99f, 0, 0, 0.0f, 89.99f, 0.0f, -0.7994315653f, 1e-6f, hand_nsper_17999},
+    {11, 179.99f, 0, 0, 10.0f, 60.0f, 5.652249263e-05f, -0.0003205549944f, 1e-9f, hand_nsper_17999},
+    {11, 179.99f, 0, 0, 10.0f, -50.0f, 5.512385962e-06f, -3.126229522e-05f, 1e-10f,
+     hand_nsper_17999},
+    {12, 179.99f, 0, 45, 0.0f, 45.0f, 0.0f, 0.0f, 1e-6f, proj_nsper_17999_45},
+    {12, 179.99f, 0, 45, 0.003f, 45.002f, 0.633550093f, 0.596701270f, 1e-6f, proj_nsper_17999_45},
+    {12, 179.99f, 0, 45, -0.004f, 44.999f, -0.832090664f, -0.294345986f, 1e-6f,
+     proj_nsper_17999_45},
+    {11, 179.999f, 0, 0, 0.0f, 89.9999f, 0.0f, -0.391189766f, 2e-5f, proj_nsper_179999_pole},
+    {11, 179.999f, 0, 0, 90.0f, 89.9999f, 0.391189766f, 0.000000017f, 2e-5f,
+     proj_nsper_179999_pole},
+    {11, 179.999f, 0, 0, 180.0f, 89.9999f, -0.000000034f, 0.391189766f, 2e-5f,
+     proj_nsper_179999_pole},
+    {11, 179.999f, 0, 0, -90.0f, 89.9999f, -0.391189766f, 0.000000017f, 2e-5f,
+     proj_nsper_179999_pole},
+    {11, 179.999f, 0, 0, 37.0f, 89.9997f, 0.529990010f, -0.703320530f, 2e-5f,
+     proj_nsper_179999_pole},
+    {12, 179.999f, -30, 60, -30.0f, 60.0f, 0.0f, 0.0f, 2e-5f, proj_nsper_179999_60},
+    {12, 179.999f, -30, 60, -30.0f, 60.0002f, 0.0f, 0.681912504f, 2e-5f, proj_nsper_179999_60},
+    {12, 179.999f, -30, 60, -29.9996f, 59.9999f, 0.666609841f, -0.338951068f, 2e-5f,
+     proj_nsper_179999_60},
+    {12, 179.999f, -30, 60, -30.0003f, 60.0f, -0.543356000f, 0.000001220f, 2e-5f,
+     proj_nsper_179999_60},
+    {11, 179.9999f, 0, 0, 0.0f, 90.0f, 0.0f, 0.0f, 1e-7f, hand_pole},
+    {11, 179.9999f, 0, 0, 0.0f, 89.99999f, 0.0f, -0.490248493f, 2e-3f, proj_nsper_1799999_pole},
+    {11, 179.9999f, 0, 0, 90.0f, 89.99999f, 0.490248493f, 0.000000021f, 2e-3f,
+     proj_nsper_1799999_pole},
+    {11, 179.9999f, 0, 0, 180.0f, 89.99999f, -0.000000043f, 0.490248493f, 2e-3f,
+     proj_nsper_1799999_pole},
+    {11, 179.9999f, 0, 0, -90.0f, 89.99999f, -0.490248493f, 0.000000021f, 2e-3f,
+     proj_nsper_1799999_pole},
+    {11, 179.9999f, 0, 0, 20.0f, 89.99997f, 0.313485916f, -0.861295503f, 2e-3f,
+     proj_nsper_1799999_pole},
+    {12, 179.9999f, 30, 90, 30.0f, 90.0f, 0.0f, 0.0f, 2e-3f, proj_nsper_1799999_pole_30},
+    {12, 179.9999f, 30, 90, 30.0f, 89.99999f, 0.0f, -0.490248493f, 2e-3f,
+     proj_nsper_1799999_pole_30},
+    {12, 179.9999f, 30, 90, 120.0f, 89.99999f, 0.490248493f, 0.000000021f, 2e-3f,
+     proj_nsper_1799999_pole_30},
+    {12, 179.9999f, 30, 90, -150.0f, 89.99998f, -0.000000026f, 0.822099492f, 2e-3f,
+     proj_nsper_1799999_pole_30},
+    {12, 179.9999f, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 2e-3f, proj_nsper_1799999_equator},
+    {12, 179.9999f, 0, 0, 0.00002f, 0.0f, 0.668462476f, 0.0f, 2e-3f, proj_nsper_1799999_equator},
+    {12, 179.9999f, 0, 0, 0.0f, -0.00003f, 0.0f, -0.864356361f, 2e-3f, proj_nsper_1799999_equator},
+    {12, 179.9999f, 0, 0, -0.00001f, 0.00001f, -0.357180949f, 0.357180949f, 2e-3f,
+     proj_nsper_1799999_equator},
+};
+
+// The perspective of code code under the angle alpha, the oblique centre (lonc, latc) set as
+// the centre set-up sets it, no origin offsets.
+void set_wide_perspective(int32_t code, float alpha, float lonc, float latc) {
+  console_capture quiet;
+  soblique(lonc, latc, 1);
+  llpparam.clear();
+  llpparam.w(8) = rad(alpha);
+  projtype.iproj = code;
+  spers2();
+  llorig.clear();
+}
+
+// The oblique centre that soblique keeps, put back as it was.
+class kept_centre_guard {
+ public:
+  kept_centre_guard() {
+    console_capture quiet;
+    soblique(lon_, lat_, 3);
+  }
+  ~kept_centre_guard() {
+    console_capture quiet;
+    soblique(lon_, lat_, 1);
+  }
+  kept_centre_guard(const kept_centre_guard&) = delete;
+  kept_centre_guard& operator=(const kept_centre_guard&) = delete;
+
+ private:
+  float lon_ = 0.0f;
+  float lat_ = 0.0f;
+};
+
+TEST_F(projlln_test, WidePerspectiveTable) {
+  record_guard keep(a2b);
+  kept_centre_guard keep_centre;
+  for (const wide_row& r : wide_perspective_rows) {
+    SCOPED_TRACE(testing::Message()
+                 << "code " << r.code << ", angle " << r.alpha << ", centre (" << r.lonc << ", "
+                 << r.latc << "), point (" << r.lon << ", " << r.lat << "): " << r.source);
+    set_wide_perspective(r.code, r.alpha, r.lonc, r.latc);
+    float x, y;
+    project(r.lon, r.lat, x, y);
+    EXPECT_NEAR(x, r.x, r.tol);
+    EXPECT_NEAR(y, r.y, r.tol);
+  }
+}
+
+// Four points at one distance from the centre, on the centre's meridian and across it, land at
+// one distance from the projected centre, which lands on (0, 0); the centre's meridian is
+// drawn straight through it. Centres: the pole for code 11 and, for code 12, the pole with its
+// meridian turned to 30 E and the equator at 0 E, where the four points are the same single
+// values of latitude (or of longitude and latitude) with their signs changed, so that their
+// distances from the centre are equal exactly; and (30 E, 45 N) for the meridian. The distance
+// is about a fifth of the horizon's. Tolerance: 1e-6 units, the single-precision rounding of
+// values up to 1 with room, where the single-precision chain was off by 1e-3 to 0.1.
+TEST_F(projlln_test, WidePerspectivesAreSymmetricAboutTheCentre) {
+  record_guard keep(a2b);
+  kept_centre_guard keep_centre;
+  const struct {
+    float alpha;
+    float d;  // distance of the four points from the centre, degrees
+  } angles[] = {{179.99f, 0.001f}, {179.999f, 0.0001f}, {179.9999f, 0.00001f}};
+  struct ring {
+    int32_t code;
+    float lonc, latc;
+    float lon[4], lat[4];
+  };
+  for (const auto& a : angles) {
+    const float d = a.d;
+    const ring rings[] = {
+        {11, 0, 90, {0, 90, 180, -90}, {90 - d, 90 - d, 90 - d, 90 - d}},
+        {12, 30, 90, {30, 120, -150, -60}, {90 - d, 90 - d, 90 - d, 90 - d}},
+        {12, 0, 0, {0, d, 0, -d}, {-d, 0, d, 0}},
+    };
+    for (const ring& g : rings) {
+      SCOPED_TRACE(testing::Message() << "code " << g.code << ", angle " << a.alpha << ", centre ("
+                                      << g.lonc << ", " << g.latc << ")");
+      set_wide_perspective(g.code, a.alpha, g.lonc, g.latc);
+      float xc, yc;
+      project(g.lonc, g.latc, xc, yc);
+      EXPECT_NEAR(xc, 0.0f, 1e-6f);
+      EXPECT_NEAR(yc, 0.0f, 1e-6f);
+      float r[4];
+      for (int i = 0; i < 4; ++i) {
+        float x, y;
+        project(g.lon[i], g.lat[i], x, y);
+        r[i] = std::hypot(x - xc, y - yc);
+      }
+      EXPECT_GT(r[0], 0.1f);
+      for (int i = 1; i < 4; ++i) EXPECT_NEAR(r[i], r[0], 1e-6f) << "point " << i;
+    }
+    SCOPED_TRACE(testing::Message() << "the meridian of (30 E, 45 N), angle " << a.alpha);
+    set_wide_perspective(12, a.alpha, 30.0f, 45.0f);
+    for (int k = -4; k <= 4; ++k) {
+      float x, y;
+      project(30.0f, 45.0f + static_cast<float>(k) * d, x, y);
+      EXPECT_NEAR(x, 0.0f, 1e-6f) << "latitude step " << k;
     }
   }
 }
