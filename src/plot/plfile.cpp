@@ -345,12 +345,7 @@ void psend() {
     ps_line("%%Pages: " + page_number(psparams.ipspage));
     ps_line("%%EOF");
   }
-  // A loss reported while the file was written is not reported again.
-  if (unit_close(psparams.ipsunit) != 0 && !ps_output_loss_reported()) {
-    errorhead(id_intplend);
-    wrfmt(iocom.isou, "(1x,a)", {"Could not write the whole PostScript plot file"});
-    errortail00();
-  }
+  ps_close_file(id_intplend);
 }
 
 void intplend() {

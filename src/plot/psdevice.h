@@ -53,9 +53,13 @@ void ps_line(std::string_view text);
 // The first write of the plot file that the system refuses (a full disk, the file-size limit)
 // is reported at once, by one error frame: "Could not write the whole PostScript plot file",
 // the file's name, and that nothing more goes into it; the drawing goes on. Each opening starts
-// the watch afresh; the close asks whether the loss was reported already.
+// the watch afresh; the close (ps_close_file) does not report a loss twice.
 void ps_output_watch_start();
-bool ps_output_loss_reported();
+
+// The plot file closed; a loss of output that the writes did not report (the last block, which
+// only the close hands over: the whole of a file under 64 KiB) is reported by the same frame,
+// naming the file, under the routine given.
+void ps_close_file(const routine_id& id);
 
 // A coordinate or width as the plot file writes it: fixed point, 2 decimals, at most 10
 // characters (fewer decimals for a value that needs more).
