@@ -47,6 +47,11 @@ void watch_output() {
   report_output_loss(psline_id, unit_name(psparams.ipsunit), true);
 }
 
+// As the console writer counts them, but TAB too: it has no glyph on the page either.
+bool control_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 32 || b == 127;
+}
 
 // Font names per dialect: Compressed macros of its prologue, NeWS name literals, plain names.
 constexpr std::string_view font_names[ps_nfonts] = {
@@ -222,6 +227,22 @@ std::string_view ps_word(ps_op op) { return words[dialect() - 1][static_cast<int
 void ps_line(std::string_view text) {
   wline(psparams.ipsunit, text);
   watch_output();
+}
+
+std::string ps_outside_text(std::string_view text, ps_place where) {
+  std::string s;
+  s.reserve(text.size());
+  for (const char c : text) {
+    if (control_byte(c)) {
+      s += '?';
+    } else if (where == ps_place::string && (c == '\\' || c == '(' || c == ')')) {
+      s += '\\';
+      s += c;
+    } else {
+      s += c;
+    }
+  }
+  return s;
 }
 
 void ps_output_watch_start() { output_loss_reported = false; }
