@@ -142,7 +142,8 @@ void write_prologue(std::string_view name, const ps_settings& s) {
     ps_line(page_line(1));
   } else {
     ps_line("%!PS-Adobe-2.0 EPSF-1.2");
-    ps_line("%%Title: " + std::string(name));
+    // The name as the user gave it, but within its comment line.
+    ps_line("%%Title: " + ps_outside_text(name, ps_place::comment));
     for (std::string_view l :
          {"%%DocumentProcessColors: Black", "%%DocumentFonts: Helvetica",
           "%%DocumentProcSets: Adobe_packedarray 1.0 0",
@@ -345,12 +346,7 @@ void psend() {
     ps_line("%%Pages: " + page_number(psparams.ipspage));
     ps_line("%%EOF");
   }
-  // A loss reported while the file was written is not reported again.
-  if (unit_close(psparams.ipsunit) != 0 && !ps_output_loss_reported()) {
-    errorhead(id_intplend);
-    wrfmt(iocom.isou, "(1x,a)", {"Could not write the whole PostScript plot file"});
-    errortail00();
-  }
+  ps_close_file(id_intplend);
 }
 
 void intplend() {

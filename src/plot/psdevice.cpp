@@ -29,16 +29,28 @@ constexpr routine_id psline_id{"psline     ", " 1.0", "13-12-2026"};
 // The open plot file's lost output has been reported.
 bool output_loss_reported = false;
 
+// The frame of a plot file the system did not take whole, with the file's name as the console
+// shows every name; while the file is still open, that nothing more goes into it.
+void report_output_loss(const routine_id& id, const std::string& name, bool open) {
+  output_loss_reported = true;
+  errorhead(id, frame_each_time);
+  wrfmt(iocom.isou, "(1x,a)", {"Could not write the whole PostScript plot file"});
+  wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", name});
+  if (open) wrfmt(iocom.isou, "(1x,a)", {"==> NO MORE OUTPUT TO THIS FILE"});
+  errortail00();
+}
+
 // After every hand-over to the unit: a failure shows at the block the system refused, in the
 // middle of a drawing, and is reported there, once for the file.
 void watch_output() {
   if (output_loss_reported || !unit_write_failed(psparams.ipsunit)) return;
-  output_loss_reported = true;
-  errorhead(psline_id, frame_each_time);
-  wrfmt(iocom.isou, "(1x,a)", {"Could not write the whole PostScript plot file"});
-  wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", unit_name(psparams.ipsunit)});
-  wrfmt(iocom.isou, "(1x,a)", {"==> NO MORE OUTPUT TO THIS FILE"});
-  errortail00();
+  report_output_loss(psline_id, unit_name(psparams.ipsunit), true);
+}
+
+// As the console writer counts them, but TAB too: it has no glyph on the page either.
+bool control_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 32 || b == 127;
 }
 
 // Font names per dialect: Compressed macros of its prologue, NeWS name literals, plain names.
@@ -229,9 +241,32 @@ void ps_line(std::string_view text) {
   watch_output();
 }
 
+std::string ps_outside_text(std::string_view text, ps_place where) {
+  std::string s;
+  s.reserve(text.size());
+  for (const char c : text) {
+    if (control_byte(c)) {
+      s += '?';
+    } else if (where == ps_place::string && (c == '\\' || c == '(' || c == ')')) {
+      s += '\\';
+      s += c;
+    } else {
+      s += c;
+    }
+  }
+  return s;
+}
+
 void ps_output_watch_start() { output_loss_reported = false; }
 
-bool ps_output_loss_reported() { return output_loss_reported; }
+void ps_close_file(const routine_id& id) {
+  // The name is taken while the unit still holds it.
+  const std::string name = unit_name(psparams.ipsunit);
+  // A loss reported while the file was written is not reported again.
+  if (unit_close(psparams.ipsunit) != 0 && !output_loss_reported) {
+    report_output_loss(id, name, false);
+  }
+}
 
 std::string ps_number(float v) {
   char buf[16];

@@ -56,9 +56,25 @@ void ps_line(std::string_view text);
 // The first write of the plot file that the system refuses (a full disk, the file-size limit)
 // is reported at once, by one error frame: "Could not write the whole PostScript plot file",
 // the file's name, and that nothing more goes into it; the drawing goes on. Each opening starts
-// the watch afresh; the close asks whether the loss was reported already.
+// the watch afresh; the close (ps_close_file) does not report a loss twice.
 void ps_output_watch_start();
-bool ps_output_loss_reported();
+
+// Where a text from outside the system stands in the plot file: in a comment line (the title)
+// or inside a string (...) that is shown.
+enum class ps_place { comment, string };
+
+// Every text the system did not write itself (a file name, an answer, a label or a name read
+// from a file, the host's description) reaches the plot file through here, in every dialect. A
+// control byte (below 32, and 127) is written as "?", one for one: a CR or LF would end the
+// comment or the line and start a line of code, and the other ones have no glyph in the fonts.
+// In a string, backslash and parentheses are escaped so that the string ends where it should.
+// Bytes above 127 (the degree sign) are kept. The bytes of the data files never pass here.
+std::string ps_outside_text(std::string_view text, ps_place where);
+
+// The plot file closed; a loss of output that the writes did not report (the last block, which
+// only the close hands over: the whole of a file under 64 KiB) is reported by the same frame,
+// naming the file, under the routine given.
+void ps_close_file(const routine_id& id);
 
 // A coordinate or width as the plot file writes it: fixed point, 2 decimals, at most 10
 // characters (fewer decimals for a value that needs more).

@@ -46,33 +46,6 @@ std::string int_text(int32_t v) {
 
 }  // namespace
 
-std::string ps_string_body(std::string_view text) {
-  std::string s;
-  s.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '\\':
-        s += "\\\\";
-        break;
-      case '(':
-        s += "\\(";
-        break;
-      case ')':
-        s += "\\)";
-        break;
-      case '\r':
-        s += "\\r";
-        break;
-      case '\n':
-        s += "\\n";
-        break;
-      default:
-        s += c;
-    }
-  }
-  return s;
-}
-
 void detext2(float x, float y, std::string_view text) {
   const int32_t just = plt2blk.textalign;
   std::string_view field = text;
@@ -84,7 +57,7 @@ void detext2(float x, float y, std::string_view text) {
                                         static_cast<std::size_t>(last - first + 1))
                           : std::string_view{};
   }
-  const std::string body = "(" + ps_string_body(field) + ")";
+  const std::string body = "(" + ps_outside_text(field, ps_place::string) + ")";
 
   const float p = psparams.pstextsize;
   // Cut toward zero; a font size of 0 fails in every interpreter, so the least size is 1.

@@ -11,8 +11,4 @@ void detext2(float x, float y, std::string_view text);  // position in points
 void ustext2(float x, float y, std::string_view text);  // user units of the current subplot
 void cmtext2(float x, float y, std::string_view text);  // page centimetres
 
-// The text as a PostScript string body: backslash and parentheses escaped, CR and LF as
-// \r and \n.
-std::string ps_string_body(std::string_view text);
-
 }  // namespace tavrin

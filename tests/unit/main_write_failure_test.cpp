@@ -74,6 +74,35 @@ TEST(write_failure, world_map_under_a_file_size_limit) {
   }
 }
 
+// A plot file cut at its last write: a file under 64 KiB is handed to the system only at its
+// close, so the limit refuses it there (here at 100 bytes, inside the prologue). The close's
+// frame names the file as the frame of a loss during the drawing does (an ESC byte as "?"),
+// once, and the quit ends the run with status 1.
+TEST(write_failure, small_plot_file_cut_at_its_close) {
+  const struct case_ {
+    std::string file;
+    std::string shown;
+  } cases[] = {
+      {"small.ps", "small.ps"},
+      {"s\x1b[7m.ps", "s?[7m.ps"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.shown);
+    tavrin::test_dir dir;
+    const tavrin::child_result r = run_binary("\n10\n\n" + c.file + "\n9999\n\n", 100);
+    ASSERT_TRUE(r.ended) << "no end within the time allowed";
+    ASSERT_FALSE(r.signalled) << "killed by signal " << r.status;
+    EXPECT_EQ(r.status, 1);
+    const auto lines = tavrin::split_lines(r.text);
+    const std::size_t report = find_line(lines, plot_not_whole);
+    ASSERT_LT(report + 1, lines.size()) << r.text;
+    EXPECT_EQ(lines[report + 1], "   IN FILE: " + c.shown);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), plot_not_whole), 1);
+    EXPECT_LT(report, find_line(lines, " The PostScript plot file is closed"));
+    EXPECT_EQ(std::filesystem::file_size(c.file), 100u);
+  }
+}
+
 // A catalogue file that cannot be written whole under the limit: the writer's own frame names
 // the first record not in the file whole (0: a heading line of the table), and the quit ends
 // the run with status 1. Lengths with their line ends: FPFIT record 142, HASH record 115, the
@@ -166,13 +195,14 @@ TEST(write_failure, full_disk) {
     const char* what;
     std::string answers;
     std::string frame_line;
+    std::size_t name_line;  // the frame's line that names the file, after its first
   } cases[] = {
       {"stress-axis table",
        "\n1000\n1000\nfpfit.fps\n7\ny\n2001\n/dev/full\ny\n1000\n\nmap.ps\n99\n"
        "\n"  // the RETURN of the error frame's pause
        "99\n99\n9999\n\n",
-       " STRESS-AXIS TABLE NOT WRITTEN"},
-      {"plot file", "\n10\n\n/dev/full\ny\n9999\n\n", plot_not_whole},
+       " STRESS-AXIS TABLE NOT WRITTEN", 2},
+      {"plot file", "\n10\n\n/dev/full\ny\n9999\n\n", plot_not_whole, 1},
   };
   for (const case_& c : cases) {
     SCOPED_TRACE(c.what);
@@ -184,6 +214,10 @@ TEST(write_failure, full_disk) {
     EXPECT_EQ(r.status, 1);
     const auto lines = tavrin::split_lines(r.text);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), c.frame_line), 1) << r.text;
+    const std::size_t frame = find_line(lines, c.frame_line);
+    ASSERT_LT(frame + c.name_line, lines.size());
+    // Both frames name the file the system refused (the table's in its 40-character field).
+    EXPECT_EQ(lines[frame + c.name_line].substr(0, 21), "   IN FILE: /dev/full");
     EXPECT_LT(find_line(lines, " @ PROGRAM tavrin"), lines.size());
   }
 }

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "gral/runinfolib.h"
 #include "plot/plt.h"
+#include "plot/runstamp.h"
 #include "plot/setters.h"
 #include "support/console.h"
+#include "support/record_guard.h"
 #include "unit/plot/plot_file_fixture.h"
 #include "unit/plot/plot_fixture.h"
 
@@ -186,6 +189,72 @@ TEST(detext2, PositionNotFiniteDrawsNothing) {
     EXPECT_FALSE(contains_text(d, "NaN"));
     EXPECT_FALSE(contains_text(d, "nan"));
     EXPECT_TRUE(contains_text(d, "(ok)"));
+  }
+}
+
+// Texts the system did not write itself reach the plot file in every dialect and through every
+// door (the file's name in the Illustrator title comment, a label, a page header, the host's
+// name in the run stamp) so that they stay inside their comment or string: a control byte
+// (below 32, and 127) is written as "?", one for one, and inside a string (...) a backslash
+// and the parentheses are escaped (PostScript Language Reference, 3rd ed., 3.2.2: "\\", "\(",
+// "\)"). A comment ends at the line end only, so there they stay as they are. A raw CR or LF
+// would end the comment or split the string and start a line of code ("errordict.ai" is then
+// executed: /undefined); an unbalanced ")" would end the string early. Bytes above 127 (the
+// degree sign 0xA1) are kept.
+TEST(ps_outside_text, EveryDoorInEveryDialect) {
+  struct case_ {
+    const char* what;
+    std::string raw;
+    std::string in_comment;
+    std::string in_string;
+    bool in_name = true;  // also in the file's name
+  } const cases[] = {
+      {"CR", "a\rerrordict", "a?errordict", "a?errordict"},
+      {"LF", "a\nshowpage", "a?showpage", "a?showpage"},
+      {"ESC sequence", "m\x1b[7mx", "m?[7mx", "m?[7mx"},
+      {"BEL TAB DEL", "b\x07\t\x7f", "b???", "b???"},
+      {"parentheses and backslash", "a(b)\\c", "a(b)\\c", "a\\(b\\)\\\\c"},
+      {"unbalanced parenthesis", "a)b", "a)b", "a\\)b"},
+      // Ghostscript does not find a file whose name holds a byte that is not UTF-8.
+      {"degree sign", "10\xa1N", "10\xa1N", "10\xa1N", false},
+  };
+  auto has_control_byte = [](const std::string& l) {
+    for (char c : l) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b < 32 || b == 127) return true;
+    }
+    return false;
+  };
+  record_guard keep(runinfocom);
+  for (const char* settings : {"  F   1 P    1", "  F   1 P    2", "  F   1 P    3"}) {
+    for (const case_& c : cases) {
+      SCOPED_TRACE(std::string(settings) + ", " + c.what);
+      test_dir dir;
+      console_capture con("\n");
+      plot_startup();
+      runinfocom.chostnam = c.raw;
+      const std::string name = (c.in_name ? c.raw : "deg") + ".ps";
+      open_test_plot(name, settings);
+      ustext2(0.0f, 0.0f, c.raw);
+      cmplotcharinfo0(c.raw, 1, 2.0f, 28.0f, 0);
+      cmplotruninfo0(10.5f, 28.0f, 0);
+      con.add_input("\n");
+      close_test_plot();  // Ghostscript renders it (Illustrator after the test prologue)
+      const auto lines = file_lines(name);
+      for (const auto& l : lines) EXPECT_FALSE(has_control_byte(l)) << l;
+      const bool illustrator = settings[13] == '3';
+      // The title holds the whole name field of 35 characters.
+      if (illustrator) {
+        const std::string shown = c.in_name ? c.in_comment : "deg";
+        EXPECT_EQ(lines.at(1), "%%Title: " + shown + ".ps" + std::string(35 - name.size(), ' '));
+      }
+      const std::string body = "(" + c.in_string + ")";
+      // Label and header: the string alone on its line or before " show" / "t T".
+      const int strings = count_exact(lines, body) + count_exact(lines, body + " show") +
+                          count_exact(lines, body + "t T");
+      EXPECT_EQ(strings, 2);
+      EXPECT_EQ(count_containing(lines, "(Run on " + c.in_string + " on "), 1);
+    }
   }
 }
 

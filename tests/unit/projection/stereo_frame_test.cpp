@@ -121,6 +121,19 @@ TEST_F(repstereo_test, FlagsOffLeaveCircleAndLabelsAndCornersCutToTen) {
   EXPECT_NEAR(t[1].pts[0].first, -0.5, tol);
 }
 
+// A label is typed text: in the plot file its control bytes are "?" and its parentheses and
+// backslash escaped, so that it stays one string (the file renders: close_test_plot).
+TEST_F(repstereo_test, TypedLabelsStayOneStringInTheFile) {
+  stefram2.label(1) = "N\x1b[1m(x";
+  stefram2.llabel(3) = true;
+  stefram2.label(3) = "a\rb)c\\";
+  repstereo();
+  const auto t = texts_of(finish());
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0].text, "N?[1m\\(x");
+  EXPECT_EQ(t[2].text, "a?b\\)c\\\\");
+}
+
 TEST(srepstereolabel1, IndexOutsideIsResetToSixAndItsMenuShown) {
   console_capture con("\n2\nCorner\n3\n1\n99\n");
   srepstereo0(5);
