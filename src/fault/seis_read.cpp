@@ -142,6 +142,20 @@ bool passes_location_tests(int32_t k) {
   return true;
 }
 
+// A polygon of fewer than 3 vertices bounds no region (a polygon file may give 0, 1 or 2, and
+// one that failed used to leave 0): with no side to be left of, every event passed, and the
+// selection the user asked for was silently not made. Such a polygon is not applied: the test
+// is switched off, and the reading says so before it starts.
+void polygon_guard() {
+  seistest2_rec& t = seistest2;
+  if (!t.ltest || !t.ltestpoly || t.nvrtx >= 3) return;
+  warninghead(id_fpsreadex1);
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Polygon vertices =", t.nvrtx});
+  wrfmt(iocom.isou, "(1x,a)", {"a polygon needs at least 3", "==> POLYGON TEST OFF"});
+  warningtail00();
+  t.ltestpoly = false;
+}
+
 void summary(int32_t islot, const extrema& rd, const extrema& kp) {
   const seistest2_rec& t = seistest2;
   const int32_t u = iocom.isou;
@@ -219,6 +233,7 @@ bool read_catalogue(int32_t islot) {
   const bool fpfit = b.idtype == 1;
   const int32_t unit = fiocom.iinf(islot);
 
+  polygon_guard();
   if (t.ltestfro) {
     warninghead(id_fpsreadex1);
     wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Data type ID =", b.idtype});

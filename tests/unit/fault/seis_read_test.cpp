@@ -262,6 +262,40 @@ TEST_F(reader_fixture, tests_in_force_and_their_summary) {
   EXPECT_EQ(fpsblk.rlong1(1), -160.0f);
 }
 
+// A polygon of fewer than 3 vertices (a file may give 0, 1 or 2) bounds no region: the reading
+// does not apply it but switches the test off and says so, instead of keeping every event as
+// if the polygon had selected them. The other tests in force still apply.
+TEST_F(reader_fixture, polygon_of_fewer_than_three_vertices_is_not_applied) {
+  for (const int32_t n : {0, 1, 2}) {
+    SCOPED_TRACE(n);
+    seistest2_rec& t = seistest2;
+    t.ltest = t.ltestpoly = t.ltestlat = true;
+    t.latmax = 40.0f;
+    t.nvrtx = n;
+    write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n" +
+                              fpfit_line(" 10", " ", " 0.00", "  10", "E", " 0.00") + "\n" +
+                              fpfit_line(" 50", " ", " 0.00", " 160", " ", " 0.00") + "\n");
+    const auto lines = run("1000\n\n");
+    EXPECT_EQ(unread, "");
+    EXPECT_TRUE(has_block(lines, {" ///        subroutine fpsreadex1        ///",
+                                  " ///               WARNING               ///",
+                                  " " + std::string(43, '/'),
+                                  " Polygon vertices = " + std::string(5, ' ') + std::to_string(n),
+                                  " a polygon needs at least 3", " ==> POLYGON TEST OFF"}));
+    EXPECT_FALSE(t.ltestpoly);
+    EXPECT_FALSE(has(lines, " |    Polygon |          1 |          " + std::to_string(n) + " |"));
+    EXPECT_TRUE(has(lines, " |  Latitude  |    -90.000 |     40.000 |"));
+    EXPECT_TRUE(has(lines, " | Nb of data |          3 |          2 |"));
+  }
+  // with the general switch off no test is applied, and nothing is said of the polygon
+  seistest2.ltest = false;
+  seistest2.ltestpoly = true;
+  write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n");
+  const auto lines = run("1000\n");
+  EXPECT_FALSE(has(lines, " ==> POLYGON TEST OFF"));
+  EXPECT_TRUE(seistest2.ltestpoly);
+}
+
 TEST_F(reader_fixture, general_switch_off_applies_no_test) {
   seistest2.ltestlat = true;
   seistest2.latmax = 0.0f;
