@@ -80,8 +80,8 @@ void show_help() {
   wrfmt(iocom.isou, "(1x,a)", {equal43});
 }
 
-// The raw geographic fields of an FPFIT record, shown when a letter is not one of the two the
-// format allows.
+// The raw geographic fields of an FPFIT record, shown when a letter is none of those read
+// without a word (fpfit_convert); the frame names them as they are read.
 void letter_warning(const fpfit_raw& raw, bool latitude) {
   warninghead(id_fpsreadex1);
   constexpr std::string_view value = "(1x,a,1x,f12.3)";
@@ -95,12 +95,12 @@ void letter_warning(const fpfit_raw& raw, bool latitude) {
   wrfmt(iocom.isou, "(1x,27('-'))");
   if (latitude) {
     wrfmt(iocom.isou, "(1x,a)",
-          {"latitude hemisphere", "should be S or blank", "=> LATITUDE NEEDS TO BE CORRECTED",
-           "=> Assuming = North"});
+          {"latitude hemisphere", "should be N, n, S, s or blank",
+           "=> LATITUDE NEEDS TO BE CORRECTED", "=> Assuming = North"});
   } else {
     wrfmt(iocom.isou, "(1x,a)",
-          {"longitude direction", "should be E or blank", "=> LONGITUDE NEEDS TO BE CORRECTED",
-           "=> Assuming = East"});
+          {"longitude direction", "should be E, e, W, w or blank",
+           "=> LONGITUDE NEEDS TO BE CORRECTED", "=> Assuming = East"});
   }
   warningtail00();
 }

@@ -360,6 +360,11 @@ TEST_F(reader_fixture, fpfit_letters_and_dip_direction) {
   const auto lines = run("1000\n\n\n");
   EXPECT_EQ(unread, "");
   EXPECT_EQ(count_of(lines, " ===> HIT RETURN TO CONTINUE"), 2);
+  // each frame names the letters read without a word, which are what it asks for
+  EXPECT_TRUE(has_block(lines, {" latitude hemisphere", " should be N, n, S, s or blank",
+                                " => LATITUDE NEEDS TO BE CORRECTED", " => Assuming = North"}));
+  EXPECT_TRUE(has_block(lines, {" longitude direction", " should be E, e, W, w or blank",
+                                " => LONGITUDE NEEDS TO BE CORRECTED", " => Assuming = East"}));
   EXPECT_EQ(count_of(lines, " => LATITUDE NEEDS TO BE CORRECTED"), 1);
   EXPECT_EQ(count_of(lines, " => LONGITUDE NEEDS TO BE CORRECTED"), 1);
   EXPECT_EQ(count_of(lines, " fpsreadex1           2 latitude hemisphere"), 1);
