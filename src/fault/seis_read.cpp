@@ -199,11 +199,33 @@ void summary(int32_t islot, const extrema& rd, const extrema& kp) {
   wrfmt(u, row_aff, {"Depth mini", rd.depmin, kp.depmin});
 }
 
-void read_error_recovery(int32_t islot, int32_t n) {
+// The record that could not be read, and the field that failed in it: without them the user
+// had only a record number to find the fault with. The record is shown as read (its columns
+// only: whatever stands beyond them is no part of it), through the console writer, which shows
+// its control bytes as "?". A line that could not be read (one beyond the longest record read,
+// or a failed read) has no field.
+struct unreadable_record {
+  bool line_read = false;
+  std::string_view line;
+  fps_bad_field field;
+};
+
+void read_error_recovery(int32_t islot, int32_t n, const unreadable_record& bad) {
   const std::string_view name = fiocom.infnam(islot).view();
   errorhead(id_fpsreadex1);
   wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  WHILE READING", n, "th DATA"});
   wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", name});
+  if (bad.line_read) {
+    const std::size_t columns = fpsblk.idtype == 1 ? fpfit_record_len : hash_record_len;
+    wrfmt(iocom.isou, "(1x,a,1x,a)", {"  RECORD:", bad.line.substr(0, columns)});
+    if (bad.field.number > 0) {
+      wrfmt(iocom.isou, "(1x,a,i3,a,i4,a,i3,a,1x,a)",
+            {"  FIELD", bad.field.number, " (COLUMNS", bad.field.first, "-", bad.field.last, "):",
+             bad.field.name});
+    }
+  } else {
+    wrfmt(iocom.isou, "(1x,a)", {"  RECORD: could not be read as a line"});
+  }
   wrfmt(iocom.isou, "(1x,a)",
         {"--------------------------------", "  Try again on same file ......1",
          "  close that file .............2"});
@@ -278,10 +300,12 @@ bool read_records(int32_t islot, bool fpfit, int32_t unit, extrema& rd, extrema&
     const int st = rline(unit, line, read_kind::file);
     if (st == read_eof) break;
     fpfit_raw raw;
-    const int bad =
-        (st != read_ok) ? 1 : (fpfit ? read_fpfit_record(line, k, raw) : read_hash_record(line, k));
-    if (bad != 0) {
-      read_error_recovery(islot, n);
+    unreadable_record bad{st == read_ok, line, {}};
+    const int fault = (st != read_ok) ? 1
+                      : fpfit         ? read_fpfit_record(line, k, raw, &bad.field)
+                                      : read_hash_record(line, k, &bad.field);
+    if (fault != 0) {
+      read_error_recovery(islot, n, bad);
       return false;
     }
     if (fpfit) fpfit_convert(k, raw);
