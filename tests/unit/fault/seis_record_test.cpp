@@ -138,7 +138,8 @@ TEST(read_record, the_field_that_failed) {
     line.replace(static_cast<std::size_t>(c.col - 1), std::string(c.text).size(), c.text);
     fps_bad_field bad;
     fpfit_raw raw;
-    const int st = c.fpfit ? read_fpfit_record(line, 1, raw, &bad) : read_hash_record(line, 1, &bad);
+    const int st =
+        c.fpfit ? read_fpfit_record(line, 1, raw, &bad) : read_hash_record(line, 1, &bad);
     ASSERT_EQ(st, 1);
     EXPECT_EQ(bad.number, c.number);
     EXPECT_EQ(bad.first, c.first);
