@@ -80,8 +80,9 @@ void show_help() {
   wrfmt(iocom.isou, "(1x,a)", {equal43});
 }
 
-// The raw geographic fields of an FPFIT record, shown when a letter is not one of the two the
-// format allows: a kind of frame for each letter.
+// The raw geographic fields of an FPFIT record, shown when a letter is none of those read
+// without a word (fpfit_convert); the frame names them as they are read: a kind of frame for
+// each letter.
 const frame_kind latitude_letter;
 const frame_kind longitude_letter;
 
@@ -98,12 +99,12 @@ void letter_warning(const fpfit_raw& raw, bool latitude) {
   wrfmt(iocom.isou, "(1x,27('-'))");
   if (latitude) {
     wrfmt(iocom.isou, "(1x,a)",
-          {"latitude hemisphere", "should be S or blank", "=> LATITUDE NEEDS TO BE CORRECTED",
-           "=> Assuming = North"});
+          {"latitude hemisphere", "should be N, n, S, s or blank",
+           "=> LATITUDE NEEDS TO BE CORRECTED", "=> Assuming = North"});
   } else {
     wrfmt(iocom.isou, "(1x,a)",
-          {"longitude direction", "should be E or blank", "=> LONGITUDE NEEDS TO BE CORRECTED",
-           "=> Assuming = East"});
+          {"longitude direction", "should be E, e, W, w or blank",
+           "=> LONGITUDE NEEDS TO BE CORRECTED", "=> Assuming = East"});
   }
   warningtail00();
 }
@@ -143,6 +144,20 @@ bool passes_location_tests(int32_t k) {
   if (t.ltestdep && (dep < t.depmin || dep > t.depmax)) return false;
   if (t.ltestpoly && !seis_polygon_inside(lon, lat)) return false;
   return true;
+}
+
+// A polygon of fewer than 3 vertices bounds no region (a polygon file may give 0, 1 or 2, and
+// one that failed used to leave 0): with no side to be left of, every event passed, and the
+// selection the user asked for was silently not made. Such a polygon is not applied: the test
+// is switched off, and the reading says so before it starts.
+void polygon_guard() {
+  seistest2_rec& t = seistest2;
+  if (!t.ltest || !t.ltestpoly || t.nvrtx >= 3) return;
+  warninghead(id_fpsreadex1);
+  wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Polygon vertices =", t.nvrtx});
+  wrfmt(iocom.isou, "(1x,a)", {"a polygon needs at least 3", "==> POLYGON TEST OFF"});
+  warningtail00();
+  t.ltestpoly = false;
 }
 
 void summary(int32_t islot, const extrema& rd, const extrema& kp) {
@@ -188,11 +203,33 @@ void summary(int32_t islot, const extrema& rd, const extrema& kp) {
   wrfmt(u, row_aff, {"Depth mini", rd.depmin, kp.depmin});
 }
 
-void read_error_recovery(int32_t islot, int32_t n) {
+// The record that could not be read, and the field that failed in it: without them the user
+// had only a record number to find the fault with. The record is shown as read (its columns
+// only: whatever stands beyond them is no part of it), through the console writer, which shows
+// its control bytes as "?". A line that could not be read (one beyond the longest record read,
+// or a failed read) has no field.
+struct unreadable_record {
+  bool line_read = false;
+  std::string_view line;
+  fps_bad_field field;
+};
+
+void read_error_recovery(int32_t islot, int32_t n, const unreadable_record& bad) {
   const std::string_view name = fiocom.infnam(islot).view();
   errorhead(id_fpsreadex1, frame_each_time);
   wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  WHILE READING", n, "th DATA"});
   wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", name});
+  if (bad.line_read) {
+    const std::size_t columns = fpsblk.idtype == 1 ? fpfit_record_len : hash_record_len;
+    wrfmt(iocom.isou, "(1x,a,1x,a)", {"  RECORD:", bad.line.substr(0, columns)});
+    if (bad.field.number > 0) {
+      wrfmt(iocom.isou, "(1x,a,i3,a,i4,a,i3,a,1x,a)",
+            {"  FIELD", bad.field.number, " (COLUMNS", bad.field.first, "-", bad.field.last, "):",
+             bad.field.name});
+    }
+  } else {
+    wrfmt(iocom.isou, "(1x,a)", {"  RECORD: could not be read as a line"});
+  }
   wrfmt(iocom.isou, "(1x,a)",
         {"--------------------------------", "  Try again on same file ......1",
          "  close that file .............2"});
@@ -222,6 +259,7 @@ bool read_catalogue(int32_t islot) {
   const bool fpfit = b.idtype == 1;
   const int32_t unit = fiocom.iinf(islot);
 
+  polygon_guard();
   if (t.ltestfro) {
     warninghead(id_fpsreadex1);
     wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Data type ID =", b.idtype});
@@ -266,10 +304,12 @@ bool read_records(int32_t islot, bool fpfit, int32_t unit, extrema& rd, extrema&
     const int st = rline(unit, line, read_kind::file);
     if (st == read_eof) break;
     fpfit_raw raw;
-    const int bad =
-        (st != read_ok) ? 1 : (fpfit ? read_fpfit_record(line, k, raw) : read_hash_record(line, k));
-    if (bad != 0) {
-      read_error_recovery(islot, n);
+    unreadable_record bad{st == read_ok, line, {}};
+    const int fault = (st != read_ok) ? 1
+                      : fpfit         ? read_fpfit_record(line, k, raw, &bad.field)
+                                      : read_hash_record(line, k, &bad.field);
+    if (fault != 0) {
+      read_error_recovery(islot, n, bad);
       return false;
     }
     if (fpfit) fpfit_convert(k, raw);

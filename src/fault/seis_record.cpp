@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "fault/seis.h"
 #include "gral/editfmt.h"
@@ -31,6 +33,33 @@ const fmt_layout hash_layout(
     "f6.3,1x,i4,1x,i3,1x,i4,1x,2(i3,1x),i4,1x,f5.2,1x,i4,1x,         "
     "f5.2,1x,a1 )");
 
+// The fields' names, in the order of the layouts' items (one item a field).
+constexpr std::string_view fpfit_field_names[] = {
+    "year", "month", "day", "hour", "minute", "seconds", "latitude degrees",
+    "hemisphere letter", "latitude minutes", "longitude degrees", "direction letter",
+    "longitude minutes", "depth", "magnitude", "count of readings", "azimuthal gap",
+    "distance to the nearest station", "travel-time residual RMS", "horizontal location error",
+    "vertical location error", "magnitude type", "dip direction", "dip", "rake", "first misfit",
+    "number of polarities", "second misfit", "station distribution value", "ratio value",
+    "uncertainty of the strike", "uncertainty of the dip", "uncertainty of the rake",
+    "convergence flag", "multiple-solution flag", "event identifier"};
+constexpr std::string_view hash_field_names[] = {
+    "year", "month", "day", "hour", "minute", "seconds", "event identifier", "latitude",
+    "longitude", "depth", "magnitude", "strike", "dip", "rake", "uncertainty of plane 1",
+    "uncertainty of plane 2", "number of P polarities", "polarity misfit",
+    "number of S/P ratios", "S/P misfit", "quality letter"};
+static_assert(std::size(fpfit_field_names) == 35 && std::size(hash_field_names) == 21);
+
+// The read's status; on a read error the faulty field is named in bad, when the caller asks.
+template <std::size_t N>
+int name_bad_field(int st, const rdfmt_fault& at, const std::string_view (&names)[N],
+                   fps_bad_field* bad) {
+  if (st != 0 && bad != nullptr && at.item < N) {
+    *bad = {static_cast<int32_t>(at.item) + 1, at.first, at.last, names[at.item]};
+  }
+  return st;
+}
+
 fpfit_deg_min deg_min_of(float v) {
   const float a = std::fabs(v);
   const float d = std::trunc(a);
@@ -39,34 +68,39 @@ fpfit_deg_min deg_min_of(float v) {
 
 }  // namespace
 
-int read_fpfit_record(std::string_view line, int32_t k, fpfit_raw& raw) {
+int read_fpfit_record(std::string_view line, int32_t k, fpfit_raw& raw, fps_bad_field* bad) {
   fpsblk_rec& b = fpsblk;
-  return rdfmt(line, fpfit_read_layout,
+  rdfmt_fault at;
+  const int st = rdfmt(line, fpfit_read_layout,
                {b.iyear1(k),   b.imonth1(k),  b.iday1(k),    b.ihour1(k),     b.imn1(k),
                 b.sec1(k),     raw.latdeg,    raw.hemis,     raw.latmin,      raw.longdeg,
                 raw.direc,     raw.longmin,   b.depth1(k),   b.rmag1(k),      b.isp1(k),
                 b.azgap1(k),   b.dnst1(k),    b.rmstt(k),    b.exy1(k),       b.ez1(k),
                 b.cmtyp1(k),   raw.dipdir,    b.dip1(k, 1),  b.rake1(k, 1),   b.qual1(k),
                 b.ipick1(k),   b.qual2(k),    b.qual3(k),    b.ratio1(k),     b.estrike1(k),
-                b.edip1(k),    b.erake1(k),   b.cflag1(k),   b.cflag2(k),     b.id1(k)});
+                b.edip1(k),    b.erake1(k),   b.cflag1(k),   b.cflag2(k),     b.id1(k)},
+               at);
+  return name_bad_field(st, at, fpfit_field_names, bad);
 }
 
-int read_hash_record(std::string_view line, int32_t k) {
+int read_hash_record(std::string_view line, int32_t k, fps_bad_field* bad) {
   fpsblk_rec& b = fpsblk;
   // Strike, dip, rake and the two plane uncertainties are integers in the file and reals in
   // the store. A field the read did not reach keeps the mark, which no field of 3 or 4
   // columns can hold, so only the fields read are stored (those before a faulty one).
   constexpr int32_t unread = INT32_MIN;
   int32_t planes[5] = {unread, unread, unread, unread, unread};
+  rdfmt_fault at;
   const int st = rdfmt(line, hash_layout,
                        {b.iyear1(k), b.imonth1(k), b.iday1(k), b.ihour1(k), b.imn1(k), b.sec1(k),
                         b.id1(k), b.rlat1(k), b.rlong1(k), b.depth1(k), b.rmag1(k), planes[0],
                         planes[1], planes[2], planes[3], planes[4], b.ipick1(k), b.qual3(k),
-                        b.ipick2(k), b.ratio1(k), b.cflag1(k)});
+                        b.ipick2(k), b.ratio1(k), b.cflag1(k)},
+                       at);
   float* const to[5] = {&b.strike1(k, 1), &b.dip1(k, 1), &b.rake1(k, 1), &b.qual1(k),
                         &b.qual2(k)};
   for (int j = 0; j < 5 && planes[j] != unread; ++j) *to[j] = static_cast<float>(planes[j]);
-  return st;
+  return name_bad_field(st, at, hash_field_names, bad);
 }
 
 bool fps_nint(float x, int32_t& v) {

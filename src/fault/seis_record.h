@@ -29,14 +29,23 @@ struct fpfit_raw {
   float dipdir = 0.0f;   // columns 84-86, dip direction of plane 1
 };
 
+// The field of a record that could not be read, as the record's layout numbers and names it.
+struct fps_bad_field {
+  int32_t number = 0;  // from 1, as the layout counts the fields (skipped columns are none)
+  int32_t first = 0;   // its columns, from 1
+  int32_t last = 0;
+  std::string_view name;
+};
+
 // Reads one FPFIT record into entry k of the store (every field but latitude, longitude and
 // strike, which come back in raw). Returns 0, or 1 when the record is unreadable; the fields
-// before the faulty one have then been stored.
-int read_fpfit_record(std::string_view line, int32_t k, fpfit_raw& raw);
+// before the faulty one have then been stored, and bad (when given) names the faulty one.
+int read_fpfit_record(std::string_view line, int32_t k, fpfit_raw& raw,
+                      fps_bad_field* bad = nullptr);
 
 // Reads one HASH record into entry k; strike, dip, rake, qual1 and qual2 are integers in the
 // file, stored as reals. Returns 0 or 1 as read_fpfit_record.
-int read_hash_record(std::string_view line, int32_t k);
+int read_hash_record(std::string_view line, int32_t k, fps_bad_field* bad = nullptr);
 
 // nint: the nearest integer, halves away from zero, formed as the catalogue writers form it:
 // 0.5 added (x >= 0 or NaN) or subtracted in single precision, then truncated toward zero;

@@ -63,6 +63,7 @@ void set_defaults() {
   t.ltest = t.ltestlat = t.ltestlong = t.ltestdep = t.ltestpoly = false;
   t.lpolygc = true;
   t.lrakboth = t.ltestrak1 = t.ltestrak2 = t.ltestrak3 = t.ltestfro = false;
+  t.polygon_given = false;
 }
 
 int32_t vertex_count() { return std::clamp(seistest2.nvrtx, 0, seis_max_vertices); }
@@ -178,6 +179,7 @@ bool handle_choice(int32_t choice) {
       break;
     case 253:
       inintegvindef(t.nvrtx, "number of vertices", t.nvrtx, 3, seis_max_vertices, ierr);
+      t.polygon_given = true;
       break;
     case 300:
       ask_logic(t.ltestdep, "activate depth test");
@@ -230,6 +232,7 @@ bool handle_choice(int32_t choice) {
         // A pair typed on one line leaves the next answer to the latitude: refused when it lies
         // beyond a pole, it is seen instead of bending the polygon's edges without a word.
         ask_latitude(t.vrtxlat(j), "latitude");
+        t.polygon_given = true;
       }
       break;
   }
@@ -273,11 +276,30 @@ void polygon_file_closed(std::string_view fname) {
   wrfmt(iocom.isou, "(3(1x,a))", {"Polygon file", trimmed(fname), "is closed"});
 }
 
-void polygon_file_failed(std::string_view message, std::string_view fname) {
+// A polygon file that failed leaves no polygon in force that it did not give whole: a count of
+// 0 with the test on kept every event as if the user had asked for no selection. The polygon
+// the user gave before (read or typed) comes back whole, with its side kind and normals; the
+// start-up triangle is no polygon of the user's, so without one the test is switched off.
+void polygon_file_failed(std::string_view message, std::string_view fname,
+                         const seistest2_rec& before) {
+  seistest2_rec& t = seistest2;
   warninghead(id_setseistest, frame_each_time);
   wrfmt(iocom.isou, "(1x,a)", {message, "=> POLYGON INPUT FAILED"});
-  seistest2.nvrtx = 0;
-  wrfmt(iocom.isou, number_line, {"RESETTING # vertices =", 0});
+  const bool keep = before.polygon_given && before.nvrtx >= 3;
+  if (keep) {
+    t.nvrtx = before.nvrtx;
+    t.lpolygc = before.lpolygc;
+    t.vrtxlat = before.vrtxlat;
+    t.vrtxlong = before.vrtxlong;
+    t.vrtx1 = before.vrtx1;
+    t.vnrm1 = before.vnrm1;
+  } else {
+    t.nvrtx = 0;
+    t.ltestpoly = false;
+    t.polygon_given = false;
+  }
+  wrfmt(iocom.isou, number_line, {"RESETTING # vertices =", t.nvrtx});
+  wrfmt(iocom.isou, "(1x,a)", {keep ? "==> PREVIOUS POLYGON KEPT" : "==> POLYGON TEST OFF"});
   unit_close(polygon_unit);
   polygon_file_closed(fname);
   warningtail00();
@@ -350,13 +372,14 @@ void read_polygon_file() {
   // The dialogue keeps no name between calls: every reading proposes the same one.
   ftext<80> fname("polygon.txt");
   opef2(fname, "polygon input", polygon_unit, "old", 0);
+  const seistest2_rec before = t;
 
   int32_t count = 0;
   int32_t code = t.lpolygc ? 1 : 0;  // a slash before the code leaves the sides as they are
   {
     const free_item items[] = {fitem(count), fitem(code)};
     if (read_free(polygon_unit, items) != read_ok) {
-      polygon_file_failed("END OF FILE REACHED UNEXPECTEDLY", fname);
+      polygon_file_failed("END OF FILE REACHED UNEXPECTEDLY", fname, before);
       return;
     }
   }
@@ -375,15 +398,16 @@ void read_polygon_file() {
     const free_item items[] = {fitem(t.vrtxlong(j)), fitem(t.vrtxlat(j))};
     const int st = read_free(polygon_unit, items);
     if (st == read_error) {
-      polygon_file_failed(sfmt("(a,1x,i6)", {"Error while reading data # =", j}), fname);
+      polygon_file_failed(sfmt("(a,1x,i6)", {"Error while reading data # =", j}), fname, before);
       return;
     }
     if (st != read_ok) {
-      polygon_file_failed("END OF FILE REACHED UNEXPECTEDLY", fname);
+      polygon_file_failed("END OF FILE REACHED UNEXPECTEDLY", fname, before);
       return;
     }
   }
   unit_close(polygon_unit);
+  t.polygon_given = count >= 3;  // fewer vertices bound no region: the reading will not use them
   submenuhead(id_setseistest);
   polygon_file_closed(fname);
   wrfmt(iocom.isou, number_line, {"Could read up to:", seis_max_vertices, "vertices"});

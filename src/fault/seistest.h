@@ -39,6 +39,9 @@ struct seistest2_rec {
   bool ltestrak2 = false;
   bool ltestrak3 = false;
   bool ltestfro = false;  // Frohlich tests requested: no data of this system allows them
+  // The vertices were given by the user, read from a polygon file or typed in the menu, rather
+  // than left as the start-up triangle: a polygon file that fails to read keeps them in force.
+  bool polygon_given = false;
 
   void clear() { *this = seistest2_rec{}; }
 };
@@ -62,7 +65,9 @@ void spolygontst(int32_t& ierr, int32_t mode);
 // every directed edge, with the normals of the last spolygontst. A NaN never rejects.
 bool seis_polygon_inside(float rlong, float rlat);
 
-// Reads the polygon from a file (the menu's item 252): unit 61, name asked.
+// Reads the polygon from a file (the menu's item 252): unit 61, name asked. A file that fails
+// to read leaves no polygon in force that it did not give whole: the polygon given before it
+// (polygon_given) is restored, or else the polygon test is switched off; its frame says which.
 void seis_polygon_file();
 
 // Rake intervals of the active switches, on one or both planes (the caller has checked that

@@ -352,6 +352,12 @@ void wrfmt(int32_t unit, std::string_view f, std::initializer_list<fmt_value> it
 }
 
 int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target> items) {
+  rdfmt_fault unused;
+  return rdfmt(rec, f, items, unused);
+}
+
+int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target> items,
+          rdfmt_fault& fault) {
   using op = fmt_layout::op;
   using kind = fmt_target::kind;
   std::size_t pos = 0;
@@ -385,6 +391,14 @@ int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target>
     }
     return at;
   };
+  // The next field, of width w, as the item it is for and its columns.
+  auto here = [&](int w) {
+    return rdfmt_fault{next, static_cast<int>(pos) + 1, static_cast<int>(pos) + w};
+  };
+  auto failed = [&](const rdfmt_fault& at) {
+    fault = at;
+    return 1;
+  };
   for (const fmt_layout::step& st : f.steps()) {
     while (next < nitems && is_empty_array(next)) ++next;
     if (next >= nitems) break;
@@ -393,15 +407,17 @@ int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target>
         pos += static_cast<std::size_t>(st.w);
         break;
       case op::i: {
+        const rdfmt_fault at = here(st.w);
         void* t = number_target(kind::integer, kind::integers, "I reads an integer");
-        if (get_i(field(st.w), *static_cast<int32_t*>(t)) != 0) return 1;
+        if (get_i(field(st.w), *static_cast<int32_t*>(t)) != 0) return failed(at);
         break;
       }
       case op::f:
       case op::e:
       case op::g: {
+        const rdfmt_fault at = here(st.w);
         void* t = number_target(kind::real, kind::reals, "F, E and G read a real");
-        if (get_f(field(st.w), st.d, *static_cast<float*>(t)) != 0) return 1;
+        if (get_f(field(st.w), st.d, *static_cast<float*>(t)) != 0) return failed(at);
         break;
       }
       case op::a: {

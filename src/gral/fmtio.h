@@ -135,6 +135,20 @@ inline int rdfmt(std::string_view rec, const fmt_layout& f,
                  std::initializer_list<fmt_target> items) {
   return rdfmt(rec, f, std::span<const fmt_target>(items.begin(), items.size()));
 }
+// Where a read error was met, for a reader that names the field: the item the field was for
+// (counted from 0, an array target being one item) and the field's columns (counted from 1).
+struct rdfmt_fault {
+  std::size_t item = 0;
+  int first = 0;
+  int last = 0;
+};
+// As rdfmt; on a read error fault says where.
+int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target> items,
+          rdfmt_fault& fault);
+inline int rdfmt(std::string_view rec, const fmt_layout& f,
+                 std::initializer_list<fmt_target> items, rdfmt_fault& fault) {
+  return rdfmt(rec, f, std::span<const fmt_target>(items.begin(), items.size()), fault);
+}
 inline int rdfmt(std::string_view rec, std::string_view f,
                  std::initializer_list<fmt_target> items) {
   return rdfmt(rec, fmt_of(f), std::span<const fmt_target>(items.begin(), items.size()));

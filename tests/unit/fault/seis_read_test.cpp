@@ -191,20 +191,59 @@ TEST_F(reader_fixture, real_hash_sample) {
   EXPECT_EQ(fpsblk.ctime1(1), "00:01");
 }
 
+// The read-error frame shows the record (its columns, control bytes as "?" like every console
+// line) and the field that failed, with its number, columns and name from the record layout.
 TEST_F(reader_fixture, read_error_closes_by_default) {
+  const std::string bad_depth =
+      fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00", "120", "45", "  90", "  12.x4");
   write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n" +
-                            fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00", "120", "45",
-                                       "  90", "  12.x4") +
-                            "\n");
+                            bad_depth + "\n");
   const auto lines = run("1000\n\n\n99\n");
-  EXPECT_TRUE(has(lines, "   WHILE READING      2 th DATA"));
-  EXPECT_TRUE(has(lines, "   IN FILE: " + padded40("cat.txt")));
-  EXPECT_TRUE(has(lines, "   Try again on same file ......1"));
-  EXPECT_TRUE(has(lines, "   close that file .............2"));
+  EXPECT_TRUE(has_block(lines, {"   WHILE READING      2 th DATA",
+                                "   IN FILE: " + padded40("cat.txt"),
+                                "   RECORD: " + bad_depth,
+                                "   FIELD 13 (COLUMNS  39- 45): depth",
+                                " --------------------------------",
+                                "   Try again on same file ......1",
+                                "   close that file .............2"}));
   EXPECT_FALSE(fiocom.iopin(1));
   EXPECT_EQ(fpsblk.ndata, 0);
   EXPECT_EQ(fpsblk.idtype, 0);
   EXPECT_EQ(unread, "");
+}
+
+// HASH rows: the record as read, however long the line (its columns past the record's 114 are
+// not part of it and not shown), a TAB left as it is and a control byte shown as "?".
+TEST_F(reader_fixture, hash_read_error_names_record_and_field) {
+  struct case_ {
+    std::string line;
+    std::string shown;
+    const char* field;
+  };
+  std::ifstream in(std::string(TAVRIN_FIXTURES) + "/read_one.hash", std::ios::binary);
+  std::string good;
+  std::getline(in, good);
+  ASSERT_EQ(good.size(), 114u);
+  std::string bad_strike = good;
+  bad_strike.replace(69, 4, "13.6");  // a point in the integer strike, columns 70-73
+  std::string bad_lat = good;
+  bad_lat.replace(33, 9, "34.0\x01" "450");  // a control byte inside the latitude, columns 34-42
+  std::string shown_lat = bad_lat;
+  shown_lat[37] = '?';
+  const case_ cases[] = {
+      {bad_strike, bad_strike, "   FIELD 12 (COLUMNS  70- 73): strike"},
+      {bad_strike + "  trailing comment", bad_strike, "   FIELD 12 (COLUMNS  70- 73): strike"},
+      {bad_lat, shown_lat, "   FIELD  8 (COLUMNS  34- 42): latitude"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.field);
+    write_file("cat.txt", good + "\n" + c.line + "\n");
+    const auto lines = run("1001\n\n\n99\n");
+    EXPECT_TRUE(has_block(lines, {"   WHILE READING      2 th DATA",
+                                  "   IN FILE: " + padded40("cat.txt"), "   RECORD: " + c.shown,
+                                  c.field, " --------------------------------"}));
+    EXPECT_EQ(unread, "");
+  }
 }
 
 // A catalogue whose second record never ends within 1 MiB (a file of one endless line): the
@@ -213,7 +252,10 @@ TEST_F(reader_fixture, record_beyond_one_mebibyte_is_a_read_error) {
   write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n" +
                             std::string((std::size_t{1} << 20) + 10, ' ') + "\n");
   const auto lines = run("1000\n\n\n99\n");
-  EXPECT_TRUE(has(lines, "   WHILE READING      2 th DATA"));
+  EXPECT_TRUE(has_block(lines, {"   WHILE READING      2 th DATA",
+                                "   IN FILE: " + padded40("cat.txt"),
+                                "   RECORD: could not be read as a line",
+                                " --------------------------------"}));
   EXPECT_FALSE(fiocom.iopin(1));
   EXPECT_EQ(unread, "");
 }
@@ -260,6 +302,40 @@ TEST_F(reader_fixture, tests_in_force_and_their_summary) {
   EXPECT_EQ(fpsblk.ndata, 1);
   EXPECT_EQ(fpsblk.rlat1(1), -20.0f);
   EXPECT_EQ(fpsblk.rlong1(1), -160.0f);
+}
+
+// A polygon of fewer than 3 vertices (a file may give 0, 1 or 2) bounds no region: the reading
+// does not apply it but switches the test off and says so, instead of keeping every event as
+// if the polygon had selected them. The other tests in force still apply.
+TEST_F(reader_fixture, polygon_of_fewer_than_three_vertices_is_not_applied) {
+  for (const int32_t n : {0, 1, 2}) {
+    SCOPED_TRACE(n);
+    seistest2_rec& t = seistest2;
+    t.ltest = t.ltestpoly = t.ltestlat = true;
+    t.latmax = 40.0f;
+    t.nvrtx = n;
+    write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n" +
+                              fpfit_line(" 10", " ", " 0.00", "  10", "E", " 0.00") + "\n" +
+                              fpfit_line(" 50", " ", " 0.00", " 160", " ", " 0.00") + "\n");
+    const auto lines = run("1000\n\n");
+    EXPECT_EQ(unread, "");
+    EXPECT_TRUE(has_block(lines, {" ///        subroutine fpsreadex1        ///",
+                                  " ///               WARNING               ///",
+                                  " " + std::string(43, '/'),
+                                  " Polygon vertices = " + std::string(5, ' ') + std::to_string(n),
+                                  " a polygon needs at least 3", " ==> POLYGON TEST OFF"}));
+    EXPECT_FALSE(t.ltestpoly);
+    EXPECT_FALSE(has(lines, " |    Polygon |          1 |          " + std::to_string(n) + " |"));
+    EXPECT_TRUE(has(lines, " |  Latitude  |    -90.000 |     40.000 |"));
+    EXPECT_TRUE(has(lines, " | Nb of data |          3 |          2 |"));
+  }
+  // with the general switch off no test is applied, and nothing is said of the polygon
+  seistest2.ltest = false;
+  seistest2.ltestpoly = true;
+  write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n");
+  const auto lines = run("1000\n");
+  EXPECT_FALSE(has(lines, " ==> POLYGON TEST OFF"));
+  EXPECT_TRUE(seistest2.ltestpoly);
 }
 
 TEST_F(reader_fixture, general_switch_off_applies_no_test) {
@@ -326,6 +402,11 @@ TEST_F(reader_fixture, fpfit_letters_and_dip_direction) {
   const auto lines = run("1000\n\n\n");
   EXPECT_EQ(unread, "");
   EXPECT_EQ(count_of(lines, " ===> HIT RETURN TO CONTINUE"), 2);
+  // each frame names the letters read without a word, which are what it asks for
+  EXPECT_TRUE(has_block(lines, {" latitude hemisphere", " should be N, n, S, s or blank",
+                                " => LATITUDE NEEDS TO BE CORRECTED", " => Assuming = North"}));
+  EXPECT_TRUE(has_block(lines, {" longitude direction", " should be E, e, W, w or blank",
+                                " => LONGITUDE NEEDS TO BE CORRECTED", " => Assuming = East"}));
   EXPECT_EQ(count_of(lines, " => LATITUDE NEEDS TO BE CORRECTED"), 1);
   EXPECT_EQ(count_of(lines, " => LONGITUDE NEEDS TO BE CORRECTED"), 1);
   EXPECT_EQ(count_of(lines, " fpsreadex1           2 latitude hemisphere"), 1);

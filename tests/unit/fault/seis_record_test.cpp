@@ -111,6 +111,43 @@ TEST(read_fpfit_record, field_rules) {
   }
 }
 
+// An unreadable record names its field as the record layout numbers and describes it, with
+// its columns: one stray character placed in a record that is otherwise good.
+TEST(read_record, the_field_that_failed) {
+  struct case_ {
+    bool fpfit;
+    int col;
+    const char* text;
+    int32_t number, first, last;
+    const char* name;
+  };
+  const case_ cases[] = {
+      {true, 1, "19.0", 1, 1, 4, "year"},  // a point in an I field
+      {true, 26, "x", 9, 24, 28, "latitude minutes"},
+      {true, 39, "  12.x4", 13, 39, 45, "depth"},
+      {true, 90, "1..0", 24, 90, 93, "rake"},  // a second point
+      {true, 132, "9999999999", 35, 132, 141, "event identifier"},  // beyond 32 bits
+      {false, 18, "5O.560", 6, 18, 23, "seconds"},
+      {false, 44, "-117.5986x", 9, 44, 53, "longitude"},
+      {false, 70, "13.6", 12, 70, 73, "strike"},
+      {false, 108, " 0,00", 20, 108, 112, "S/P misfit"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(std::string(c.fpfit ? "FPFIT " : "HASH ") + c.name);
+    std::string line = c.fpfit ? fpfit_sample() : fixture_lines("scedc_hash_2018_sample.txt").at(0);
+    line.replace(static_cast<std::size_t>(c.col - 1), std::string(c.text).size(), c.text);
+    fps_bad_field bad;
+    fpfit_raw raw;
+    const int st =
+        c.fpfit ? read_fpfit_record(line, 1, raw, &bad) : read_hash_record(line, 1, &bad);
+    ASSERT_EQ(st, 1);
+    EXPECT_EQ(bad.number, c.number);
+    EXPECT_EQ(bad.first, c.first);
+    EXPECT_EQ(bad.last, c.last);
+    EXPECT_EQ(bad.name, c.name);
+  }
+}
+
 TEST(read_fpfit_record, integer_fields_and_two_column_blanks) {
   fpfit_raw raw;
   // month " 5" and day "5 " both read 5; an id beyond 32 bits fails the record

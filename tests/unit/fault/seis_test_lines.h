@@ -31,5 +31,10 @@ inline int count_of(const std::vector<std::string>& lines, const std::string& li
 inline bool has(const std::vector<std::string>& lines, const std::string& line) {
   return count_of(lines, line) > 0;
 }
+// The lines of block, one after the other, somewhere in lines.
+inline bool has_block(const std::vector<std::string>& lines,
+                      const std::vector<std::string>& block) {
+  return std::search(lines.begin(), lines.end(), block.begin(), block.end()) != lines.end();
+}
 
 }  // namespace tavrin

@@ -108,7 +108,7 @@ TEST_F(seistest_fixture, inside_rule_orientation) {
   }
   const float nan = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(seis_polygon_inside(nan, nan));  // a NaN never rejects
-  seistest2.nvrtx = 0;                         // after a failed polygon file: every event passes
+  seistest2.nvrtx = 0;  // no side rejects: the reading's guard does not apply such a polygon
   EXPECT_TRUE(seis_polygon_inside(-10.0f, 10.0f));
 }
 
@@ -250,39 +250,83 @@ TEST_F(seistest_fixture, bad_polygon_under_a_command_file_goes_on) {
   EXPECT_TRUE(seistest2.ltestpoly);
 }
 
-// Polygon files read through item 252, the chooser giving the file's name.
+// Polygon files read through item 252, the chooser giving the file's name, with the polygon
+// test on. Before each file the polygon in force is either the start-up triangle or one the user
+// gave, the square (10, 10), (50, 10), (50, 50), (10, 50) with great-circle sides. A file that
+// fails brings that square back whole (its side kind included), or else switches the test off.
 TEST_F(seistest_fixture, polygon_files) {
   struct case_ {
     const char* content;
+    bool given;  // the square was given before the file
     int32_t nvrtx;
     bool great_circle;
+    bool test_on;
+    float first_long;  // vertex 1 after the file
     std::vector<std::string> lines;
     const char* why;
   };
   const case_ cases[] = {
       {"12 1\n1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n7 7\n8 8\n9 9\n10 10\n11 11\n12 12\n",
+       true,
        9,
        true,
+       true,
+       1.0f,
        {" Read number of vertices =     12", " Max  number of vertices =      9",
         " => RESETTING:", " Reset number of vertices =      9",
         " Actually read   :      9 vertices", " Could read up to:      9 vertices"},
        "a count above 9 is cut"},
       {"4 0\n0 0\n10,0\n10 10 extra\n",
+       false,
        0,
        false,
+       false,
+       0.0f,
        {" END OF FILE REACHED UNEXPECTEDLY", " => POLYGON INPUT FAILED",
-        " RESETTING # vertices =      0"},
-       "missing fourth vertex"},
+        " RESETTING # vertices =      0", " ==> POLYGON TEST OFF"},
+       "missing fourth vertex, nothing given before"},
+      {"4 0\n0 0\n10,0\n10 10 extra\n",
+       true,
+       4,
+       true,
+       true,
+       10.0f,
+       {" END OF FILE REACHED UNEXPECTEDLY", " => POLYGON INPUT FAILED",
+        " RESETTING # vertices =      4", " ==> PREVIOUS POLYGON KEPT"},
+       "missing fourth vertex, the square given before"},
       {"3 1\n0 0\n1 x\n",
+       false,
        0,
        true,
-       {" Error while reading data # =      2", " => POLYGON INPUT FAILED"},
+       false,
+       0.0f,
+       {" Error while reading data # =      2", " => POLYGON INPUT FAILED",
+        " ==> POLYGON TEST OFF"},
        "unreadable vertex"},
-      {"", 0, true, {" END OF FILE REACHED UNEXPECTEDLY"}, "empty file"},
-      {"0 1\n", 0, true, {" Actually read   :      0 vertices"}, "no vertex"},
+      {"x y\n0 0\n60 0\n0 60\n",
+       true,
+       4,
+       true,
+       true,
+       10.0f,
+       {" END OF FILE REACHED UNEXPECTEDLY", " => POLYGON INPUT FAILED",
+        " ==> PREVIOUS POLYGON KEPT"},
+       "a header line"},
+      {"", false, 0, true, false, 0.0f, {" END OF FILE REACHED UNEXPECTEDLY"}, "empty file"},
+      {"0 1\n",
+       true,
+       0,
+       true,
+       true,
+       10.0f,
+       {" Actually read   :      0 vertices"},
+       "no vertex: read to its end, left to the reading's guard"},
       {"3, 2\n 0 0\n 60\n 0\n 0 60\n",
+       false,
        3,
        false,
+       true,
+       0.0f,
        {" Actually read   :      3 vertices"},
        "a vertex continued on the next line"},
   };
@@ -291,18 +335,67 @@ TEST_F(seistest_fixture, polygon_files) {
     test_dir dir;
     write_file("poly.txt", c.content);
     set_filechooser([](chooser_dialog) { return std::string("poly.txt"); });
-    seistest2.nvrtx = 3;
-    seistest2.lpolygc = true;
+    {
+      console_capture quiet;
+      setseistest6(5);  // the start-up triangle, given by no one
+    }
+    if (c.given) polygon({{10, 10}, {50, 10}, {50, 50}, {10, 50}}, true);
+    seistest2.polygon_given = c.given;
+    seistest2.ltestpoly = true;
     console_capture con("252\n\n\n99\n");
     setseistest6(2);
     EXPECT_EQ(seistest2.nvrtx, c.nvrtx);
     EXPECT_EQ(seistest2.lpolygc, c.great_circle);
+    EXPECT_EQ(seistest2.ltestpoly, c.test_on);
+    EXPECT_EQ(seistest2.vrtxlong(1), c.first_long);
+    // a polygon that the file gave whole, or the one kept, is the user's
+    EXPECT_EQ(seistest2.polygon_given, c.nvrtx >= 3);
     const auto lines = con.lines();
     for (const std::string& l : c.lines) EXPECT_TRUE(has(lines, l)) << l;
     EXPECT_TRUE(has(lines, " Polygon file poly.txt is closed"));
   }
   EXPECT_EQ(seistest2.vrtxlat(3), 60.0f);  // the last case's vertex 3 at (0, 60)
   EXPECT_EQ(seistest2.vrtxlong(2), 60.0f);
+}
+
+// A polygon kept after a failed file comes back with its normals: the square keeps (30, 30)
+// and refuses (0, 0), as before the file.
+TEST_F(seistest_fixture, kept_polygon_selects_as_before) {
+  test_dir dir;
+  write_file("poly.txt", "3 0\n-10 -10\n");  // straight sides, then the end of the file
+  set_filechooser([](chooser_dialog) { return std::string("poly.txt"); });
+  polygon({{10, 10}, {50, 10}, {50, 50}, {10, 50}}, true);
+  seistest2.polygon_given = true;
+  seistest2.ltestpoly = true;
+  console_capture con("252\n\n99\n");
+  setseistest6(2);
+  EXPECT_TRUE(has(con.lines(), " ==> PREVIOUS POLYGON KEPT"));
+  EXPECT_TRUE(seis_polygon_inside(30.0f, 30.0f));
+  EXPECT_FALSE(seis_polygon_inside(0.0f, 0.0f));
+  EXPECT_TRUE(seistest2.lpolygc);
+  EXPECT_EQ(seistest2.vrtxlong(1), 10.0f);
+}
+
+// Typing the count or a vertex makes the polygon the user's; the start-up set-up does not.
+TEST_F(seistest_fixture, typed_vertices_are_the_users_polygon) {
+  EXPECT_FALSE(seistest2.polygon_given);
+  {
+    console_capture con("261\n5\n5\n99\n");
+    setseistest6(2);
+    EXPECT_EQ(con.unread_input(), "");
+  }
+  EXPECT_TRUE(seistest2.polygon_given);
+  {
+    console_capture quiet;
+    setseistest6(5);
+  }
+  EXPECT_FALSE(seistest2.polygon_given);
+  {
+    console_capture con("253\n4\n99\n");
+    setseistest6(2);
+    EXPECT_EQ(con.unread_input(), "");
+  }
+  EXPECT_TRUE(seistest2.polygon_given);
 }
 
 // Rake intervals: union of the active ones, on either or both planes.

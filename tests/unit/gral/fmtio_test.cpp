@@ -126,6 +126,33 @@ TEST(rdfmt, AStrayCharacterIsAReadErrorAndStopsThere) {
   EXPECT_EQ(c, 7);
 }
 
+// Where the read stopped: the item the field was for (from 0, an array target being one item)
+// and the field's columns (from 1), as a reader's message names them.
+TEST(rdfmt, AReadErrorTellsItsItemAndColumns) {
+  int32_t a = 0, b = 0, c = 0;
+  float r = 0.0f;
+  std::array<float, 3> part{};
+  rdfmt_fault fault;
+  // "  12 x3  7" against (i4,i3,i3): the second field, columns 5-7, holds the x
+  EXPECT_EQ(rdfmt("  12 x3  7", fmt_of("(i4,i3,i3)"), {a, b, c}, fault), 1);
+  EXPECT_EQ(fault.item, 1u);
+  EXPECT_EQ(fault.first, 5);
+  EXPECT_EQ(fault.last, 7);
+  // after skipped columns and a text: (a2,2x,f4.1) reads columns 5-8 into the real
+  char t[2];
+  EXPECT_EQ(rdfmt("ab  1.2.", fmt_of("(a2,2x,f4.1)"), {std::span<char>(t), r}, fault), 1);
+  EXPECT_EQ(fault.item, 1u);
+  EXPECT_EQ(fault.first, 5);
+  EXPECT_EQ(fault.last, 8);
+  // inside an array: its third element's field, columns 5-6; the integer after it is item 1
+  EXPECT_EQ(rdfmt("1020x4", fmt_of("(3f2.1,i2)"), {std::span<float>(part), a}, fault), 1);
+  EXPECT_EQ(fault.item, 0u);
+  EXPECT_EQ(fault.first, 5);
+  EXPECT_EQ(fault.last, 6);
+  // a field beyond a short record reads blanks, so only a field the record reaches can fail
+  EXPECT_EQ(rdfmt("12", fmt_of("(i2,i3)"), {a, b}, fault), 0);
+}
+
 // An array target takes one field per element: a repeated descriptor reads into it. The record
 // is typed by hand against "(i3,4f2.1,2i2)": count 7, codes " 5"->0.5, "49"->4.9, "  "->0,
 // "10"->1.0 (one implied decimal), then the integers 12 and -3.
