@@ -146,10 +146,10 @@ bool passes_location_tests(int32_t k) {
   return true;
 }
 
-// A polygon of fewer than 3 vertices bounds no region (a polygon file may give 0, 1 or 2, and
-// one that failed used to leave 0): with no side to be left of, every event passed, and the
-// selection the user asked for was silently not made. Such a polygon is not applied: the test
-// is switched off, and the reading says so before it starts.
+// A polygon of fewer than 3 vertices bounds no region (a polygon file may give 0, 1 or 2):
+// with no side to be left of, every event would pass, and the selection the user asked for
+// would silently not be made. Such a polygon is not applied: the test is switched off, and the
+// reading says so before it starts.
 void polygon_guard() {
   seistest2_rec& t = seistest2;
   if (!t.ltest || !t.ltestpoly || t.nvrtx >= 3) return;
@@ -203,11 +203,11 @@ void summary(int32_t islot, const extrema& rd, const extrema& kp) {
   wrfmt(u, row_aff, {"Depth mini", rd.depmin, kp.depmin});
 }
 
-// The record that could not be read, and the field that failed in it: without them the user
-// had only a record number to find the fault with. The record is shown as read (its columns
-// only: whatever stands beyond them is no part of it), through the console writer, which shows
-// its control bytes as "?". A line that could not be read (one beyond the longest record read,
-// or a failed read) has no field.
+// The record that could not be read, and the field that failed in it: a record number alone
+// leaves the user to count lines and columns. The record is shown as read (its columns only:
+// whatever stands beyond them is no part of it), through the console writer, which shows its
+// control bytes as "?". A line that could not be read (longer than the file layer takes, or a
+// failed read) has no field.
 struct unreadable_record {
   bool line_read = false;
   std::string_view line;

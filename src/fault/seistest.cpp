@@ -277,7 +277,7 @@ void polygon_file_closed(std::string_view fname) {
 }
 
 // A polygon file that failed leaves no polygon in force that it did not give whole: a count of
-// 0 with the test on kept every event as if the user had asked for no selection. The polygon
+// 0 with the test on would keep every event, as if the user had asked for no selection. The polygon
 // the user gave before (read or typed) comes back whole, with its side kind and normals; the
 // start-up triangle is no polygon of the user's, so without one the test is switched off.
 void polygon_file_failed(std::string_view message, std::string_view fname,
