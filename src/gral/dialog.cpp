@@ -158,15 +158,12 @@ struct bounds {
 // The whole family of number prompts: without a default (vdef null) the first value found
 // answers; with one, a 20-character field, its line in default_layout. A bounded prompt shows
 // its interval on every try and asks again for a value outside it (one that is not a number
-// fails neither comparison). vdef is read on every try, and nearly every caller passes the
-// result's own variable as vdef: a refused answer is therefore taken back out of v before the
-// retry, or it would become the retry's default (a latitude of 100 offered as "*******", and
-// RETURN refused again); the retry offers the value in force when the question was put.
+// fails neither comparison). vdef is read on every try: when it is the result's own variable a
+// rejected answer becomes the default of the retry.
 template <typename T>
 void ask_number(const routine_id& id, T& v, std::string_view question, const T* vdef,
                 const bounds<T>* b, std::string_view default_layout = number_layout(T{})) {
   const std::string_view q = trimmed(question);
-  const T in_force = v;
   for (;;) {
     if (level2()) wline(iocom.isou, dot_line);
     wrfmt(iocom.isou, "(5(1x,a))", {"Enter", q});
@@ -187,7 +184,6 @@ void ask_number(const routine_id& id, T& v, std::string_view question, const T* 
       wline(iocom.isou, b->outside);
       frame_asks_question();
       errortail00();
-      v = in_force;
       continue;
     }
     wrfmt(iocom.isou, number_layout(v), {"New value = ", v});
@@ -319,8 +315,12 @@ void inrealvindef(float& x, std::string_view question, const float& xdef, float 
 }
 
 void ask_latitude(float& lat, std::string_view question) {
+  // The default is a copy of the latitude in force, not the result's own variable: a refused
+  // latitude (100, shown as "*******" in the default's field) would otherwise be offered as the
+  // retry's default and RETURN refused again. The latitude in force is what RETURN keeps.
+  const float in_force = lat;
   int32_t ierr = 0;
-  inrealvindef(lat, question, lat, -90.0f, 90.0f, ierr);
+  inrealvindef(lat, question, in_force, -90.0f, 90.0f, ierr);
 }
 
 int32_t menu_choice() {

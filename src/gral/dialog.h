@@ -5,9 +5,9 @@
 // asked again, and the end of the input is settled by the record reader (units.h).
 //
 // The result may be the very variable passed as the default, as nearly every caller does: the
-// defaults of the integer and real prompts are taken by reference and read afresh on each try,
-// and the interval prompts put the value in force back into the result after a refused answer,
-// so that the retry offers that value, never the one refused. ierr is 0 on every return.
+// interval prompts then offer a rejected answer as the default of the next try. That is why the
+// defaults of the integer and real prompts are taken by reference and read afresh on each try.
+// ierr is 0 on every return.
 
 #include <cstdint>
 #include <span>

@@ -184,17 +184,15 @@ TEST_F(seistest_fixture, menu_items_edit_the_tests) {
 }
 
 TEST_F(seistest_fixture, vertex_count_outside_its_interval_is_asked_again) {
-  // 12 refused (pause), RETURN keeps 3, the count in force (the refused 12 is not offered);
-  // 253 again and 4; the polygon test on and vertex 4 moved off vertex 1 so that the polygon
-  // is sound on leaving
-  console_capture con("253\n12\n\n\n253\n4\n250\ny\n264\n30\n-10\n99\n");
+  // 12 refused (pause), RETURN offers 12 again, refused (pause), then 4; the polygon test on
+  // and vertex 4 moved off vertex 1 so that the polygon is sound on leaving
+  console_capture con("253\n12\n\n\n\n4\n250\ny\n264\n30\n-10\n99\n");
   setseistest6(2);
   EXPECT_EQ(seistest2.nvrtx, 4);
   const auto lines = con.lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find(" outside [3,9]") != l.npos; }),
-            1);
-  EXPECT_TRUE(has(lines, " New value =             3"));
+            2);
   // the polygon block and its vertex lines, items 261 to 264
   EXPECT_TRUE(has(lines, " number of vertices ..........253      4"));
   EXPECT_TRUE(has(lines, " longitud latitude .......command"));

@@ -327,14 +327,11 @@ TEST_F(prompt, OlderIntegerPromptWritesEverythingAtEveryLevel) {
 
 // ---- interval prompts ------------------------------------------------------------------------
 
-// One variable passed as the result and the default, holding 4; 12 is refused, then RETURN
-// takes 4, the value in force when the question was put: a refused answer never becomes the
-// retry's default (it was offered there, and RETURN was refused again).
-TEST_F(prompt, IntervalRetryOffersTheValueInForce) {
-  type("12\n\n\n");  // 12, RETURN of the pause, RETURN (4)
+TEST_F(prompt, IntervalWorkedExchange) {
+  type("12\n\n\n\n5\n");  // 12, RETURN of the pause, RETURN (12 again), pause, 5
   int32_t n = 4;
   inintegvindef(n, "number of vertices", n, 3, 9, ierr);
-  EXPECT_EQ(n, 4);
+  EXPECT_EQ(n, 5);
   EXPECT_EQ(ierr, 0);
   auto ask = [](const char* def) {
     return dots + " Enter number of vertices\n inside  [3,9]\n or return for default value\n" +
@@ -344,11 +341,11 @@ TEST_F(prompt, IntervalRetryOffersTheValueInForce) {
                              " number of vertices =           12\n"
                              " outside [3,9]\n" +
                              error_tail;
-  EXPECT_EQ(screen(), ask("           4") + reject + ask("           4") +
-                          " New value =             4\n" + dots);
+  EXPECT_EQ(screen(), ask("           4") + reject + ask("          12") + reject +
+                          ask("          12") + " New value =             5\n" + dots);
 }
 
-// The latitude door (ask_latitude, one variable as result and default): 100 and then -90.5
+// The latitude door (ask_latitude, whose caller passes one variable): 100 and then -90.5
 // refused, RETURN keeps 45; the retries show 45.000 as the default, never the refused value
 // (100 does not fit the default's f7.3 and was shown as "*******").
 TEST_F(prompt, RefusedLatitudeKeepsTheDefaultInForce) {
