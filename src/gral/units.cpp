@@ -39,6 +39,10 @@ constexpr std::size_t max_record = std::size_t{1} << 20;
 
 enum class direction { none, reading, writing };
 
+// The UTF-8 byte-order mark (U+FEFF encoded).
+constexpr std::string_view bom = "\xEF\xBB\xBF";
+bool starts_with_bom(std::string_view text) { return text.substr(0, bom.size()) == bom; }
+
 // Some file of the run could not be written whole (a write, flush or close refused).
 bool run_output_lost = false;
 
@@ -58,6 +62,9 @@ struct file_unit {
   // and every later write fails at once.
   bool lost = false;
   bool overlong = false;  // the record just read was longer than max_record (and skipped)
+  // The stream has just been opened for reading and nothing is read yet: a byte-order mark
+  // there is skipped (see next_line).
+  bool at_start = false;
   unit_output_count out;  // bytes handed to the unit and bytes the system took
 
   ~file_unit() {
@@ -103,6 +110,7 @@ struct file_unit {
     }
     fp = nullptr;
     dir = direction::none;
+    at_start = false;
     rbuf.clear();
     rpos = 0;
     at_eof = false;
@@ -117,6 +125,7 @@ struct file_unit {
     fp = std::fopen(name.c_str(), "rb");
     if (fp == nullptr) return false;
     dir = direction::reading;
+    at_start = true;
     return true;
   }
 
@@ -174,6 +183,16 @@ struct file_unit {
         rbuf.resize(n);
         rpos = 0;
         if (n < read_block) at_eof = true;
+        if (at_start) {
+          // An editor that saves "UTF-8 with BOM" puts EF BB BF before the first record: read
+          // as data it would make the first answer of a command file unreadable (and every
+          // answer after it land one question late) and the first record of any other file
+          // fail. Skipped once, at the start of the file only (again after a rewind, which
+          // starts the file again); the same bytes anywhere else, or only part of them, are
+          // data.
+          at_start = false;
+          if (starts_with_bom(rbuf)) rpos = bom.size();
+        }
         if (n == 0) return !line.empty() || overlong;
       }
       const char* start = rbuf.data() + rpos;
@@ -243,6 +262,12 @@ std::function<void()>& command_file_end_hook() {
 }
 
 bool con_ended = false;
+// No record has been read yet from the console input bound now. Standard input piped from a
+// file saved "UTF-8 with BOM" starts with the mark as a command file does: it is skipped from
+// the first record only, as there. The process's own standard input is at its start only until
+// its first read.
+bool con_at_start = true;
+bool cin_read = false;
 
 std::string* con_held = nullptr;
 void (*con_release)() = nullptr;
@@ -251,7 +276,9 @@ int read_console(std::string& line, read_kind kind) {
   if (con_held != nullptr && con_release != nullptr) con_release();
   flush_console();
   line.clear();
+  if (con_in == &std::cin) cin_read = true;
   if (!std::getline(*con_in, line) && (con_in->bad() || line.empty())) {
+    con_at_start = false;
     con_ended = true;
     // A keyboard that failed gives nothing more, like one that ended: asking again would
     // spin without ever consuming input.
@@ -259,6 +286,8 @@ int read_console(std::string& line, read_kind kind) {
     if (kind == read_kind::answer) end_of_keyboard();
     return kind == read_kind::file && con_in->bad() ? read_error : read_eof;
   }
+  if (con_at_start && starts_with_bom(line)) line.erase(0, bom.size());
+  con_at_start = false;
   strip_cr(line);
   return read_ok;
 }
@@ -283,6 +312,7 @@ void bind_console(std::istream* in, std::ostream* out) {
   con_ended = false;
   con_in = in != nullptr ? in : &std::cin;
   con_out = out != nullptr ? out : &std::cout;
+  con_at_start = con_in != &std::cin || !cin_read;
 }
 
 void reset_console() {
@@ -290,6 +320,7 @@ void reset_console() {
   con_ended = false;
   con_in = &std::cin;
   con_out = &std::cout;
+  con_at_start = !cin_read;
 }
 
 namespace {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "gral/sio.h"
 #include "support/console.h"
@@ -334,6 +336,70 @@ TEST(file_units, FileGoneIsHeldByItsPlace) {
   unit_close(21);
   unit_close(22);
   EXPECT_EQ(read_file("written.txt"), "new\n");
+}
+
+// An editor that saves "UTF-8 with BOM" writes EF BB BF before the first record. The reader
+// skips it there, once, for every file and for the first record of the console input; the same
+// bytes anywhere else, or only part of them, are data. Records by hand from the byte layout.
+TEST(file_units, ByteOrderMarkSkippedAtTheStartOnly) {
+  test_dir dir;
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string x(65533, 'x');  // with the mark: one whole read block of 65536 bytes
+  const struct case_ {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"mark then records", bom + "first\r\nsecond\n", {"first", "second"}},
+      {"mark alone", bom, {}},
+      {"mark then an empty record", bom + "\n", {""}},
+      {"mark then a record without its line end", bom + "1000", {"1000"}},
+      {"mark in the middle kept", "a\n" + bom + "b\n", {"a", bom + "b"}},
+      {"half a mark kept", "\xEF\xBB" "x\n", {"\xEF\xBBx"}},
+      {"a mark without its first byte kept", "\xBB\xBF" "x\n", {"\xBB\xBFx"}},
+      {"only the first of two marks skipped", bom + bom + "x\n", {bom + "x"}},
+      {"a mark at the start of the second read block kept", bom + x + bom + "y\n",
+       {x + bom + "y"}},
+      {"no mark", "plain\n", {"plain"}},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file("f.txt", c.bytes);
+    for (const int32_t unit : {11, 15}) {
+      ASSERT_EQ(unit_open(unit, "f.txt", open_status::old_file), 0);
+      // Twice: a rewind starts the file again, and the mark is skipped again.
+      for (int pass = 0; pass < 2; ++pass) {
+        std::string line;
+        for (const std::string& r : c.records) {
+          ASSERT_EQ(rline(unit, line), read_ok);
+          EXPECT_EQ(line, r);
+        }
+        EXPECT_EQ(rline(unit, line), read_eof);
+        unit_rewind(unit);
+      }
+      EXPECT_EQ(unit_close(unit), 0);
+    }
+  }
+  // Writing after a reading keeps the mark that was read past: the file's bytes are its own.
+  write_file("f.txt", bom + "a\nb\n");
+  ASSERT_EQ(unit_open(21, "f.txt", open_status::old_file), 0);
+  std::string line;
+  ASSERT_EQ(rline(21, line), read_ok);
+  EXPECT_EQ(line, "a");
+  wline(21, "c");
+  EXPECT_EQ(unit_close(21), 0);
+  EXPECT_EQ(read_file("f.txt"), bom + "a\nc\n");
+}
+
+// Standard input piped from a file saved with the mark: skipped from its first record only.
+TEST(console, ByteOrderMarkSkippedFromTheFirstRecordOnly) {
+  const std::string bom = "\xEF\xBB\xBF";
+  console_capture con(bom + "1000\n" + bom + "1001\n");
+  std::string line;
+  EXPECT_EQ(rline(5, line, read_kind::answer), read_ok);
+  EXPECT_EQ(line, "1000");
+  EXPECT_EQ(rline(5, line, read_kind::answer), read_ok);
+  EXPECT_EQ(line, bom + "1001");
 }
 
 TEST(file_units, ReadOnClosedUnitIsReadError) {
