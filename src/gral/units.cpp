@@ -361,41 +361,51 @@ int32_t unit_holding(std::string_view name, int32_t unit) {
   return 0;
 }
 
-int unit_open(int32_t unit, std::string_view name, open_status status) {
+int unit_open(int32_t unit, std::string_view name, open_status status, std::string* why) {
+  // The reason the system gave, or the rule that refused the name, for the opener's frame.
+  const auto refused = [why](std::string_view reason, int rc = 1) {
+    if (why != nullptr) *why = reason;
+    return rc;
+  };
+  const auto system_refused = [&refused](int err) { return refused(std::strerror(err)); };
   name = without_trailing_blanks(name);
-  if (is_console(unit) || name.empty()) return 1;
-  if (status != open_status::old_file && unit_holding(name, unit) != 0) return open_held;
+  if (is_console(unit)) return refused("the console is not opened as a file");
+  if (name.empty()) return refused("no file name given");
+  if (status != open_status::old_file && unit_holding(name, unit) != 0)
+    return refused("the file is open on another unit", open_held);
   if (find_unit(unit) != nullptr) unit_close(unit);
   const std::string path(name);
   std::error_code ec;
   const auto st = std::filesystem::status(path, ec);
   const bool exists = std::filesystem::exists(st);
-  if (exists && std::filesystem::is_directory(st)) return 1;
+  // A folder opens as a stream on some systems, but it holds no records to read or write.
+  if (exists && std::filesystem::is_directory(st)) return system_refused(EISDIR);
   switch (status) {
     case open_status::old_file:
       // A file to read must be a regular file: a FIFO would block, a device such as /dev/zero
       // never end. (Output may still go to a device such as /dev/null.)
-      if (!exists || !std::filesystem::is_regular_file(st)) return 1;
+      if (!exists) return system_refused(ec ? ec.value() : ENOENT);
+      if (!std::filesystem::is_regular_file(st)) return refused("not a regular file");
       break;
     case open_status::new_file:
-      if (exists) return 1;
+      if (exists) return system_refused(EEXIST);
       break;
     case open_status::unknown:
       break;
   }
   if (exists && !std::filesystem::is_regular_file(st)) {
     // A device or FIFO to be written (/dev/null): never opened to probe it, which could block.
-    if (::access(path.c_str(), W_OK) != 0) return 1;
+    if (::access(path.c_str(), W_OK) != 0) return system_refused(errno);
   } else if (exists) {
     // An existing file must at least be readable; it is written only when first written to.
     std::FILE* probe = std::fopen(path.c_str(), "rb");
-    if (probe == nullptr) return 1;
+    if (probe == nullptr) return system_refused(errno);
     std::fclose(probe);
   } else {
     // A new file exists from its opening on, as an empty file, even if nothing is written.
     std::FILE* probe = std::fopen(path.c_str(), "wb");
-    if (probe == nullptr) return 1;
-    if (std::fclose(probe) != 0) return 1;
+    if (probe == nullptr) return system_refused(errno);
+    if (std::fclose(probe) != 0) return system_refused(errno);
   }
   auto u = std::make_unique<file_unit>();
   u->name = path;
