@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "gral/editfmt.h"
 #include "gral/errframe.h"
@@ -45,14 +46,16 @@ void unreadable(const routine_id& id, std::string_view q) {
   errortail00();
 }
 
-// One answer record, cut or padded to the field like a character read of that length.
+// One answer record, cut or padded to the field like a character read of that length; record,
+// when given, receives the whole record.
 // Returns the read status (read_reask: a command file ended, ask the question again).
-int read_field(std::size_t width, std::string& field) {
+int read_field(std::size_t width, std::string& field, std::string* record = nullptr) {
   std::string line;
   const int st = rline(iocom.isiu, line, read_kind::answer);
   if (st != read_ok) return st;
   field.assign(width, ' ');
   field.replace(0, std::min(width, line.size()), line, 0, std::min(width, line.size()));
+  if (record != nullptr) *record = std::move(line);
   return read_ok;
 }
 
@@ -231,10 +234,11 @@ void inchar1(std::span<char> answer, std::string_view question, int32_t& ierr) {
   if (level2()) wline(iocom.isou, dot_line);
 }
 
-void ask_text_default_whole(std::span<char> answer, std::string_view question,
-                            std::string_view cdef, std::string& whole) {
+bool ask_text_default_whole(std::span<char> answer, std::string_view question,
+                            std::string_view cdef, std::string& whole, std::size_t longest) {
   const std::string_view q = trimmed(question);
   std::string field;
+  std::string record;
   for (;;) {
     if (level2()) wline(iocom.isou, dot_line);
     wrfmt(iocom.isou, "(5(1x,a))", {"Enter", q});
@@ -242,7 +246,7 @@ void ask_text_default_whole(std::span<char> answer, std::string_view question,
       wrfmt(iocom.isou, "(5(1x,a))", {"or return for default value"});
       wrfmt(iocom.isou, "(5(1x,a))", {"Default =", trimmed(cdef)});
     }
-    const int st = read_field(text_field, field);
+    const int st = read_field(text_field, field, &record);
     if (st == read_ok) break;
     if (st != read_reask) unreadable(id_inchardef, q);
   }
@@ -252,11 +256,14 @@ void ask_text_default_whole(std::span<char> answer, std::string_view question,
     whole = trimmed(cdef);  // before the answer is set: the two may share their storage
     text_assign(answer, cdef);
   } else {
-    whole = trimmed(field);
+    // The whole record, not the answer field: a name cut there would be another name.
+    whole = trimmed(record);
+    if (whole.size() > longest) return false;
     text_assign(answer, field);
   }
   wrfmt(iocom.isou, "(5(1x,a))", {"New value =", std::string_view(answer.data(), answer.size())});
   if (level2()) wline(iocom.isou, dot_line);
+  return true;
 }
 
 void inchardef(std::span<char> answer, std::string_view question, std::string_view cdef,

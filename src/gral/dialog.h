@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tavrin {
@@ -45,10 +46,13 @@ void inrealvindef(float& x, std::string_view question, const float& xdef, float 
 // free range.
 void ask_latitude(float& lat, std::string_view question);
 
-// inchardef's exchange, also handing back the whole answer (up to 80 characters, trimmed) or
-// the default when that was taken: a file name must be opened whole even when the variable
-// that keeps it is shorter.
-void ask_text_default_whole(std::span<char> answer, std::string_view question,
-                            std::string_view cdef, std::string& whole);
+// inchardef's exchange, also handing back the whole answer (the whole record, trimmed, also
+// beyond the 80-character answer field) or the default when that was taken. An answer longer
+// than `longest` is not taken: the answer is left as it was, nothing is echoed, and false is
+// returned with the answer in whole, for the caller to report and ask again (a file name cut to
+// its field would name another file).
+bool ask_text_default_whole(std::span<char> answer, std::string_view question,
+                            std::string_view cdef, std::string& whole,
+                            std::size_t longest = std::string_view::npos);
 
 }  // namespace tavrin

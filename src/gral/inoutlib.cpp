@@ -1,11 +1,14 @@
 #include "gral/inoutlib.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "gral/dialog.h"
+#include "gral/editfmt.h"
 #include "gral/errframe.h"
 #include "gral/fmtio.h"
 #include "gral/headtail.h"
@@ -56,31 +59,44 @@ std::optional<std::string> keyboard_line() {
   return line;
 }
 
+// What one pass of the opener got from the platform's chooser.
+struct chooser_pick {
+  std::string path;       // empty: a cancelled choice
+  int32_t held = 0;       // the unit that holds the file to be written, or 0
+  bool declined = false;  // the user would not replace the existing file
+  bool too_long = false;  // the path is longer than the field that keeps the name
+};
+
 // The platform's pick, and for a file to be written the user's leave to replace one that
-// exists: declining is a cancelled choice, as the platform's save dialog would report it, and
-// declined receives true (the path is still the file refused, for the frame to name). A file
-// that another unit holds is not offered for replacing: held receives that unit, and the pick
-// is refused before anything touches the file.
-std::string pick_file(open_status st, int32_t iunit, int32_t& held, bool& declined) {
+// exists: declining is a cancelled choice, as the platform's save dialog would report it (the
+// path is still the file refused, for the frame to name). A path longer than the field that
+// keeps the name, or a file that another unit holds, is refused before anything touches the
+// file: it is not offered for replacing.
+chooser_pick pick_file(open_status st, int32_t iunit, std::size_t field) {
   const chooser_dialog dialog =
       st == open_status::old_file ? chooser_dialog::open : chooser_dialog::save;
-  std::string path = filechooser_pick(dialog, keyboard_line);
-  held = dialog == chooser_dialog::save ? unit_holding(path, iunit) : 0;
-  declined = false;
-  if (held == 0 && dialog == chooser_dialog::save && !path.empty() && file_exists(path)) {
+  chooser_pick p;
+  p.path = filechooser_pick(dialog, keyboard_line);
+  p.too_long = p.path.size() > field;
+  if (p.too_long) return p;
+  p.held = dialog == chooser_dialog::save ? unit_holding(p.path, iunit) : 0;
+  if (p.held == 0 && dialog == chooser_dialog::save && !p.path.empty() && file_exists(p.path)) {
     bool replace = false;
     int32_t ierr = 0;
-    inlogicdef(replace, "replace existing file " + path, false, ierr);
-    declined = !replace;
+    inlogicdef(replace, "replace existing file " + p.path, false, ierr);
+    p.declined = !replace;
   }
-  return path;
+  return p;
 }
 
 // Opens what the file chooser returned. The user has agreed to replace an existing file to be
 // written, so for "new" that file is replaced: a regular file is deleted and created afresh;
 // anything else (a device) is never deleted, only opened for writing.
-bool open_chosen(int32_t iunit, const std::string& path, open_status st) {
-  if (path.empty()) return false;  // a cancelled choice
+bool open_chosen(int32_t iunit, const std::string& path, open_status st, std::string& why) {
+  if (path.empty()) {
+    why = "no file was chosen";
+    return false;
+  }
   if (st == open_status::new_file) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec))
@@ -88,7 +104,16 @@ bool open_chosen(int32_t iunit, const std::string& path, open_status st) {
     else if (std::filesystem::exists(path, ec))
       st = open_status::unknown;
   }
-  return unit_open(iunit, path, st) == 0;
+  return unit_open(iunit, path, st, &why) == 0;
+}
+
+// The reason of a name refused for its length: the field that would keep it is shorter, and
+// the name cut to it would be another file.
+std::string longer_than_field(std::size_t field) {
+  const auto n = static_cast<int32_t>(std::min<std::size_t>(field, INT32_MAX));
+  int32_t w = 0;
+  integlen(w, n);
+  return "the name is longer than its field of " + fmt_i(n, w) + " characters";
 }
 
 // ---- command-file state kept for the end of its input ---------------------------------------
@@ -112,33 +137,50 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
     menutail();
     bool opened = false;
     int32_t held = 0;  // the unit that keeps the file from being written here
+    // Why the file was not opened: a line of the failure frame.
+    std::string why;
     // The name this pass tried, for the failure frame: the frame must name what was refused
     // (a file whose replacement was declined included), not what fname held before; only a
     // choice cancelled in the chooser itself tried nothing and shows fname.
     std::string tried(fname.data(), fname.size());
     auto open_named = [&](std::string_view name) {
-      if (blank(name)) return false;
-      const int rc = unit_open(iunit, name, st);
+      if (blank(name)) {
+        why = "no file name given";
+        return false;
+      }
+      const int rc = unit_open(iunit, name, st, &why);
       if (rc == open_held) held = unit_holding(name, iunit);
       return rc == 0;
     };
+    // A name asked for is kept in fname: one longer than fname is refused and asked again,
+    // never opened whole nor under the name cut to fname (another file, and the default of the
+    // next question).
     if (ask && iocom.isiu == keyboard) {
       wrfmt(iocom.isou, "(3(1x,a))", {"Choose", trimmed(question)});
-      bool declined = false;
-      const std::string picked = pick_file(st, iunit, held, declined);
-      opened = held == 0 && !declined && open_chosen(iunit, picked, st);
+      const chooser_pick picked = pick_file(st, iunit, fname.size());
+      held = picked.held;
+      if (picked.too_long) {
+        why = longer_than_field(fname.size());
+      } else if (picked.declined) {
+        why = "the existing file is not to be replaced";
+      } else if (held == 0) {
+        opened = open_chosen(iunit, picked.path, st, why);
+      }
       if (opened) {
         const std::string name = unit_name(iunit);
         text_assign(fname, name);
         if (opened_name) *opened_name = name;
       }
-      if (!picked.empty()) tried = picked;
+      if (!picked.path.empty()) tried = picked.path;
     } else if (ask) {
-      // The whole answer is opened; fname keeps what its length holds.
       std::string whole;
-      ask_text_default_whole(fname, question, std::string_view(fname.data(), fname.size()), whole);
-      opened = open_named(whole);
-      if (opened && opened_name) *opened_name = whole;
+      if (ask_text_default_whole(fname, question, std::string_view(fname.data(), fname.size()),
+                                 whole, fname.size())) {
+        opened = open_named(whole);
+        if (opened && opened_name) *opened_name = whole;
+      } else {
+        why = longer_than_field(fname.size());
+      }
       tried = whole;
     } else {
       const std::string_view name = trimmed(std::string_view(fname.data(), fname.size()));
@@ -161,6 +203,10 @@ void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::str
       // Shown in the field of fname: blank-filled to its length, a longer name whole.
       if (tried.size() < fname.size()) tried.resize(fname.size(), ' ');
       wrfmt(iocom.isou, "(3(1x,a))", {"COULD NOT OPEN FILE", tried});
+      // The system's reason (no such file, permission denied, a read-only folder, a folder
+      // named for a file) or the rule that refused the name: without it the user can only
+      // guess what to change.
+      wrfmt(iocom.isou, "(3(1x,a))", {"REASON:", why});
       if (stop) wrfmt(iocom.isou, "(1x,a,1x,i4)", {"for unit =", iunit});
     }
     if (stop) {

@@ -16,8 +16,10 @@ namespace tavrin {
 // Opens a text file on iunit with status "old", "new" or "unknown". imode 0 asks for the file
 // (the file chooser from the keyboard, the next answer of a command file) and asks again after
 // a failure; imode 1 opens fname and stops the run when that fails; any other imode opens
-// fname and falls back to asking when that fails. fname receives the name opened (cut to its
-// length: the whole name is the one opened); opened, when given, receives the whole name.
+// fname and falls back to asking when that fails. A name asked for is kept in fname: one that
+// fname cannot hold is refused with a frame and asked again (cut, it would name another file).
+// fname receives the name opened; opened, when given, receives it trimmed. Every failure frame
+// says why the file did not open.
 void opef2(std::span<char> fname, std::string_view expl, int32_t iunit, std::string_view status,
            int32_t imode, std::string* opened = nullptr);
 

@@ -39,6 +39,10 @@ constexpr std::size_t max_record = std::size_t{1} << 20;
 
 enum class direction { none, reading, writing };
 
+// The UTF-8 byte-order mark (U+FEFF encoded).
+constexpr std::string_view bom = "\xEF\xBB\xBF";
+bool starts_with_bom(std::string_view text) { return text.substr(0, bom.size()) == bom; }
+
 // Some file of the run could not be written whole (a write, flush or close refused).
 bool run_output_lost = false;
 
@@ -58,6 +62,9 @@ struct file_unit {
   // and every later write fails at once.
   bool lost = false;
   bool overlong = false;  // the record just read was longer than max_record (and skipped)
+  // The stream has just been opened for reading and nothing is read yet: a byte-order mark
+  // there is skipped (see next_line).
+  bool at_start = false;
   unit_output_count out;  // bytes handed to the unit and bytes the system took
 
   ~file_unit() {
@@ -103,6 +110,7 @@ struct file_unit {
     }
     fp = nullptr;
     dir = direction::none;
+    at_start = false;
     rbuf.clear();
     rpos = 0;
     at_eof = false;
@@ -117,6 +125,7 @@ struct file_unit {
     fp = std::fopen(name.c_str(), "rb");
     if (fp == nullptr) return false;
     dir = direction::reading;
+    at_start = true;
     return true;
   }
 
@@ -174,6 +183,16 @@ struct file_unit {
         rbuf.resize(n);
         rpos = 0;
         if (n < read_block) at_eof = true;
+        if (at_start) {
+          // An editor that saves "UTF-8 with BOM" puts EF BB BF before the first record: read
+          // as data it would make the first answer of a command file unreadable (and every
+          // answer after it land one question late) and the first record of any other file
+          // fail. Skipped once, at the start of the file only (again after a rewind, which
+          // starts the file again); the same bytes anywhere else, or only part of them, are
+          // data.
+          at_start = false;
+          if (starts_with_bom(rbuf)) rpos = bom.size();
+        }
         if (n == 0) return !line.empty() || overlong;
       }
       const char* start = rbuf.data() + rpos;
@@ -243,6 +262,12 @@ std::function<void()>& command_file_end_hook() {
 }
 
 bool con_ended = false;
+// No record has been read yet from the console input bound now. Standard input piped from a
+// file saved "UTF-8 with BOM" starts with the mark as a command file does: it is skipped from
+// the first record only, as there. The process's own standard input is at its start only until
+// its first read.
+bool con_at_start = true;
+bool cin_read = false;
 
 std::string* con_held = nullptr;
 void (*con_release)() = nullptr;
@@ -254,7 +279,9 @@ int read_console(std::string& line, read_kind kind) {
   if (con_drop_release != nullptr) con_drop_release();
   flush_console();
   line.clear();
+  if (con_in == &std::cin) cin_read = true;
   if (!std::getline(*con_in, line) && (con_in->bad() || line.empty())) {
+    con_at_start = false;
     con_ended = true;
     // A keyboard that failed gives nothing more, like one that ended: asking again would
     // spin without ever consuming input.
@@ -262,6 +289,8 @@ int read_console(std::string& line, read_kind kind) {
     if (kind == read_kind::answer) end_of_keyboard();
     return kind == read_kind::file && con_in->bad() ? read_error : read_eof;
   }
+  if (con_at_start && starts_with_bom(line)) line.erase(0, bom.size());
+  con_at_start = false;
   strip_cr(line);
   return read_ok;
 }
@@ -290,6 +319,7 @@ void bind_console(std::istream* in, std::ostream* out) {
   con_ended = false;
   con_in = in != nullptr ? in : &std::cin;
   con_out = out != nullptr ? out : &std::cout;
+  con_at_start = con_in != &std::cin || !cin_read;
 }
 
 void reset_console() {
@@ -297,6 +327,7 @@ void reset_console() {
   con_ended = false;
   con_in = &std::cin;
   con_out = &std::cout;
+  con_at_start = !cin_read;
 }
 
 namespace {
@@ -337,41 +368,51 @@ int32_t unit_holding(std::string_view name, int32_t unit) {
   return 0;
 }
 
-int unit_open(int32_t unit, std::string_view name, open_status status) {
+int unit_open(int32_t unit, std::string_view name, open_status status, std::string* why) {
+  // The reason the system gave, or the rule that refused the name, for the opener's frame.
+  const auto refused = [why](std::string_view reason, int rc = 1) {
+    if (why != nullptr) *why = reason;
+    return rc;
+  };
+  const auto system_refused = [&refused](int err) { return refused(std::strerror(err)); };
   name = without_trailing_blanks(name);
-  if (is_console(unit) || name.empty()) return 1;
-  if (status != open_status::old_file && unit_holding(name, unit) != 0) return open_held;
+  if (is_console(unit)) return refused("the console is not opened as a file");
+  if (name.empty()) return refused("no file name given");
+  if (status != open_status::old_file && unit_holding(name, unit) != 0)
+    return refused("the file is open on another unit", open_held);
   if (find_unit(unit) != nullptr) unit_close(unit);
   const std::string path(name);
   std::error_code ec;
   const auto st = std::filesystem::status(path, ec);
   const bool exists = std::filesystem::exists(st);
-  if (exists && std::filesystem::is_directory(st)) return 1;
+  // A folder opens as a stream on some systems, but it holds no records to read or write.
+  if (exists && std::filesystem::is_directory(st)) return system_refused(EISDIR);
   switch (status) {
     case open_status::old_file:
       // A file to read must be a regular file: a FIFO would block, a device such as /dev/zero
       // never end. (Output may still go to a device such as /dev/null.)
-      if (!exists || !std::filesystem::is_regular_file(st)) return 1;
+      if (!exists) return system_refused(ec ? ec.value() : ENOENT);
+      if (!std::filesystem::is_regular_file(st)) return refused("not a regular file");
       break;
     case open_status::new_file:
-      if (exists) return 1;
+      if (exists) return system_refused(EEXIST);
       break;
     case open_status::unknown:
       break;
   }
   if (exists && !std::filesystem::is_regular_file(st)) {
     // A device or FIFO to be written (/dev/null): never opened to probe it, which could block.
-    if (::access(path.c_str(), W_OK) != 0) return 1;
+    if (::access(path.c_str(), W_OK) != 0) return system_refused(errno);
   } else if (exists) {
     // An existing file must at least be readable; it is written only when first written to.
     std::FILE* probe = std::fopen(path.c_str(), "rb");
-    if (probe == nullptr) return 1;
+    if (probe == nullptr) return system_refused(errno);
     std::fclose(probe);
   } else {
     // A new file exists from its opening on, as an empty file, even if nothing is written.
     std::FILE* probe = std::fopen(path.c_str(), "wb");
-    if (probe == nullptr) return 1;
-    if (std::fclose(probe) != 0) return 1;
+    if (probe == nullptr) return system_refused(errno);
+    if (std::fclose(probe) != 0) return system_refused(errno);
   }
   auto u = std::make_unique<file_unit>();
   u->name = path;

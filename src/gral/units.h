@@ -52,8 +52,11 @@ bool console_dropped(int32_t unit);
 // Trailing blanks of the name are dropped (names come in blank-padded fields).
 // Direction follows first use: the first read reads from the start, the first write truncates.
 // Returns 0 on success, otherwise a nonzero status and the unit stays closed: open_held when the
-// file is to be written (new or unknown) and another unit holds it (unit_holding).
-int unit_open(int32_t unit, std::string_view name, open_status status);
+// file is to be written (new or unknown) and another unit holds it (unit_holding). why, when
+// given, receives the reason of a failure: the system's own text for the error it reported
+// (no such file, permission denied, a read-only file system, a folder), or the rule that
+// refused the name (not a regular file to read).
+int unit_open(int32_t unit, std::string_view name, open_status status, std::string* why = nullptr);
 inline constexpr int open_held = 2;
 // The unit other than `unit` on which the file `name` is open, or 0. A file is open on one unit
 // at a time: writing it from a second unit would truncate or interleave what the first one

@@ -279,15 +279,45 @@ TEST_F(prompt, TextDefaultAtLevelOneStillShowsTheCode) {
             " New value = long\n");
 }
 
+// The answer field holds 80 characters; the whole record is still handed back, so that a caller
+// never takes the cut answer for the one given.
 TEST_F(prompt, TextDefaultAnswerCutAtEighty) {
   iocom.lwito(2) = false;
   const std::string answer = std::string(79, 'a') + "bc";  // 81 characters
-  type(answer + "\n");
+  type(answer + "   \n");
   ftext<90> t;
   std::string whole;
-  ask_text_default_whole(t, "q", "d", whole);
+  EXPECT_TRUE(ask_text_default_whole(t, "q", "d", whole));
   EXPECT_EQ(t.view(), std::string(79, 'a') + "b" + std::string(10, ' '));
-  EXPECT_EQ(whole, std::string(79, 'a') + "b");
+  EXPECT_EQ(whole, answer);
+}
+
+// A longest length refuses a longer answer (a file name its field cannot keep): the variable is
+// left as it was, nothing is echoed, and the caller gets the answer whole to report it. An
+// answer of exactly that length, or the default, is taken.
+TEST_F(prompt, TextDefaultLongerThanItsLongestIsNotTaken) {
+  iocom.lwito(2) = false;
+  const struct case_ {
+    std::string typed;
+    bool taken;
+    std::string whole;
+    std::string kept;  // the variable afterwards, 6 characters
+  } cases[] = {
+      {"abcdefg", false, "abcdefg", "old   "},
+      {std::string(99, 'p'), false, std::string(99, 'p'), "old   "},
+      {"abcdef   ", true, "abcdef", "abcdef"},
+      {"", true, "old", "old   "},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.typed);
+    type(c.typed + "\n");
+    ftext<6> t("old");
+    std::string whole;
+    EXPECT_EQ(ask_text_default_whole(t, "q", t, whole, t.size()), c.taken);
+    EXPECT_EQ(whole, c.whole);
+    EXPECT_EQ(t.view(), c.kept);
+    EXPECT_EQ(screen().find("New value") != std::string::npos, c.taken);
+  }
 }
 
 TEST_F(prompt, TextDefaultWholeAnswerOutlivesAShortVariable) {

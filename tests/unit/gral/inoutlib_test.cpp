@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,6 +62,9 @@ std::string pad(std::string_view t, std::size_t n) {
   return s;
 }
 
+// The reason line of the opener's failure frame: the system's own text for an error number.
+std::string reason(int err) { return std::string(" REASON: ") + std::strerror(err) + "\n"; }
+
 bool has_line(console_capture& con, const std::string& line) {
   const std::vector<std::string> v = con.lines();
   return std::find(v.begin(), v.end(), line) != v.end();
@@ -94,7 +99,7 @@ TEST_F(files, OpenerFromKeyboardRetriesAfterAMissingFile) {
   opef2(name, "FPFIT input", 11, "old", 0);
   // The warning names the file that was tried, in the field of the name variable.
   const std::string retry = warning_head("opef2      ") + " COULD NOT OPEN FILE missing.txt \n" +
-                            " ===> RETRYING\n" + warning_tail;
+                            reason(ENOENT) + " ===> RETRYING\n" + warning_tail;
   const std::string ask = opening("FPFIT input") + " Choose FPFIT input file name\n";
   EXPECT_EQ(con.output(), ask + retry + ask);
   EXPECT_EQ(name.view(), pad("cat.txt", 12));
@@ -103,14 +108,31 @@ TEST_F(files, OpenerFromKeyboardRetriesAfterAMissingFile) {
 }
 
 // A name longer than the variable is shown whole; a file whose replacement was declined is
-// the file refused, and the frame names it, not what the variable held.
+// the file refused, and the frame names it, not what the variable held. Each frame says why.
 TEST_F(files, OpenerFrameNamesTheNameTried) {
   write_file("out.txt", "keep\n");
-  con.add_input("no_such_dir/a_rather_long_name.txt\n\nout.txt\n\n\nok.txt\n");
+  std::filesystem::create_directory("dir");
+  // each name, then the RETURN of the pause; RETURN (no) and y to the replace questions
+  con.add_input(
+      "no_such_dir/a_rather_long_name.txt\n\nout.txt\n\n\nnone/x.txt\n\ndir\ny\n\nok.txt\n");
   ftext<12> name("previous");
   opef2(name, "data output", 21, "new", 0);
-  EXPECT_TRUE(has_line(con, " COULD NOT OPEN FILE no_such_dir/a_rather_long_name.txt"));
-  EXPECT_TRUE(has_line(con, " COULD NOT OPEN FILE out.txt     "));
+  const std::vector<std::string> lines = con.lines();
+  const std::vector<std::string> frames = {
+      " COULD NOT OPEN FILE no_such_dir/a_rather_long_name.txt",
+      " REASON: the name is longer than its field of 12 characters",
+      " COULD NOT OPEN FILE out.txt     ",
+      " REASON: the existing file is not to be replaced",
+      " COULD NOT OPEN FILE none/x.txt  ",
+      reason(ENOENT).substr(0, reason(ENOENT).size() - 1),  // a folder that is not there
+      " COULD NOT OPEN FILE dir         ",
+      reason(EISDIR).substr(0, reason(EISDIR).size() - 1)};
+  auto at = lines.begin();
+  for (const std::string& f : frames) {
+    SCOPED_TRACE(f);
+    at = std::find(at, lines.end(), f);
+    ASSERT_NE(at, lines.end());
+  }
   EXPECT_FALSE(has_line(con, " COULD NOT OPEN FILE previous    "));
   EXPECT_EQ(name.view(), pad("ok.txt", 12));
   EXPECT_EQ(con.unread_input(), "");
@@ -176,28 +198,72 @@ TEST_F(files, OpenerAsksAboutAnExistingFileAnyChooserPicksForWriting) {
   EXPECT_EQ(unit_close(11), 0);
 }
 
-TEST_F(files, OpenerOpensTheWholeNameAndKeepsWhatFits) {
-  // Opening the cut name would open another file (here: create "a_long_fi").
-  con.add_input("a_long_file_name.txt\n");
-  ftext<9> name;
-  opef2(name, "data output", 21, "new", 0);
-  EXPECT_EQ(name.view(), "a_long_fi");
-  EXPECT_EQ(unit_name(21), "a_long_file_name.txt");
-  EXPECT_TRUE(std::filesystem::exists("a_long_file_name.txt"));
-  EXPECT_FALSE(std::filesystem::exists("a_long_fi"));
+// A name is kept in the caller's field: one longer than the field is refused before any file is
+// touched, whichever way it came (the console chooser, the platform's chooser, a command file).
+// Neither the whole name nor the name cut to the field is opened, created or offered for
+// replacing, nothing is echoed for it, the frame gives the field's length, and the next answer
+// is taken. A name that fills the field exactly is taken.
+TEST_F(files, OpenerRefusesANameLongerThanItsField) {
+  const std::string fits = "exactly_9";     // 9 characters: fills the field
+  const std::string longer = "exactly_10";  // 10: the cut name would be "exactly_1"
+  const std::string frame = warning_head("opef2      ") + " COULD NOT OPEN FILE " + longer + "\n" +
+                            " REASON: the name is longer than its field of 9 characters\n" +
+                            " ===> RETRYING\n";
+  enum class door { console_chooser, platform_chooser, command_file };
+  for (const door d : {door::console_chooser, door::platform_chooser, door::command_file}) {
+    SCOPED_TRACE(static_cast<int>(d));
+    con.clear_output();
+    write_file(longer, "keep\n");  // an existing file: "new" must not offer to replace it
+    std::vector<std::string> picks = {longer, fits};
+    if (d == door::console_chooser) {
+      con.add_input(longer + "\n\n" + fits + "\n");  // the name, the pause, the next name
+    } else if (d == door::platform_chooser) {
+      set_filechooser([&picks](chooser_dialog) {
+        std::string p = picks.front();
+        picks.erase(picks.begin());
+        return p;
+      });
+      con.add_input("\n");  // the pause
+    } else {
+      write_file("cmd.txt", longer + "\n" + fits + "\n");
+      ASSERT_EQ(unit_open(15, "cmd.txt", open_status::old_file), 0);
+      iocom.isiu = 15;
+      iocom.lcomf = true;
+      iocom.lwito(2) = false;
+      con.add_input("\n");  // the pause of the warning is taken from the keyboard
+    }
+    ftext<9> name("previous");
+    opef2(name, "data output", 21, "new", 0);
+    const std::string out = con.output();
+    EXPECT_NE(out.find(frame), std::string::npos) << out;
+    EXPECT_EQ(out.find("replace"), std::string::npos);
+    EXPECT_EQ(out.find("New value = exactly_1"), std::string::npos);
+    EXPECT_EQ(name.view(), fits);
+    EXPECT_EQ(unit_name(21), fits);
+    EXPECT_EQ(read_file(longer), "keep\n");
+    EXPECT_FALSE(std::filesystem::exists("exactly_1"));
+    EXPECT_EQ(con.unread_input(), "");
+    EXPECT_EQ(unit_close(21), 0);
+    std::filesystem::remove(fits);
+    set_filechooser(nullptr);
+    unit_close(15);
+    iocom.isiu = 5;
+    iocom.lcomf = false;
+    iocom.lwito(2) = true;
+  }
 }
 
-// A caller whose field is too short for the name gets the whole name handed back, whichever
-// way the name came: the keyboard, a command file, or the field itself (mode 1).
-TEST_F(files, OpenerHandsBackTheWholeNameOpened) {
-  const std::string longname = "a_long_file_name.txt";
+// The caller gets the name opened back, whichever way the name came: the keyboard, a command
+// file, or the field itself (mode 1, where the caller's field may hold blanks around it).
+TEST_F(files, OpenerHandsBackTheNameOpened) {
+  const std::string longname = "a_long_file_name.txt";  // 20 characters
   write_file(longname, "x\n");
   {
     con.add_input(longname + "\n");
-    ftext<9> name;
+    ftext<20> name;
     std::string whole = "stale";
     opef2(name, "data", 11, "old", 0, &whole);
-    EXPECT_EQ(name.view(), "a_long_fi");
+    EXPECT_EQ(name.view(), longname);
     EXPECT_EQ(whole, longname);
     unit_close(11);
   }
@@ -207,7 +273,7 @@ TEST_F(files, OpenerHandsBackTheWholeNameOpened) {
     const int32_t console_in = iocom.isiu;
     iocom.isiu = 15;
     iocom.lwito(2) = false;
-    ftext<9> name;
+    ftext<24> name;
     std::string whole;
     opef2(name, "data", 11, "old", 0, &whole);
     EXPECT_EQ(whole, longname);
@@ -251,7 +317,7 @@ TEST_F(files, OpenerModeOneStopsTheRunOnFailure) {
     EXPECT_EQ(s.status, 1);
   }
   EXPECT_EQ(con.output(), opening("polygon") + error_head("opef2      ") +
-                              " COULD NOT OPEN FILE nothing.txt \n"
+                              " COULD NOT OPEN FILE nothing.txt \n" + reason(ENOENT) +
                               " for unit =   61\n"
                               " ===> STOPPING EXECUTION\n" +
                               error_tail);
@@ -286,8 +352,9 @@ TEST_F(files, OpenerOtherModeAsksAfterAFailure) {
   ftext<10> name("gone.txt");
   opef2(name, "data", 11, "old", 7);
   EXPECT_EQ(con.output(), opening("data") + warning_head("opef2      ") +
-                              " COULD NOT OPEN FILE gone.txt  \n ===> RETRYING\n" + warning_tail +
-                              opening("data") + " Choose data file name\n");
+                              " COULD NOT OPEN FILE gone.txt  \n" + reason(ENOENT) +
+                              " ===> RETRYING\n" + warning_tail + opening("data") +
+                              " Choose data file name\n");
   EXPECT_EQ(name.view(), "there.txt ");
 }
 
@@ -305,8 +372,9 @@ TEST_F(files, OpenerFromCommandFileReadsTheNameAsAnAnswer) {
   // "new" never replaces a file named in a command file.
   EXPECT_EQ(con.output(), ask + " New value = " + pad("exists.txt", 40) + "\n" +
                               warning_head("opef2      ") + " COULD NOT OPEN FILE " +
-                              pad("exists.txt", 40) + "\n ===> RETRYING\n" + warning_tail_commands +
-                              ask + " New value = " + pad("new.txt", 40) + "\n");
+                              pad("exists.txt", 40) + "\n" + reason(EEXIST) + " ===> RETRYING\n" +
+                              warning_tail_commands + ask + " New value = " + pad("new.txt", 40) +
+                              "\n");
   EXPECT_EQ(read_file("exists.txt"), "keep\n");
   EXPECT_EQ(name.view(), pad("new.txt", 40));
   EXPECT_EQ(unit_name(21), "new.txt");

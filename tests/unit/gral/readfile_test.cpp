@@ -296,17 +296,24 @@ TEST_F(reader_test, mode_4_runs_both_dialogues_on_their_defaults_without_a_file)
   EXPECT_EQ(con.unread_input(), "");
 }
 
-TEST_F(reader_test, a_name_longer_than_the_field_is_kept_whole_for_the_reading) {
+// The name is kept in the caller's 40-character field: a longer one is refused and asked again
+// (the cut name would be another file), and the next name is read.
+TEST_F(reader_test, a_name_longer_than_the_field_is_refused_and_asked_again) {
   const std::string name = "a_column_file_whose_name_is_longer_than_forty_chars.txt";
   use_fixture("title_names.txt", name);
-  console_capture con(name + "\n\n\n\n");
+  use_fixture("title_names.txt", "short.txt");
+  // the long name, the RETURN of the warning's pause, the next name, then the reading's answers
+  console_capture con(name + "\n\nshort.txt\n\n\n\n");
   iocom.lwito(2) = false;
   layer_call c;
   c.run();
   EXPECT_EQ(c.ierr, 0);
   EXPECT_EQ(c.nlines, 3);
-  EXPECT_EQ(c.fname.view(), name.substr(0, 40));
-  EXPECT_TRUE(has_block(con.lines(), {" input file " + name + " closed"}));
+  EXPECT_EQ(c.fname.view(), "short.txt" + std::string(31, ' '));
+  EXPECT_TRUE(has_block(con.lines(), {" COULD NOT OPEN FILE " + name,
+                                      " REASON: the name is longer than its field of 40 characters",
+                                      " ===> RETRYING"}));
+  EXPECT_TRUE(has_block(con.lines(), {" input file short.txt closed"}));
 }
 
 }  // namespace

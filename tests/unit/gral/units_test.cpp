@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "gral/sio.h"
 #include "support/console.h"
@@ -334,6 +338,130 @@ TEST(file_units, FileGoneIsHeldByItsPlace) {
   unit_close(21);
   unit_close(22);
   EXPECT_EQ(read_file("written.txt"), "new\n");
+}
+
+// An editor that saves "UTF-8 with BOM" writes EF BB BF before the first record. The reader
+// skips it there, once, for every file and for the first record of the console input; the same
+// bytes anywhere else, or only part of them, are data. Records by hand from the byte layout.
+TEST(file_units, ByteOrderMarkSkippedAtTheStartOnly) {
+  test_dir dir;
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string x(65533, 'x');  // with the mark: one whole read block of 65536 bytes
+  const struct case_ {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"mark then records", bom + "first\r\nsecond\n", {"first", "second"}},
+      {"mark alone", bom, {}},
+      {"mark then an empty record", bom + "\n", {""}},
+      {"mark then a record without its line end", bom + "1000", {"1000"}},
+      {"mark in the middle kept", "a\n" + bom + "b\n", {"a", bom + "b"}},
+      {"half a mark kept", bom.substr(0, 2) + "x\n", {bom.substr(0, 2) + "x"}},
+      {"a mark without its first byte kept", bom.substr(1) + "x\n", {bom.substr(1) + "x"}},
+      {"only the first of two marks skipped", bom + bom + "x\n", {bom + "x"}},
+      {"a mark at the start of the second read block kept", bom + x + bom + "y\n", {x + bom + "y"}},
+      {"no mark", "plain\n", {"plain"}},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file("f.txt", c.bytes);
+    for (const int32_t unit : {11, 15}) {
+      ASSERT_EQ(unit_open(unit, "f.txt", open_status::old_file), 0);
+      // Twice: a rewind starts the file again, and the mark is skipped again.
+      for (int pass = 0; pass < 2; ++pass) {
+        std::string line;
+        for (const std::string& r : c.records) {
+          ASSERT_EQ(rline(unit, line), read_ok);
+          EXPECT_EQ(line, r);
+        }
+        EXPECT_EQ(rline(unit, line), read_eof);
+        unit_rewind(unit);
+      }
+      EXPECT_EQ(unit_close(unit), 0);
+    }
+  }
+  // Writing after a reading keeps the mark that was read past: the file's bytes are its own.
+  write_file("f.txt", bom + "a\nb\n");
+  ASSERT_EQ(unit_open(21, "f.txt", open_status::old_file), 0);
+  std::string line;
+  ASSERT_EQ(rline(21, line), read_ok);
+  EXPECT_EQ(line, "a");
+  wline(21, "c");
+  EXPECT_EQ(unit_close(21), 0);
+  EXPECT_EQ(read_file("f.txt"), bom + "a\nc\n");
+}
+
+// Standard input piped from a file saved with the mark: skipped from its first record only.
+TEST(console, ByteOrderMarkSkippedFromTheFirstRecordOnly) {
+  const std::string bom = "\xEF\xBB\xBF";
+  console_capture con(bom + "1000\n" + bom + "1001\n");
+  std::string line;
+  EXPECT_EQ(rline(5, line, read_kind::answer), read_ok);
+  EXPECT_EQ(line, "1000");
+  EXPECT_EQ(rline(5, line, read_kind::answer), read_ok);
+  EXPECT_EQ(line, bom + "1001");
+}
+
+// Why a file could not be opened, for the opener's frame: the system's own text for the error
+// it reported (POSIX error numbers; the texts are the C library's), or the rule that refused
+// the name. The reason of a success is left as it was.
+TEST(file_units, OpenFailureGivesItsReason) {
+  test_dir dir;
+  write_file("there.txt", "x\n");
+  std::filesystem::create_directory("folder");
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  const struct case_ {
+    const char* name;
+    open_status status;
+    std::string reason;
+  } cases[] = {
+      {"missing.txt", open_status::old_file, std::strerror(ENOENT)},
+      {"no_folder/new.txt", open_status::new_file, std::strerror(ENOENT)},
+      {"no_folder/any.txt", open_status::unknown, std::strerror(ENOENT)},
+      {"there.txt/x", open_status::old_file, std::strerror(ENOTDIR)},
+      {"folder", open_status::old_file, std::strerror(EISDIR)},
+      {"folder", open_status::unknown, std::strerror(EISDIR)},
+      {"folder/", open_status::new_file, std::strerror(EISDIR)},
+      {"there.txt", open_status::new_file, std::strerror(EEXIST)},
+      {"pipe", open_status::old_file, "not a regular file"},
+      {"/dev/null", open_status::old_file, "not a regular file"},
+      {"   ", open_status::unknown, "no file name given"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string why = "stale";
+    EXPECT_NE(unit_open(11, c.name, c.status, &why), 0);
+    EXPECT_FALSE(unit_is_open(11));
+    EXPECT_EQ(why, c.reason);
+  }
+  std::string why = "kept";
+  EXPECT_EQ(unit_open(11, "there.txt", open_status::old_file, &why), 0);
+  EXPECT_EQ(why, "kept");
+  unit_close(11);
+}
+
+// Permission refused: a file the user may not read, a folder the user may not write in.
+TEST(file_units, OpenRefusedByPermissionGivesItsReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "running as root, which may open any file";
+  test_dir dir;
+  write_file("secret.txt", "x\n");
+  std::filesystem::create_directory("readonly");
+  std::filesystem::permissions("secret.txt", std::filesystem::perms::none);
+  std::filesystem::permissions(
+      "readonly", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::string unreadable;
+  std::string unwritable;
+  const int rc1 = unit_open(11, "secret.txt", open_status::old_file, &unreadable);
+  const int rc2 = unit_open(21, "readonly/new.txt", open_status::new_file, &unwritable);
+  // Given back before the checks, so that the folder can be removed whatever they find.
+  std::filesystem::permissions("readonly", std::filesystem::perms::owner_all);
+  std::filesystem::permissions("secret.txt", std::filesystem::perms::owner_all);
+  EXPECT_NE(rc1, 0);
+  EXPECT_EQ(unreadable, std::strerror(EACCES));
+  EXPECT_NE(rc2, 0);
+  EXPECT_EQ(unwritable, std::strerror(EACCES));
+  EXPECT_FALSE(std::filesystem::exists("readonly/new.txt"));
 }
 
 TEST(file_units, ReadOnClosedUnitIsReadError) {
