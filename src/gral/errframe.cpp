@@ -157,8 +157,8 @@ struct kind_count {
   const char* file = nullptr;        // else the routine and the head's place and size
   int line = 0;
   bool error = false;
-  std::string name;                 // the routine's field as the head was given it
-  std::string routine;              // as the report names it (the first frame's)
+  std::string name;                 // the routine's field as the head was given it (the first
+                                    // frame's, which the report names)
   std::vector<std::string> masked;  // the first frame's message lines without values
   bool asks = false;                // a frame of it asked: every one is shown from then on
   int32_t more = 0;                 // saturates: a count is all the report needs
@@ -187,7 +187,7 @@ constexpr std::size_t no_kind = SIZE_MAX;  // a frame of frame_each_time: counte
 struct open_frame {
   frame_mode mode = frame_mode::shown;
   std::size_t kind = no_kind;  // in counting.kinds
-  routine_id id;         // to write its head after all, when a counted frame asks
+  routine_id id;               // to write its head after all, when a counted frame asks
   bool error = false;
 };
 std::vector<open_frame> open_frames;  // innermost last: a frame inside another one
@@ -206,8 +206,8 @@ void show_held(open_frame& f) {
   f.mode = frame_mode::shown;
   console_hold(nullptr, nullptr);
   kind_count& k = counting.kinds[f.kind];
-  k.masked = masked_lines(
-      std::string_view(held_text).substr(std::min(held_head_end, held_text.size())));
+  k.masked =
+      masked_lines(std::string_view(held_text).substr(std::min(held_head_end, held_text.size())));
   if (!held_text.empty()) wlines(console_unit, held_text);
   held_text.clear();
 }
@@ -258,7 +258,6 @@ bool begin_frame(const routine_id& id, const frame_site& site, bool error) {
       k.line = site.line;
       k.error = error;
       k.name = std::string(id.name);
-      k.routine = std::string(id.name.substr(0, id.name.find_last_not_of(' ') + 1));
       counting.kinds.push_back(std::move(k));
       it = counting.kinds.end() - 1;
       f.mode = frame_mode::held;
@@ -378,7 +377,7 @@ void report_counted_frames() {
                                                 : "MORE FRAMES OF KINDS SHOWN IN THIS READING"});
   for (const kind_count& k : counting.kinds) {
     if (k.more > 0) {
-      wrfmt(iocom.isou, "(1x,a,1x,i10,1x,a)", {ftext<11>(k.routine), k.more, label_of(k)});
+      wrfmt(iocom.isou, "(1x,a,1x,i10,1x,a)", {ftext<11>(k.name), k.more, label_of(k)});
     }
   }
   wrfmt(iocom.isou, "(1x,a)", {"==> COUNTED, NOT SHOWN ONE BY ONE"});
@@ -530,8 +529,10 @@ void frames_counted_end() {
 }
 
 void frames_counted_abandon() {
-  if (counting.depth > 0) show_open_frames();
-  if (counting.depth > 0) --counting.depth;
+  if (counting.depth > 0) {
+    show_open_frames();
+    --counting.depth;
+  }
   if (counting.depth == 0) counting.kinds.clear();
 }
 

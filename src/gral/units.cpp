@@ -535,7 +535,7 @@ void put_console(std::string_view text, bool end_line) {
 // One or more records onto a unit: text, then a line end when end_line (a gathered block
 // carries its own line ends).
 void put_records(int32_t unit, std::string_view text, bool end_line) {
-  if (con_drop_release != nullptr && is_console(unit)) return;
+  if (console_dropped(unit)) return;
   if (is_console(unit) && con_held != nullptr) {
     // Released later as a block, whose line ends end its records: a line end inside one record
     // is shown as "?" now, as the writer would show it.
