@@ -287,12 +287,7 @@ void polygon_file_failed(std::string_view message, std::string_view fname,
   wrfmt(iocom.isou, "(1x,a)", {message, "=> POLYGON INPUT FAILED"});
   const bool keep = before.polygon_given && before.nvrtx >= 3;
   if (keep) {
-    t.nvrtx = before.nvrtx;
-    t.lpolygc = before.lpolygc;
-    t.vrtxlat = before.vrtxlat;
-    t.vrtxlong = before.vrtxlong;
-    t.vrtx1 = before.vrtx1;
-    t.vnrm1 = before.vnrm1;
+    t = before;  // the reading changed only the polygon: its count, side kind and vertices
   } else {
     t.nvrtx = 0;
     t.ltestpoly = false;
