@@ -166,19 +166,22 @@ void keep_centre_frame(float lonc, float latc) {
   std::copy_n(a2b.ab.data(), 9, a2b.abd_beside.begin());
 }
 
-void cca2ccb_double(double v[3]) {
+std::array<double, 9> ab_double() {
+  if (std::equal(a2b.abd_beside.begin(), a2b.abd_beside.end(), a2b.ab.data())) return a2b.abd;
+  std::array<double, 9> r{};
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) {
+      r[static_cast<std::size_t>(3 * (i - 1) + (j - 1))] = static_cast<double>(a2b.ab(i, j));
+    }
+  }
+  return r;
+}
+
+void cca2ccb_double(double v[3], const std::array<double, 9>& ab) {
   double t[3];
-  if (std::equal(a2b.abd_beside.begin(), a2b.abd_beside.end(), a2b.ab.data())) {
-    for (int i = 0; i < 3; ++i) {
-      const double* row = &a2b.abd[static_cast<std::size_t>(3 * i)];
-      t[i] = (row[0] * v[0] + row[1] * v[1]) + row[2] * v[2];
-    }
-  } else {
-    for (int i = 1; i <= 3; ++i) {
-      double s = 0.0;
-      for (int j = 1; j <= 3; ++j) s = s + static_cast<double>(a2b.ab(i, j)) * v[j - 1];
-      t[i - 1] = s;
-    }
+  for (int i = 0; i < 3; ++i) {
+    const double* row = &ab[static_cast<std::size_t>(3 * i)];
+    t[i] = (row[0] * v[0] + row[1] * v[1]) + row[2] * v[2];
   }
   for (int i = 0; i < 3; ++i) v[i] = t[i];
 }

@@ -41,9 +41,11 @@ void ll2cc_double(double v[3], float lon, float lat);
 // Stores, beside the ab just stored, the frame whose pole is the centre (lonc, latc), radians,
 // in double: rows toward the south on the centre's meridian, toward the east, the centre.
 void keep_centre_frame(float lonc, float latc);
-// v := ab . v in double: the double frame while ab is still the matrix stored beside it, else ab
-// itself, widened.
-void cca2ccb_double(double v[3]);
+// ab in double, row-major: the double frame while ab is still the matrix stored beside it, else
+// ab itself, widened. Taken once for a run of points: ab does not change within one.
+std::array<double, 9> ab_double();
+// v := ab . v in double, with ab from ab_double.
+void cca2ccb_double(double v[3], const std::array<double, 9>& ab);
 
 // Sets up the frame-change matrix and stores it into a2b.ab (column-major 3 x 3 aba).
 // inter 0/1: the caller's aba; 2/3: a2b.ab; 4/5: the identity, announced. Even values then run

@@ -9,6 +9,7 @@
 // the polar formula.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "math/anglelib.h"
@@ -146,10 +147,11 @@ void persobl2(float* x, float* y, const float* lon, const float* lat, int32_t n)
   const float cosa2 = llpparam.w(6);
   const float x0 = llorig.x0;
   const float y0 = llorig.y0;
+  const std::array<double, 9> ab = ab_double();
   for (int32_t i = 0; i < n; ++i) {
     double v[3];
     ll2cc_double(v, lon[i], lat[i]);
-    cca2ccb_double(v);
+    cca2ccb_double(v, ab);
     perspective(x[i], y[i], v, cosa2, sina2, x0, y0);
   }
 }
