@@ -224,8 +224,8 @@ void read_error_recovery(int32_t islot, int32_t n, const unreadable_record& bad)
     wrfmt(iocom.isou, "(1x,a,1x,a)", {"  RECORD:", bad.line.substr(0, columns)});
     if (bad.field.number > 0) {
       wrfmt(iocom.isou, "(1x,a,i3,a,i4,a,i3,a,1x,a)",
-            {"  FIELD", bad.field.number, " (COLUMNS", bad.field.first, "-", bad.field.last, "):",
-             bad.field.name});
+            {"  FIELD", bad.field.number, " (COLUMNS", bad.field.first, "-", bad.field.last,
+             "):", bad.field.name});
     }
   } else {
     wrfmt(iocom.isou, "(1x,a)", {"  RECORD: could not be read as a line"});

@@ -14,8 +14,7 @@ void setup_announce(const routine_id& id, std::initializer_list<std::string_view
   for (std::string_view l : lines) wrfmt(iocom.isou, "(1x,a)", {l});
 }
 
-void setup_warning(const routine_id& id, std::span<const std::string_view> lines,
-                   frame_site site) {
+void setup_warning(const routine_id& id, std::span<const std::string_view> lines, frame_site site) {
   warninghead(id, site);
   for (std::string_view l : lines) wrfmt(iocom.isou, "(1x,a)", {l});
   warningtail00();

@@ -10,8 +10,8 @@
 
 namespace tavrin {
 
-// Plot layer. name: the proposed file name in, the opened one out (cut to the field; the
-// file opened is the whole name). inter 2 or 3 resets with 7, any other with 5.
+// Plot layer. name: the proposed file name in, the opened one out (a name longer than the
+// field is refused and asked again, never cut). inter 2 or 3 resets with 7, any other with 5.
 void plinit(std::span<char> name, int32_t inter);
 void plend();
 void newpage();  // only while the plot file is open
