@@ -98,57 +98,195 @@ void pen_to(float lonr, float latr, int32_t ipen) {
   usplot(x, y, ipen);
 }
 
+// How one line runs between two consecutive points: along the straight line in longitude and
+// latitude (every file type, straight and longitude-latitude polygon sides), or along the great
+// circle through them (great-circle polygon sides). Where a step is cut, the cut point's latitude
+// is taken along it.
+enum class line_step : uint8_t { straight, great_circle };
+
 // How every line-file point reaches the pen, whatever the file's type or the polygon's sides.
 // Its longitude (degrees) is first brought into the map's turn, the one of the epicentres and
 // places (window_longitudes over the box: the grid's bounds on a map), so that a line given
 // across the 180-degree meridian with either sign, or beyond 180, is drawn where it lies on the
-// map, not a turn away. A step of more than 180 degrees between consecutive points, still there
-// in the turn, is a line that leaves the turn at one edge and comes back at the other: drawn,
-// that segment would cross the whole map, and no real line spans half the globe in one step, so
-// the pen is lifted over it. The box rule decides which points are drawn; this decides how.
+// map, not a turn away. Consecutive points are joined the short way (no real line spans half the
+// globe in one step), and where that step crosses a cut of the projection in force (projlln_cuts)
+// it is drawn in two pieces, each up to the cut: a polar or oblique map has no cut and joins every
+// step, a cylindrical one is cut at its edges only. The box rule decides which points are drawn;
+// this decides how.
 class line_pen {
  public:
-  line_pen(float w, float e) : w_(w), e_(e) {}
+  line_pen(float w, float e, line_step kind = line_step::straight)
+      : w_(w), e_(e), kind_(kind), cuts_(projlln_cuts()) {
+    turned_ = std::isfinite(w) && std::isfinite(e) && e > w;
+    // The origin of window_longitudes' turn: the turn's edge.
+    if (turned_) edge_ = 0.5f * w + 0.5f * e - 180.0f;
+  }
 
   float turn(float lon) const {
     window_longitudes(&lon, 1, w_, e_);
     return lon;
   }
-  // Whether two consecutive longitudes of the turn are joined by a segment.
-  static bool joins(float from, float to) { return !(std::fabs(to - from) > 180.0f); }
 
   void move(float lon, float lat) {
-    last_ = turn(lon);
-    pen_to(rad(last_), rad(lat), 0);
+    to_batch_ = false;
+    start(turn(lon), lat);
   }
-  // A draw to the point, or a move where the step from the last point is too long.
   void draw(float lon, float lat) {
-    const float t = turn(lon);
-    const bool joined = joins(last_, t);
-    last_ = t;
-    pen_to(rad(t), rad(lat), joined ? 1 : 0);
+    to_batch_ = false;
+    step(turn(lon), lat);
   }
-  // n points in degrees, overwritten (turned, then projected): one polyline, cut where a step is
-  // too long. A point cut off on both sides draws nothing, as a move alone would draw nothing.
-  void polyline(float* lon, float* lat, int32_t n) const {
+  // n points in degrees, overwritten: one polyline, drawn in pieces where it is cut.
+  void polyline(float* lon, float* lat, int32_t n) {
+    if (n < 1) return;
+    to_batch_ = true;
     window_longitudes(lon, n, w_, e_);
-    int32_t s = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-      if (i < n && joins(lon[i - 1], lon[i])) continue;
-      const int32_t m = i - s;
-      if (m >= 2 || (s == 0 && i == n)) {
-        deg2rad(lon + s, lon + s, m);
-        deg2rad(lat + s, lat + s, m);
-        projlln(lon + s, lat + s, lon + s, lat + s, m);
-        usline(lon + s, lat + s, m);
-      }
-      s = i;
-    }
+    start(lon[0], lat[0]);
+    for (int32_t i = 1; i < n; ++i) step(lon[i], lat[i]);
+    // A polyline of one point is that point moved to, as every single point has been.
+    flush(n == 1);
   }
 
  private:
+  // Where the pen is: the longitude in the turn (degrees) and the latitude.
+  void start(float t, float lat) {
+    last_ = t;
+    last_lat_ = lat;
+    put(t, lat, false);
+  }
+
+  // The step from the last point to (t, lat), t in the turn.
+  void step(float t, float lat) {
+    const float a = last_;
+    const float la = last_lat_;
+    last_ = t;
+    last_lat_ = lat;
+    if (!cuts_.at_turn_edge && cuts_.count == 0) return put(t, lat, true);
+    if (!turned_) {
+      // No turn (a box that is no interval): the longitudes as written; a step of more than
+      // half a turn in them is a line that went round, and is not drawn across the map.
+      return put(t, lat, !(std::fabs(t - a) > 180.0f));
+    }
+    const float d = std::remainder(t - a, 360.0f);
+    const float end = a + d;  // the point's longitude continued from the last one's
+    const bool leaves = cuts_.at_turn_edge && (end < edge_ || end >= edge_ + 360.0f);
+    if (!leaves) {
+      own_cuts(a, end, 0.0f, a, la, end, lat);
+      return put(t, lat, true);
+    }
+    // Out at one edge of the turn and in at the other: the point lies in the turn a turn away.
+    const float out = end < edge_ ? edge_ : edge_ + 360.0f;
+    const float back = end < edge_ ? 360.0f : -360.0f;
+    const float lc = latitude_at(out, a, la, end, lat);
+    own_cuts(a, out, 0.0f, a, la, end, lat);
+    if (out != a) put(out, lc, true);
+    put(out + back, lc, false);
+    own_cuts(out + back, t, back, a, la, end, lat);
+    if (t != out + back) put(t, lat, true);
+  }
+
+  // The formula's own cuts met from u to v (degrees of one turn, v - u = shift + the step's own
+  // longitudes): each drawn up to and taken on from a hair beyond it, on its own side.
+  void own_cuts(float u, float v, float shift, float a, float la, float end, float lb) {
+    if (cuts_.count == 0 || u == v) return;
+    std::array<float, 4> at{};
+    int32_t m = 0;
+    const float lo = std::min(u, v);
+    const float hi = std::max(u, v);
+    for (int32_t k = 0; k < cuts_.count; ++k) {
+      const map_cuts::meridian& c = cuts_.at[static_cast<std::size_t>(k)];
+      // The first of its turns at or above lo, when it recurs every turn.
+      float x = c.lon;
+      if (c.every_turn) x = c.lon - 360.0f * std::floor((c.lon - lo) / 360.0f);
+      for (; x < hi && m < 4; x += 360.0f) {
+        if (x > lo && (!c.south_only || !(latitude_at(x - shift, a, la, end, lb) > 0.0f))) {
+          at[static_cast<std::size_t>(m++)] = x;
+        }
+        if (!c.every_turn) break;
+      }
+    }
+    const float dir = v > u ? 1.0f : -1.0f;
+    // In the step's direction (a handful of cuts: a step of at most half a turn meets each cut
+    // meridian once).
+    for (int32_t i = 1; i < m; ++i) {
+      for (int32_t j = i; j > 0 && dir * at[static_cast<std::size_t>(j)] <
+                                       dir * at[static_cast<std::size_t>(j - 1)];
+           --j) {
+        std::swap(at[static_cast<std::size_t>(j)], at[static_cast<std::size_t>(j - 1)]);
+      }
+    }
+    // A thousandth of a degree: past the band of 1e-5 radian in which the transverse Mercator
+    // takes the side meridians as their own, and far below anything a map shows.
+    constexpr float hair = 1e-3f;
+    for (int32_t i = 0; i < m; ++i) {
+      const float x = at[static_cast<std::size_t>(i)];
+      const float lc = latitude_at(x - shift, a, la, end, lb);
+      put(x - dir * hair, lc, true);
+      put(x + dir * hair, lc, false);
+    }
+  }
+
+  // The latitude where the step from (a, la) to (end, lb) (longitudes continued) meets the
+  // meridian x (continued the same way).
+  float latitude_at(float x, float a, float la, float end, float lb) const {
+    if (kind_ == line_step::great_circle) {
+      // The meridian's point (cos x, sin x, tan lat) on the plane of the great circle, normal
+      // n = P x Q: lat = atan(-(n_x cos x + n_y sin x) / n_z), always within a quarter turn.
+      const float pa = rad(a), pb = rad(end), qa = rad(la), qb = rad(lb);
+      const float p[3] = {std::cos(qa) * std::cos(pa), std::cos(qa) * std::sin(pa), std::sin(qa)};
+      const float q[3] = {std::cos(qb) * std::cos(pb), std::cos(qb) * std::sin(pb), std::sin(qb)};
+      const float nx = p[1] * q[2] - p[2] * q[1];
+      const float ny = p[2] * q[0] - p[0] * q[2];
+      const float nz = p[0] * q[1] - p[1] * q[0];
+      const float xr = rad(x);
+      const float num = -(nx * std::cos(xr) + ny * std::sin(xr));
+      if (nz != 0.0f) return deg(std::atan2(nz < 0.0f ? -num : num, std::fabs(nz)));
+    }
+    if (end == a) return la;
+    return la + (lb - la) * ((x - a) / (end - a));
+  }
+
+  // A point for the pen: a draw to it, or a move. One by one at once (move and draw), or batched
+  // into polylines of the curve buffer's length (polyline).
+  void put(float t, float lat, bool drawn) {
+    if (!to_batch_) return pen_to(rad(t), rad(lat), drawn ? 1 : 0);
+    if (!drawn) flush(false);
+    if (n_ == batch_size) {
+      // Full: drawn, and the polyline goes on from its last point.
+      const float lt = xb_[batch_size - 1];
+      const float ll = yb_[batch_size - 1];
+      flush(false);
+      xb_[0] = lt;
+      yb_[0] = ll;
+      n_ = 1;
+    }
+    xb_[static_cast<std::size_t>(n_)] = t;
+    yb_[static_cast<std::size_t>(n_)] = lat;
+    ++n_;
+  }
+
+  // The batch drawn: a piece of two points or more, or a lone point only when asked.
+  void flush(bool lone) {
+    if (n_ >= 2 || (lone && n_ == 1)) {
+      deg2rad(xb_.data(), xb_.data(), n_);
+      deg2rad(yb_.data(), yb_.data(), n_);
+      projlln(xb_.data(), yb_.data(), xb_.data(), yb_.data(), n_);
+      usline(xb_.data(), yb_.data(), n_);
+    }
+    n_ = 0;
+  }
+
+  static constexpr int32_t batch_size = curve_buffer_size;
   float w_, e_;
+  line_step kind_;
+  map_cuts cuts_;
+  bool turned_ = false;
+  float edge_ = 0.0f;
   float last_ = std::numeric_limits<float>::quiet_NaN();
+  float last_lat_ = 0.0f;
+  bool to_batch_ = false;
+  std::array<float, batch_size> xb_{};
+  std::array<float, batch_size> yb_{};
+  int32_t n_ = 0;
 };
 
 // The box rule: a segment with at least one end inside the box is drawn whole; the pen is
@@ -156,13 +294,13 @@ class line_pen {
 // the longitude in the map's turn: a point that lies on the map is inside whichever sign of
 // longitude the file gives it.
 struct box_rule {
-  line_pen pen;
+  line_pen& pen;
   float xmin, xmax, ymin, ymax;  // the box widened by the slack of its bounds
   bool started = false;
   bool q_inside = false;
   float q_lon = 0.0f, q_lat = 0.0f;  // degrees, the longitude in the turn
 
-  box_rule(const line_pen& p, float w, float e, float s, float n)
+  box_rule(line_pen& p, float w, float e, float s, float n)
       : pen(p),
         xmin(w - bound_slack(w)),
         xmax(e + bound_slack(e)),
@@ -174,6 +312,8 @@ struct box_rule {
     locate2dbox(&loc, xmin, xmax, ymin, ymax, &lon, &lat, 1);
     return loc == 0;
   }
+  // A new line: its first point comes next.
+  void restart() { started = false; }
   void first(float lon, float lat) {
     started = true;
     q_lon = pen.turn(lon);
@@ -188,12 +328,8 @@ struct box_rule {
     }
     const float p_lon = pen.turn(lon);
     const bool p_inside = inside(p_lon, lat);
-    if (!line_pen::joins(q_lon, p_lon)) {
-      if (p_inside) pen.move(p_lon, lat);
-    } else {
-      if (p_inside && !q_inside) pen.move(q_lon, q_lat);
-      if (p_inside || q_inside) pen.draw(p_lon, lat);
-    }
+    if (p_inside && !q_inside) pen.move(q_lon, q_lat);
+    if (p_inside || q_inside) pen.draw(p_lon, lat);
     q_inside = p_inside;
     q_lon = p_lon;
     q_lat = lat;
@@ -260,7 +396,7 @@ void read_utig(line_file& f) {
   int32_t count = 0;
   float lat1 = 0.0f, lon1 = 0.0f;
   std::string line;
-  const line_pen pen{f.w, f.e};
+  line_pen pen{f.w, f.e};
   box_rule box{pen, f.w, f.e, f.s, f.n};
   for (;;) {
     int st = rline(line_unit, line);
@@ -296,7 +432,7 @@ void read_utig(line_file& f) {
     // A value count below 2 gives no point: nothing is drawn.
     if (n < 1) continue;
     if (lclip) {
-      box = box_rule{pen, f.w, f.e, f.s, f.n};
+      box.restart();
       box.first(lon[0], lat[0]);
       for (int32_t j = 2; j <= n; ++j) box.further(lon[j - 1], lat[j - 1]);
     } else {
@@ -330,7 +466,7 @@ void read_ign(line_file& f) {
       ++f.counter;
       if (level2()) wrfmt(iocom.isou, trace_row, {f.counter});
       if (lclip) {
-        box = box_rule{pen, f.w, f.e, f.s, f.n};
+        box.restart();
         box.first(lon, lat);
       } else {
         pen.move(lon, lat);
@@ -412,7 +548,7 @@ void read_shore(line_file& f) {
   shore_header h;
   float lon = 0.0f, lat = 0.0f;
   const free_item point[] = {fitem(lon), fitem(lat)};
-  const line_pen pen{f.w, f.e};
+  line_pen pen{f.w, f.e};
   for (;;) {
     const int st = rline(line_unit, line);
     if (st == read_eof) return close_normal(f);
@@ -440,8 +576,11 @@ void read_shore(line_file& f) {
       } else {
         const bool east_of = wr > f.win.east + bound_slack(f.win.east);
         const bool west_of = er < f.win.west - bound_slack(f.win.west);
-        // A polygon that wraps across the origin is outside only when both hold.
+        // A polygon that wraps across the origin is outside only when both hold. One whose
+        // bounds span the whole turn (west -180, east 180) reduces both to one longitude, which
+        // would make it a polygon of no width: it is never outside in longitude.
         outside_lon = wr <= er ? east_of || west_of : east_of && west_of;
+        if (h.east - h.west >= 360.0f) outside_lon = false;
       }
       if (outside_lon || f.n + bound_slack(f.n) < h.south || f.s - bound_slack(f.s) > h.north) {
         for (int32_t j = 1; j <= h.np; ++j) {
@@ -511,7 +650,7 @@ int32_t sample_side(int32_t f, float a, float k, float t_end) {
   return ptblock.np;
 }
 
-void polygon_sides_great_circles(const line_pen& pen, int32_t np, float k) {
+void polygon_sides_great_circles(line_pen& pen, int32_t np, float k) {
   const float* lon = cc2dbuff.xp_data();
   const float* lat = cc2dbuff.yp_data();
   ftext<15> name("Angle (radians)");
@@ -562,8 +701,11 @@ void polygon_sides_great_circles(const line_pen& pen, int32_t np, float k) {
   }
 }
 
-// Longitude-latitude sides: linear in longitude and latitude, sampled as the great circle.
-void polygon_sides_lonlat(const line_pen& pen, int32_t np, float k) {
+// Longitude-latitude sides: linear in longitude and latitude, sampled as the great circle. A
+// side's step in longitude is taken within half a turn, as the pen takes every step: no real side
+// spans half the globe, and a side written from 176 to -178 is the 6 degrees across 180, not the
+// 354 the other way round.
+void polygon_sides_lonlat(line_pen& pen, int32_t np, float k) {
   const float* lon = cc2dbuff.xp_data();
   const float* lat = cc2dbuff.yp_data();
   ftext<15> name("Barycentic coef");
@@ -575,9 +717,12 @@ void polygon_sides_lonlat(const line_pen& pen, int32_t np, float k) {
     scalprodn(&dot, ov1, ov2, 3, 1);
     const float a = std::acos(std::clamp(dot, -1.0f, 1.0f));
     const int32_t m = sample_side(f, a, k, 1.0f);
+    // The far end a whole number of turns nearer, exactly as written when it is near already.
+    const float turns = std::round((lon[f] - lon[f - 1]) / anglerad.twopi);
+    const float far_lon = turns == 0.0f ? lon[f] : lon[f] - turns * anglerad.twopi;
     for (int32_t i = 1; i <= m; ++i) {
       const float t = ptblock.pti + ptblock.ptd * static_cast<float>(i - 1);
-      cc3dbuff.xe(i) = (1.0f - t) * lon[f - 1] + t * lon[f];
+      cc3dbuff.xe(i) = (1.0f - t) * lon[f - 1] + t * far_lon;
       cc3dbuff.ye(i) = (1.0f - t) * lat[f - 1] + t * lat[f];
     }
     rad2deg(&cc3dbuff.xe(1), &cc3dbuff.xe(1), m);
@@ -635,7 +780,7 @@ void read_polygon(line_file& f) {
   float pi = 180.0f;
   deg2rad(&pi, &pi, 1);
   const float k = 180.0f * ppdeg / pi;
-  const line_pen pen{f.w, f.e};
+  line_pen pen{f.w, f.e, itype == 1 ? line_step::great_circle : line_step::straight};
   // The sampled sides are built from the vertices in radians; straight sides go to the pen as
   // read.
   if (itype == 1) {

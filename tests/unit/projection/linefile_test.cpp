@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -10,7 +12,9 @@
 #include "gral/fmtio.h"
 #include "gral/sio.h"
 #include "math/anglelib.h"
+#include "projection/ellipsoid.h"
 #include "projection/projlln.h"
+#include "projection/projparam.h"
 #include "projection/projstate.h"
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
@@ -70,6 +74,13 @@ want_pt pt(float lon, float lat, char op) { return {lon, lat, op}; }
   return ::testing::AssertionSuccess();
 }
 
+// The page point of a path's point line.
+std::pair<double, double> point_of(const std::string& l) {
+  double x = 0.0, y = 0.0;
+  std::sscanf(l.c_str(), "%lf %lf", &x, &y);
+  return {x, y};
+}
+
 lines_t points_of(const lines_t& d) {
   lines_t drawn;
   for (const std::string& l : d) {
@@ -92,20 +103,28 @@ struct line_run {
   std::vector<std::string> out;
   lines_t drawing;
   std::string name = "lines.txt";  // the line file's name, as answered
+  std::function<void()> map = equal_area_map;  // the projection the file is drawn under
 
   // Draws the file `name` (written with `text`) as type `type` inside the box, answering the
   // menu with the answers given before the type (e.g. "10\nn\n" to switch clipping off).
   void run(int type, const std::string& text, float w, float e, float s, float n,
            const std::string& before = "", bool trace = false, const std::string& after = "") {
+    write_file(name, text);
+    run_menu(before + std::to_string(type) + "\n" + name + "\n" + after, w, e, s, n, trace);
+  }
+
+  // Several files drawn into one plot file: the files are written by the caller, the answers
+  // name them.
+  void run_menu(const std::string& answers, float w, float e, float s, float n,
+                bool trace = false) {
     plot_startup();
     int32_t k = 5;
     contours1(0.0f, 0.0f, 0.0f, 0.0f, k);
-    write_file(name, text);
     open_test_plot("map.ps", "  F   1 P    1");
-    equal_area_map();
+    map();
     iocom.lwito(2) = trace;
     con.clear_output();
-    con.add_input(before + std::to_string(type) + "\n" + name + "\n" + after + "99\n");
+    con.add_input(answers + "99\n");
     try {
       contours1(w, e, s, n, 1);
     } catch (...) {
@@ -389,15 +408,29 @@ TEST(contours1, ShorePolygonsAgainstTheLongitudeWindow) {
             r.out.end());
 }
 
+// A polygon whose header spans the whole turn (west -180, east 180: Antarctica's in some
+// files) is never outside in longitude, whichever window: both bounds reduce to one longitude,
+// which would make it a polygon of no width outside any window that does not hold 180.
+TEST(contours1, ShorePolygonOverTheWholeTurnIsNeverOutsideInLongitude) {
+  const std::string file =
+      shore_header(1, 3, -180.0f, 180.0f, -90.0f, -60.0f) + "-40 -61\n-30 -62\n-20 -63\n";
+  line_run r;
+  r.run(5, file, -50.0f, -10.0f, -70.0f, -50.0f);
+  EXPECT_TRUE(same_points(points_of(r.drawing), {pt(-40.0f, -61.0f, 'M'), pt(-30.0f, -62.0f, 'L'),
+                                                 pt(-20.0f, -63.0f, 'L')}));
+}
+
 TEST(contours1, ShorePolygonAcrossTheWindowEdgeIsNotDrawnAcrossTheMap) {
   // Whole-globe window -180..180: a polygon crossing the 180 degree meridian has points at 179
-  // and -179. Drawn whole, that segment would run across the map; it lifts the pen instead.
+  // and -179. Drawn whole, that segment would run across the map; it is drawn up to the map's
+  // eastern edge and on from its western edge instead.
   const std::string file = shore_header(9, 4, -180.0f, 180.0f, 0.0f, 2.0f) +
                            "178 0\n179 1\n-179 1\n-178 2\n";
   line_run r;
   r.run(5, file, -180.0f, 180.0f, -90.0f, 90.0f);
-  EXPECT_TRUE(same_points(points_of(r.drawing), {pt(178.0f, 0.0f, 'M'), pt(179.0f, 1.0f, 'L'),
-                                                 pt(-179.0f, 1.0f, 'M'), pt(-178.0f, 2.0f, 'L')}));
+  EXPECT_TRUE(same_points(points_of(r.drawing),
+                          {pt(178.0f, 0.0f, 'M'), pt(179.0f, 1.0f, 'L'), pt(180.0f, 1.0f, 'L'),
+                           pt(-180.0f, 1.0f, 'M'), pt(-179.0f, 1.0f, 'L'), pt(-178.0f, 2.0f, 'L')}));
 }
 
 // One line across the 180-degree meridian in every type's layout: (178, -20), (179, -20),
@@ -426,13 +459,14 @@ std::vector<date_line_file> date_line_files() {
 
 // Every type reaches the pen in the map's turn, the turn of the places: over the box 165..200
 // (the turn 2.5..362.5) the line runs on across 180, at 181 and 182, clipped or not; over the
-// box -180..180 the step from 179 to -179 (181 written by UTIG) would cross the whole map and
-// lifts the pen instead.
+// box -180..180 the step from 179 to -179 (181 written by UTIG) would cross the whole map: it is
+// drawn up to the eastern edge, 180, and on from the western one, -180.
 TEST(contours1, EveryTypeIsDrawnInTheMapsTurnAcrossTheDateLine) {
   const std::vector<want_pt> across = {pt(178.0f, -20.0f, 'M'), pt(179.0f, -20.0f, 'L'),
                                        pt(181.0f, -20.0f, 'L'), pt(182.0f, -20.0f, 'L')};
-  const std::vector<want_pt> lifted = {pt(178.0f, -20.0f, 'M'), pt(179.0f, -20.0f, 'L'),
-                                       pt(-179.0f, -20.0f, 'M'), pt(-178.0f, -20.0f, 'L')};
+  const std::vector<want_pt> lifted = {pt(178.0f, -20.0f, 'M'),  pt(179.0f, -20.0f, 'L'),
+                                       pt(180.0f, -20.0f, 'L'),  pt(-180.0f, -20.0f, 'M'),
+                                       pt(-179.0f, -20.0f, 'L'), pt(-178.0f, -20.0f, 'L')};
   struct box_case {
     float w, e;
     const std::vector<want_pt>& drawn;
@@ -468,8 +502,8 @@ double longest_step(const std::vector<lines_t>& p) {
 // written as -165 or as 195, closed, at 10 points a degree. Under the box 165..200 the eastern
 // side lies at 195 whichever way it is written and no step is longer than the longest side's
 // own (25 degrees of straight side: 12.4 points here; a whole-map step is over 180 degrees, 89
-// points). Longitude-latitude sides run linearly between the longitudes as written: from 170 to
-// -165 that is westward, the long way, in short steps that still never cross the map.
+// points). Longitude-latitude sides run linearly in longitude the short way, so -165 and 195 are
+// one polygon for every kind of side.
 TEST(contours1, SelectionPolygonSidesAreDrawnInTheMapsTurn) {
   const auto polygon = [](int sides, const char* east) {
     return "4 " + std::to_string(sides) + " 1 10\n170 -40\n" + east + " -40\n" + east +
@@ -488,16 +522,24 @@ TEST(contours1, SelectionPolygonSidesAreDrawnInTheMapsTurn) {
     const auto pm = paths(minus);
     EXPECT_LE(longest_step(pm), 25.0 * deg_pt + 0.02);
     EXPECT_LE(longest_step(paths(plus)), 25.0 * deg_pt + 0.02);
-    if (sides == 2) continue;  // -165 is another line: checked for its steps only
-    EXPECT_EQ(minus, plus);
-    // Great circles: one path a side; straight sides: one path through the five vertices.
-    ASSERT_EQ(pm.size(), sides == 1 ? 4u : 1u);
-    const lines_t corners = sides == 1 ? lines_t{pm[0].front(), pm[1].front(), pm[2].front(),
-                                                 pm[3].front(), pm[3].back()}
-                                       : pm[0];
-    EXPECT_TRUE(same_points(corners, {pt(170.0f, -40.0f, 'M'), pt(195.0f, -40.0f, sides == 1 ? 'M' : 'L'),
-                                      pt(195.0f, -14.0f, sides == 1 ? 'M' : 'L'),
-                                      pt(170.0f, -14.0f, sides == 1 ? 'M' : 'L'),
+    // The same points; a longitude-latitude side's far end a turn nearer in radians may round
+    // its samples to the next hundredth of a point.
+    ASSERT_EQ(minus.size(), plus.size());
+    for (std::size_t i = 0; i < minus.size(); ++i) {
+      if (minus[i] == plus[i]) continue;
+      const auto a = point_of(minus[i]), b = point_of(plus[i]);
+      EXPECT_NEAR(a.first, b.first, 0.011) << minus[i] << " / " << plus[i];
+      EXPECT_NEAR(a.second, b.second, 0.011) << minus[i] << " / " << plus[i];
+    }
+    // Sampled sides: one path a side; straight sides: one path through the five vertices.
+    const bool sampled = sides != 3;
+    ASSERT_EQ(pm.size(), sampled ? 4u : 1u);
+    const lines_t corners = sampled ? lines_t{pm[0].front(), pm[1].front(), pm[2].front(),
+                                              pm[3].front(), pm[3].back()}
+                                    : pm[0];
+    EXPECT_TRUE(same_points(corners, {pt(170.0f, -40.0f, 'M'), pt(195.0f, -40.0f, sampled ? 'M' : 'L'),
+                                      pt(195.0f, -14.0f, sampled ? 'M' : 'L'),
+                                      pt(170.0f, -14.0f, sampled ? 'M' : 'L'),
                                       pt(170.0f, -40.0f, 'L')}));
   }
   // Longitude-latitude sides written with 195 run along their parallels, from 170 to 195.
@@ -518,6 +560,326 @@ TEST(contours1, SelectionPolygonSidesAcrossTheTurnsEdgeLiftThePen) {
   // Sides 1 and 3 cut in two, sides 2 and 4 whole.
   EXPECT_EQ(p.size(), 6u);
   EXPECT_LE(longest_step(p), 1.0);
+}
+
+// ---- where the map is cut: a table over the code families --------------------------------
+
+// A map of one code: its parameters set by hand, the origin (0, 45 N) projected and subtracted.
+struct map_family {
+  const char* what;
+  int32_t code;
+  float lam0;            // central longitude, degrees
+  float angle;           // central angle (polar codes) or angle of view (perspective), degrees
+  float clon, clat;      // oblique centre, degrees
+  bool cut_at_the_edge;  // the grid's turn has its edge as a cut
+};
+
+// Runs inside the line run's console capture: what the set-up routines announce is cleared.
+void set_family(const map_family& m) {
+  trigoset();
+  int32_t iel = 1;
+  sellipsoid(iel, 5);
+  llpparam.clear();
+  llpparam.w(1) = rad(m.lam0);
+  llpparam.w(3) = rad(60.0f);
+  llpparam.w(4) = rad(80.0f);
+  llpparam.w(8) = rad(m.angle);
+  projtype.iproj = m.code;
+  float lon = m.clon, lat = m.clat;
+  soblique(lon, lat, 1);
+  if (m.code == 3) slcc2();
+  if (m.code == 11 || m.code == 12) spers2();
+  llorig.x0 = llorig.y0 = 0.0f;
+  llorig.lon0 = 0.0f;
+  llorig.lat0 = rad(45.0f);
+  float x = 0.0f, y = 0.0f;
+  projlln(&x, &y, &llorig.lon0, &llorig.lat0, 1);
+  llorig.x0 = x;
+  llorig.y0 = y;
+}
+
+// The page point (points) of (lon, lat) in degrees under the map in force: 1 cm a unit, user
+// origin (10, 10) cm.
+std::pair<double, double> page_of(double lon, double lat) {
+  const float lr = static_cast<float>(lon * 3.14159265358979 / 180.0);
+  const float fr = static_cast<float>(lat * 3.14159265358979 / 180.0);
+  float x = 0.0f, y = 0.0f;
+  projlln(&x, &y, &lr, &fr, 1);
+  return {283.5 + 28.35 * static_cast<double>(x), 283.5 + 28.35 * static_cast<double>(y)};
+}
+
+// The latitude (degrees) where the great circle through two points meets a meridian, by halving
+// the arc between them (slerp in double), not by the plane's normal.
+double great_circle_latitude_at(double lon1, double lat1, double lon2, double lat2,
+                                double meridian) {
+  const double k = 3.14159265358979 / 180.0;
+  auto vec = [&](double lo, double la) {
+    return std::array<double, 3>{std::cos(la * k) * std::cos(lo * k),
+                                 std::cos(la * k) * std::sin(lo * k), std::sin(la * k)};
+  };
+  const auto p = vec(lon1, lat1), q = vec(lon2, lat2);
+  const double om = std::acos(p[0] * q[0] + p[1] * q[1] + p[2] * q[2]);
+  auto at = [&](double t) {
+    std::array<double, 3> v{};
+    for (int i = 0; i < 3; ++i) {
+      v[static_cast<std::size_t>(i)] = (std::sin((1 - t) * om) * p[static_cast<std::size_t>(i)] +
+                                        std::sin(t * om) * q[static_cast<std::size_t>(i)]) /
+                                       std::sin(om);
+    }
+    return v;
+  };
+  // The signed angle from the meridian's plane, which changes sign once along the arc.
+  auto side = [&](double t) {
+    const auto v = at(t);
+    return -std::sin(meridian * k) * v[0] + std::cos(meridian * k) * v[1];
+  };
+  double lo = 0.0, hi = 1.0;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    ((side(lo) < 0) == (side(mid) < 0) ? lo : hi) = mid;
+  }
+  const auto v = at(lo);
+  return std::atan2(v[2], std::hypot(v[0], v[1])) / k;
+}
+
+// One line of four points, 5 degrees apart in longitude and 2 in latitude, from (b - 8, 70) to
+// (b + 7, 76), written in each type's layout with its longitudes beyond 180 given as west ones
+// (UTIG writes them as it steps: b - 3 + 5). It crosses the meridian b between its second and
+// third points, where its straight step is at latitude 73.2.
+struct family_line {
+  const char* what;
+  int type;
+  const char* before;  // answers before the type: clipping switched off, or not
+  bool sampled;        // polygon sides sampled from the curve: checked at their ends
+  int sides;           // polygon side kind (1 great circles, 2 longitude-latitude, 3 straight)
+};
+
+std::string family_line_text(const family_line& l, double bd) {
+  const auto b = static_cast<float>(bd);
+  const float lons[4] = {b - 8.0f, b - 3.0f, b + 2.0f, b + 7.0f};
+  const float lats[4] = {70.0f, 72.0f, 74.0f, 76.0f};
+  auto west = [](float lon) { return lon > 180.0f ? lon - 360.0f : lon; };
+  std::string t;
+  char buf[96];
+  switch (l.type) {
+    case 1:
+      std::snprintf(buf, sizeof buf, "  8%6.1f%7.1f300030003000\n", 70.0, static_cast<double>(lons[0]));
+      return buf;
+    case 2:
+      for (int i = 0; i < 4; ++i) t += ign(1, 1, west(lons[i]), lats[i]);
+      return t;
+    case 3:
+      t = "1 4\n";
+      for (int i = 0; i < 4; ++i) {
+        std::snprintf(buf, sizeof buf, "%g %g\n", static_cast<double>(lats[i]),
+                      static_cast<double>(west(lons[i])));
+        t += buf;
+      }
+      return t;
+    case 4:
+      for (int i = 0; i < 4; ++i) {
+        std::snprintf(buf, sizeof buf, "%10.5f     %10.5f\n", static_cast<double>(lats[i]),
+                      static_cast<double>(west(lons[i])));
+        t += buf;
+      }
+      return t;
+    case 5:
+      t = shore_header(1, 4, lons[0], lons[3], 69.0f, 77.0f);
+      for (int i = 0; i < 4; ++i) {
+        std::snprintf(buf, sizeof buf, "%g %g\n", static_cast<double>(west(lons[i])),
+                      static_cast<double>(lats[i]));
+        t += buf;
+      }
+      return t;
+    default:
+      t = "4 " + std::to_string(l.sides) + " 0 2\n";
+      for (int i = 0; i < 4; ++i) {
+        std::snprintf(buf, sizeof buf, "%g %g\n", static_cast<double>(west(lons[i])),
+                      static_cast<double>(lats[i]));
+        t += buf;
+      }
+      return t;
+  }
+}
+
+// The pen is lifted only where the map is cut, and there each piece is drawn up to the cut:
+// under the codes whose X grows with the longitude (cylindrical, pseudo-cylindrical, conic, Van
+// der Grinten) at the edge of the grid's turn, opposite its middle; under the azimuthal ones
+// (polar, oblique, perspective) nowhere, every step joined. Each family is drawn over a box whose
+// turn's edge the line crosses (-180..180, or -30..330 around Mollweide's 150 E) and over one
+// whose turn it stays inside (160..200, 120..180), by every line type, clipped and not, and every
+// kind of polygon side.
+TEST(contours1, ThePenIsLiftedOnlyWhereTheMapIsCut) {
+  const map_family families[] = {
+      {"Mercator", 15, 0.0f, 180.0f, 0.0f, 45.0f, true},
+      {"Mollweide", 24, 0.0f, 180.0f, 0.0f, 45.0f, true},
+      {"Mollweide 150 E", 24, 150.0f, 180.0f, 0.0f, 45.0f, true},
+      {"Lambert conic", 3, 180.0f, 180.0f, 0.0f, 45.0f, true},
+      {"Van der Grinten", 25, 0.0f, 180.0f, 0.0f, 45.0f, true},
+      {"polar stereographic", 7, 0.0f, 90.0f, 0.0f, 45.0f, false},
+      {"oblique Lambert azimuthal", 6, 0.0f, 180.0f, 180.0f, 70.0f, false},
+      {"oblique perspective", 12, 0.0f, 30.0f, 180.0f, 70.0f, false},
+  };
+  // The clipped ones first: the switch goes off once, before the unclipped ones.
+  const family_line lines[] = {
+      {"UTIG clipped", 1, "", false, 0},       {"IGN clipped", 2, "", false, 0},
+      {"shoreline clipped", 5, "", false, 0},  {"GEBCO", 3, "", false, 0},
+      {"USGS", 4, "", false, 0},               {"polygon, great circles", 6, "", true, 1},
+      {"polygon, longitude-latitude", 6, "", true, 2}, {"polygon, straight", 6, "", false, 3},
+      {"UTIG", 1, "10\nn\n", false, 0},         {"IGN", 2, "", false, 0},
+      {"shoreline", 5, "", false, 0},
+  };
+  for (const map_family& m : families) {
+    // The meridian the line crosses: the turn's edge of the first box.
+    const double b = m.lam0 == 150.0f ? 330.0 : 180.0;
+    struct box {
+      float w, e;
+      bool crosses;
+    } const boxes[] = {{static_cast<float>(b - 360.0), static_cast<float>(b), true},
+                       {static_cast<float>(b - 20.0), static_cast<float>(b + 20.0), false}};
+    for (const box& bx : boxes) {
+      SCOPED_TRACE(::testing::Message() << m.what << ", box " << bx.w << ".." << bx.e);
+      // Every line into one plot file, one after the other.
+      line_run r;
+      r.map = [&m] { set_family(m); };
+      std::string answers;
+      for (std::size_t i = 0; i < std::size(lines); ++i) {
+        const std::string name = "line" + std::to_string(i) + ".txt";
+        write_file(name, family_line_text(lines[i], b));
+        answers += lines[i].before + std::to_string(lines[i].type) + "\n" + name + "\n";
+      }
+      r.run_menu(answers, bx.w, bx.e, 40.0f, 90.0f);
+      const auto got = paths(r.drawing);
+      std::size_t at = 0;  // the next path of the drawing
+      for (const family_line& l : lines) {
+        SCOPED_TRACE(l.what);
+        const bool cut = m.cut_at_the_edge && bx.crosses;
+        // The line's points in the box's turn, and the cut's latitude along the step.
+        const double shift = cut ? -360.0 : 0.0;
+        const double p[4][2] = {{b - 8.0, 70.0}, {b - 3.0, 72.0}, {b + 2.0 + shift, 74.0},
+                                {b + 7.0 + shift, 76.0}};
+        const double cut_lat =
+            l.sides == 1 ? great_circle_latitude_at(b - 3.0, 72.0, b + 2.0, 74.0, b) : 73.2;
+        std::vector<std::vector<std::pair<double, double>>> want;
+        if (!l.sampled) {
+          if (!cut) {
+            want = {{page_of(p[0][0], p[0][1]), page_of(p[1][0], p[1][1]),
+                     page_of(p[2][0], p[2][1]), page_of(p[3][0], p[3][1])}};
+          } else {
+            want = {{page_of(p[0][0], p[0][1]), page_of(p[1][0], p[1][1]), page_of(b, cut_lat)},
+                    {page_of(b - 360.0, cut_lat), page_of(p[2][0], p[2][1]),
+                     page_of(p[3][0], p[3][1])}};
+          }
+        } else {
+          // Sampled sides: a path a side, the crossing side cut in two; checked at their ends.
+          want = {{page_of(p[0][0], p[0][1]), page_of(p[1][0], p[1][1])}};
+          if (cut) {
+            want.push_back({page_of(p[1][0], p[1][1]), page_of(b, cut_lat)});
+            want.push_back({page_of(b - 360.0, cut_lat), page_of(p[2][0], p[2][1])});
+          } else {
+            want.push_back({page_of(p[1][0], p[1][1]), page_of(p[2][0], p[2][1])});
+          }
+          want.push_back({page_of(p[2][0], p[2][1]), page_of(p[3][0], p[3][1])});
+        }
+        ASSERT_LE(at + want.size(), got.size());
+        for (std::size_t i = 0; i < want.size(); ++i, ++at) {
+          SCOPED_TRACE(::testing::Message() << "path " << i);
+          std::vector<std::pair<double, double>> g;
+          for (const std::string& q : got[at]) g.push_back(point_of(q));
+          if (l.sampled) {
+            ASSERT_GE(g.size(), 2u);
+            g = {g.front(), g.back()};
+          }
+          ASSERT_EQ(g.size(), want[i].size());
+          for (std::size_t j = 0; j < g.size(); ++j) {
+            // Points are written with two decimals; the cut's latitude is computed in single
+            // precision from points given with at most four decimals.
+            EXPECT_NEAR(g[j].first, want[i][j].first, 0.02) << "point " << j;
+            EXPECT_NEAR(g[j].second, want[i][j].second, 0.02) << "point " << j;
+          }
+        }
+      }
+      EXPECT_EQ(at, got.size());
+    }
+  }
+}
+
+// The formula's own cuts. The spherical transverse Mercator draws the far hemisphere above the
+// north pole: a line crossing 90 degrees from the central meridian south of the equator is cut
+// there (its two sides lie at y = -pi/2 and 3 pi/2), north of it joined; the ellipsoidal one is
+// cut opposite its central meridian in every turn, and its grid's edge is no cut.
+TEST(contours1, TheTransverseMercatorsOwnCuts) {
+  struct case_ {
+    const char* what;
+    int32_t code;
+    float lon1, lon2, lat;  // an IGN line of two points
+    float w, e;
+    std::size_t paths;
+  } const cases[] = {
+      {"sphere, south across 90 E", 1, 88.0f, 92.0f, -10.0f, -180.0f, 180.0f, 2},
+      {"sphere, north across 90 E", 1, 88.0f, 92.0f, 10.0f, -180.0f, 180.0f, 1},
+      {"sphere, south across 90 W", 1, -88.0f, -92.0f, -10.0f, -180.0f, 180.0f, 2},
+      {"ellipsoid, across 180", 2, 178.0f, -178.0f, -10.0f, 0.0f, 360.0f, 2},
+      {"ellipsoid, across 180 a turn on", 2, 538.0f, 542.0f, -10.0f, 0.0f, 360.0f, 2},
+      {"ellipsoid, across its grid's edge", 2, -2.0f, 2.0f, -10.0f, 0.0f, 360.0f, 1},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    line_run r;
+    const map_family m{c.what, c.code, 0.0f, 180.0f, 0.0f, 45.0f, true};
+    r.map = [&m] { set_family(m); };
+    r.run(2, ign(1, 1, c.lon1, c.lat) + ign(1, 1, c.lon2, c.lat), c.w, c.e, -90.0f, 90.0f,
+          "10\nn\n");
+    const auto got = paths(r.drawing);
+    ASSERT_EQ(got.size(), c.paths) << ::testing::PrintToString(points_of(r.drawing));
+    // Whole or cut, the line covers its longitudes: its ends are the two points.
+    const auto first = point_of(got.front().front()), last = point_of(got.back().back());
+    EXPECT_NEAR(first.first, page_of(c.lon1, c.lat).first, 0.02);
+    EXPECT_NEAR(first.second, page_of(c.lon1, c.lat).second, 0.02);
+    EXPECT_NEAR(last.first, page_of(c.lon2, c.lat).first, 0.02);
+    EXPECT_NEAR(last.second, page_of(c.lon2, c.lat).second, 0.02);
+    // On the sphere no piece spans more than the step itself (its x is below 0.07 units apart
+    // there); the ellipsoid's series is steep so far from its meridian, and is checked at its
+    // ends only.
+    if (c.code == 1) {
+      EXPECT_LE(longest_step(got), 28.35 * 0.07 + 0.02);
+    }
+  }
+}
+
+// Longitude-latitude sides take the short way: a box around Fiji written from 176 to -178 is a
+// box of 6 degrees, not 354, on a map centred there as on one across the whole turn.
+TEST(contours1, LongitudeLatitudeSidesTakeTheShortWay) {
+  const std::string fiji = "4 2 1 10\n176 -20\n-178 -20\n-178 -15\n176 -15\n";
+  const double deg_pt = 28.35 * 3.14159265358979 / 180.0;
+  for (const float w : {90.0f, -180.0f}) {
+    SCOPED_TRACE(w);
+    line_run r;
+    r.run(6, fiji, w, w + 180.0f + (w < 0.0f ? 180.0f : 0.0f), -45.0f, 0.0f);
+    const auto p = paths(r.drawing);
+    double west = 1e9, east = -1e9;
+    for (const lines_t& q : p) {
+      for (const std::string& l : q) {
+        west = std::min(west, point_of(l).first);
+        east = std::max(east, point_of(l).first);
+      }
+    }
+    if (w > 0.0f) {
+      // One map across 180: the box spans 176..182, its 6 degrees.
+      EXPECT_EQ(p.size(), 4u);
+      EXPECT_NEAR(west, 283.5 + 176.0 * deg_pt, 0.02);
+      EXPECT_NEAR(east, 283.5 + 182.0 * deg_pt, 0.02);
+    } else {
+      // Cut at the map's edges: sides 1 and 3 in two pieces, nothing between -178 and 176.
+      EXPECT_EQ(p.size(), 6u);
+      for (const lines_t& q : p) {
+        for (const std::string& l : q) {
+          const double lon = (point_of(l).first - 283.5) / deg_pt;
+          EXPECT_TRUE(lon >= 175.9 || lon <= -177.9) << l;
+        }
+      }
+    }
+  }
 }
 
 TEST(contours1, ShorePolygonsUnclippedInBlocksOfAThousandPoints) {
