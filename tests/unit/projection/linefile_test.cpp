@@ -64,11 +64,11 @@ want_pt pt(float lon, float lat, char op) { return {lon, lat, op}; }
       return ::testing::AssertionFailure() << "not a point: " << got[i];
     }
     const double wx = 283.5 + 28.35 * (static_cast<double>(want[i].lon) * 3.14159265358979 / 180.0);
-    const double wy = 283.5 + 28.35 * std::sin(static_cast<double>(want[i].lat) * 3.14159265358979 / 180.0);
+    const double wy =
+        283.5 + 28.35 * std::sin(static_cast<double>(want[i].lat) * 3.14159265358979 / 180.0);
     if (op != want[i].op || std::fabs(x - wx) > 0.011 || std::fabs(y - wy) > 0.011) {
-      return ::testing::AssertionFailure()
-             << "point " << i << ": " << got[i] << ", want " << wx << " " << wy << " "
-             << want[i].op;
+      return ::testing::AssertionFailure() << "point " << i << ": " << got[i] << ", want " << wx
+                                           << " " << wy << " " << want[i].op;
     }
   }
   return ::testing::AssertionSuccess();
@@ -102,7 +102,7 @@ struct line_run {
   console_capture con{"\n"};
   std::vector<std::string> out;
   lines_t drawing;
-  std::string name = "lines.txt";  // the line file's name, as answered
+  std::string name = "lines.txt";              // the line file's name, as answered
   std::function<void()> map = equal_area_map;  // the projection the file is drawn under
 
   // Draws the file `name` (written with `text`) as type `type` inside the box, answering the
@@ -225,8 +225,8 @@ TEST(contours1, UtigCurveUnclippedIsOnePolyline) {
   r.run(1, utig_three, -180.0f, 180.0f, -90.0f, 90.0f, "10\nn\n");
   const auto p = paths(r.drawing);
   ASSERT_EQ(p.size(), 1u);
-  EXPECT_TRUE(same_points(p[0], {pt(-120.5f, 45.3f, 'M'), pt(-115.9f, 44.8f, 'L'),
-                                 pt(-110.9f, 40.3f, 'L')}));
+  EXPECT_TRUE(same_points(
+      p[0], {pt(-120.5f, 45.3f, 'M'), pt(-115.9f, 44.8f, 'L'), pt(-110.9f, 40.3f, 'L')}));
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       1"),
             r.out.end());
 }
@@ -235,7 +235,7 @@ TEST(contours1, UtigLongCurveReadsItsContinuationRecords) {
   // Count 36: 18 points, the 18th from the first pair of one continuation record.
   std::string first = " 36   100    100";
   for (int j = 0; j < 32; ++j) first += "40";  // 16 pairs: each step +1.0 in both
-  std::string cont = "4060";                    // point 18: +1.0 latitude, -1.0 longitude
+  std::string cont = "4060";                   // point 18: +1.0 latitude, -1.0 longitude
   cont += std::string(76, '9');
   line_run r;
   r.run(1, first + "\n" + cont + "\n", -180.0f, 180.0f, -90.0f, 90.0f, "10\nn\n");
@@ -272,8 +272,10 @@ TEST(contours1, IgnLinesFollowTheirCodes) {
             r.out.end());
   // The trace: the title, rules of one blank and 65 dashes, the heading and one row a line.
   const std::string rule = " " + std::string(65, '-');
-  const lines_t want = {rule, " IGN line without clipping" + std::string(10, ' '), rule, " | line #|", rule,
-                        " |     1 |", " |     2 |", " |     3 |"};
+  const lines_t want = {rule,         " IGN line without clipping" + std::string(10, ' '),
+                        rule,         " | line #|",
+                        rule,         " |     1 |",
+                        " |     2 |", " |     3 |"};
   auto at = std::find(r.out.begin(), r.out.end(), rule);
   ASSERT_NE(at, r.out.end());
   EXPECT_EQ(lines_t(at, at + 8), want);
@@ -282,11 +284,11 @@ TEST(contours1, IgnLinesFollowTheirCodes) {
 TEST(contours1, ClippedSegmentsAreDrawnWholeAndOutsideRunsLiftThePen) {
   // Box 10..12 x 40..42 (longitude x latitude). Points: outside, inside (on a bound), outside,
   // outside, outside with the segment crossing the box.
-  const std::string file = ign(1, 1, 5.0f, 40.5f)      // outside
-                           + ign(1, 1, 10.0f, 41.0f)   // on the west bound: inside
-                           + ign(1, 1, 15.0f, 41.0f)   // outside
-                           + ign(1, 1, 15.0f, 30.0f)   // outside
-                           + ign(1, 1, 5.0f, 41.0f);   // outside; crosses the box, not drawn
+  const std::string file = ign(1, 1, 5.0f, 40.5f)     // outside
+                           + ign(1, 1, 10.0f, 41.0f)  // on the west bound: inside
+                           + ign(1, 1, 15.0f, 41.0f)  // outside
+                           + ign(1, 1, 15.0f, 30.0f)  // outside
+                           + ign(1, 1, 5.0f, 41.0f);  // outside; crosses the box, not drawn
   line_run r;
   r.run(2, file, 10.0f, 12.0f, 40.0f, 42.0f);
   EXPECT_TRUE(same_points(points_of(r.drawing),
@@ -344,8 +346,10 @@ TEST(contours1, GebcoCountBelowOneStillHasItsFirstPoint) {
     std::vector<want_pt> drawn;
     int curves;
   } const cases[] = {
-      {"count 0", "7 0\n40 10\n8 2\n41 11\n42 12\n",
-       {pt(11.0f, 41.0f, 'M'), pt(12.0f, 42.0f, 'L')}, 2},
+      {"count 0",
+       "7 0\n40 10\n8 2\n41 11\n42 12\n",
+       {pt(11.0f, 41.0f, 'M'), pt(12.0f, 42.0f, 'L')},
+       2},
       {"count -3", "7 -3\n40 10\n8 1\n41 11\n", {pt(11.0f, 41.0f, 'M')}, 2},
       {"count 0 last", "8 1\n41 11\n7 0\n40 10\n", {pt(11.0f, 41.0f, 'M')}, 2},
   };
@@ -424,13 +428,13 @@ TEST(contours1, ShorePolygonAcrossTheWindowEdgeIsNotDrawnAcrossTheMap) {
   // Whole-globe window -180..180: a polygon crossing the 180 degree meridian has points at 179
   // and -179. Drawn whole, that segment would run across the map; it is drawn up to the map's
   // eastern edge and on from its western edge instead.
-  const std::string file = shore_header(9, 4, -180.0f, 180.0f, 0.0f, 2.0f) +
-                           "178 0\n179 1\n-179 1\n-178 2\n";
+  const std::string file =
+      shore_header(9, 4, -180.0f, 180.0f, 0.0f, 2.0f) + "178 0\n179 1\n-179 1\n-178 2\n";
   line_run r;
   r.run(5, file, -180.0f, 180.0f, -90.0f, 90.0f);
-  EXPECT_TRUE(same_points(points_of(r.drawing),
-                          {pt(178.0f, 0.0f, 'M'), pt(179.0f, 1.0f, 'L'), pt(180.0f, 1.0f, 'L'),
-                           pt(-180.0f, 1.0f, 'M'), pt(-179.0f, 1.0f, 'L'), pt(-178.0f, 2.0f, 'L')}));
+  EXPECT_TRUE(same_points(points_of(r.drawing), {pt(178.0f, 0.0f, 'M'), pt(179.0f, 1.0f, 'L'),
+                                                 pt(180.0f, 1.0f, 'L'), pt(-180.0f, 1.0f, 'M'),
+                                                 pt(-179.0f, 1.0f, 'L'), pt(-178.0f, 2.0f, 'L')}));
 }
 
 // One line across the 180-degree meridian in every type's layout: (178, -20), (179, -20),
@@ -445,8 +449,9 @@ std::vector<date_line_file> date_line_files() {
       // Count 8: four points from (-20.0, 178.0), steps of +1, +2 and +1 degree in longitude
       // (code 5.0 - step) and none in latitude (code 5.0).
       {"UTIG", 1, "  8 -20.0  178.0504050305040\n"},
-      {"IGN", 2, ign(1, 1, 178.0f, -20.0f) + ign(1, 1, 179.0f, -20.0f) +
-                     ign(1, 1, -179.0f, -20.0f) + ign(1, 1, -178.0f, -20.0f)},
+      {"IGN", 2,
+       ign(1, 1, 178.0f, -20.0f) + ign(1, 1, 179.0f, -20.0f) + ign(1, 1, -179.0f, -20.0f) +
+           ign(1, 1, -178.0f, -20.0f)},
       {"GEBCO", 3, "1 4\n-20 178\n-20 179\n-20 -179\n-20 -178\n"},
       {"USGS", 4,
        " -20.00000      178.00000\n -20.00000      179.00000\n -20.00000     -179.00000\n"
@@ -534,21 +539,21 @@ TEST(contours1, SelectionPolygonSidesAreDrawnInTheMapsTurn) {
     // Sampled sides: one path a side; straight sides: one path through the five vertices.
     const bool sampled = sides != 3;
     ASSERT_EQ(pm.size(), sampled ? 4u : 1u);
-    const lines_t corners = sampled ? lines_t{pm[0].front(), pm[1].front(), pm[2].front(),
-                                              pm[3].front(), pm[3].back()}
-                                    : pm[0];
-    EXPECT_TRUE(same_points(corners, {pt(170.0f, -40.0f, 'M'), pt(195.0f, -40.0f, sampled ? 'M' : 'L'),
-                                      pt(195.0f, -14.0f, sampled ? 'M' : 'L'),
-                                      pt(170.0f, -14.0f, sampled ? 'M' : 'L'),
-                                      pt(170.0f, -40.0f, 'L')}));
+    const lines_t corners =
+        sampled ? lines_t{pm[0].front(), pm[1].front(), pm[2].front(), pm[3].front(), pm[3].back()}
+                : pm[0];
+    EXPECT_TRUE(
+        same_points(corners, {pt(170.0f, -40.0f, 'M'), pt(195.0f, -40.0f, sampled ? 'M' : 'L'),
+                              pt(195.0f, -14.0f, sampled ? 'M' : 'L'),
+                              pt(170.0f, -14.0f, sampled ? 'M' : 'L'), pt(170.0f, -40.0f, 'L')}));
   }
   // Longitude-latitude sides written with 195 run along their parallels, from 170 to 195.
   line_run r;
   r.run(6, polygon(2, "195"), 165.0f, 200.0f, -45.0f, -10.0f);
   const auto p = paths(r.drawing);
   ASSERT_EQ(p.size(), 4u);
-  EXPECT_TRUE(same_points({p[0].front(), p[0].back()},
-                          {pt(170.0f, -40.0f, 'M'), pt(195.0f, -40.0f, 'L')}));
+  EXPECT_TRUE(
+      same_points({p[0].front(), p[0].back()}, {pt(170.0f, -40.0f, 'M'), pt(195.0f, -40.0f, 'L')}));
 }
 
 // Over the box -180..180 the sides that cross 180 leave the turn at one edge and come back at
@@ -663,7 +668,8 @@ std::string family_line_text(const family_line& l, double bd) {
   char buf[96];
   switch (l.type) {
     case 1:
-      std::snprintf(buf, sizeof buf, "  8%6.1f%7.1f300030003000\n", 70.0, static_cast<double>(lons[0]));
+      std::snprintf(buf, sizeof buf, "  8%6.1f%7.1f300030003000\n", 70.0,
+                    static_cast<double>(lons[0]));
       return buf;
     case 2:
       for (int i = 0; i < 4; ++i) t += ign(1, 1, west(lons[i]), lats[i]);
@@ -722,11 +728,16 @@ TEST(contours1, ThePenIsLiftedOnlyWhereTheMapIsCut) {
   };
   // The clipped ones first: the switch goes off once, before the unclipped ones.
   const family_line lines[] = {
-      {"UTIG clipped", 1, "", false, 0},       {"IGN clipped", 2, "", false, 0},
-      {"shoreline clipped", 5, "", false, 0},  {"GEBCO", 3, "", false, 0},
-      {"USGS", 4, "", false, 0},               {"polygon, great circles", 6, "", true, 1},
-      {"polygon, longitude-latitude", 6, "", true, 2}, {"polygon, straight", 6, "", false, 3},
-      {"UTIG", 1, "10\nn\n", false, 0},         {"IGN", 2, "", false, 0},
+      {"UTIG clipped", 1, "", false, 0},
+      {"IGN clipped", 2, "", false, 0},
+      {"shoreline clipped", 5, "", false, 0},
+      {"GEBCO", 3, "", false, 0},
+      {"USGS", 4, "", false, 0},
+      {"polygon, great circles", 6, "", true, 1},
+      {"polygon, longitude-latitude", 6, "", true, 2},
+      {"polygon, straight", 6, "", false, 3},
+      {"UTIG", 1, "10\nn\n", false, 0},
+      {"IGN", 2, "", false, 0},
       {"shoreline", 5, "", false, 0},
   };
   for (const map_family& m : families) {
@@ -756,8 +767,8 @@ TEST(contours1, ThePenIsLiftedOnlyWhereTheMapIsCut) {
         const bool cut = m.cut_at_the_edge && bx.crosses;
         // The line's points in the box's turn, and the cut's latitude along the step.
         const double shift = cut ? -360.0 : 0.0;
-        const double p[4][2] = {{b - 8.0, 70.0}, {b - 3.0, 72.0}, {b + 2.0 + shift, 74.0},
-                                {b + 7.0 + shift, 76.0}};
+        const double p[4][2] = {
+            {b - 8.0, 70.0}, {b - 3.0, 72.0}, {b + 2.0 + shift, 74.0}, {b + 7.0 + shift, 76.0}};
         const double cut_lat =
             l.sides == 1 ? great_circle_latitude_at(b - 3.0, 72.0, b + 2.0, 74.0, b) : 73.2;
         std::vector<std::vector<std::pair<double, double>>> want;
@@ -924,8 +935,9 @@ TEST(contours1, SelectionPolygonWithGreatCircleSides) {
                           {pt(0.0f, 0.0f, 'M'), pt(1.05f, 0.0f, 'L'), pt(0.0f, 0.0f, 'L')}));
   // The trace: rule, title, rule, no heading line, rule, then the side lines.
   const std::string rule = " " + std::string(65, '-');
-  const lines_t want = {rule, " Selection polygons (no clipping)   ", rule, rule,
-                        " Boundaries = great circles", " Side #    1 Angle =     1.0500"};
+  const lines_t want = {
+      rule, " Selection polygons (no clipping)   ", rule,
+      rule, " Boundaries = great circles",          " Side #    1 Angle =     1.0500"};
   auto at = std::find(r.out.begin(), r.out.end(), rule);
   ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
   EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
@@ -945,11 +957,14 @@ TEST(contours1, SelectionPolygonHeaderSetsThePointsPerDegree) {
 TEST(contours1, DegenerateGreatCircleSideIsReportedAndSkipped) {
   line_run r;
   r.run(6, "3 1 0 10.0\n5 5\n5 5\n6 5\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " INCONSISTENT POLYGON CONTOUR:"),
-            r.out.end());
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), " INCONSISTENT POLYGON CONTOUR:"), r.out.end());
   // The side's number in 6 columns right after its text; the two vertices in degrees.
-  const lines_t want = {" Side #      1", " Vertex # longitud latitude", "        1    5.000    5.000",
-                        "        2    5.000    5.000", " ||(OV1 x OV2) x OV1|| = 0", " V2 = V1 ?"};
+  const lines_t want = {" Side #      1",
+                        " Vertex # longitud latitude",
+                        "        1    5.000    5.000",
+                        "        2    5.000    5.000",
+                        " ||(OV1 x OV2) x OV1|| = 0",
+                        " V2 = V1 ?"};
   auto at = std::find(r.out.begin(), r.out.end(), want.front());
   ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
   EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
@@ -973,8 +988,7 @@ TEST(contours1, AntipodalGreatCircleSideIsReportedAndSkipped) {
     SCOPED_TRACE(file);
     line_run r;
     r.run(6, file, -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n");
-    EXPECT_NE(std::find(r.out.begin(), r.out.end(), " INCONSISTENT POLYGON CONTOUR:"),
-              r.out.end());
+    EXPECT_NE(std::find(r.out.begin(), r.out.end(), " INCONSISTENT POLYGON CONTOUR:"), r.out.end());
     EXPECT_NE(std::find(r.out.begin(), r.out.end(), " ==> SKIPPING THIS SIDE"), r.out.end());
     EXPECT_TRUE(paths(r.drawing).empty());
   }
@@ -1019,11 +1033,11 @@ TEST(contours1, SelectionPolygonVertexCountsStayWithinTheBuffers) {
   }
   struct case_ {
     const char* header;
-    const char* read_as;   // the warning's "to read" and "to plot" counts as shown (i6)
+    const char* read_as;  // the warning's "to read" and "to plot" counts as shown (i6)
     const char* plot_as;
     const char* read_now;  // after "=> RESETTING TO:"; nullptr: no warning
     const char* plot_now;
-    std::size_t points;    // points drawn
+    std::size_t points;  // points drawn
   } const cases[] = {
       {"2147483647 3 1 10", "******", "******", "   999", "  1000", 1000},
       {"2147483647 3 0 10", "******", "******", "  1000", "  1000", 1000},
@@ -1070,8 +1084,7 @@ TEST(contours1, SelectionPolygonVertexCountsStayWithinTheBuffers) {
 // A count that does not fit 32 bits is a read error of the header, not a count that wraps.
 TEST(contours1, SelectionPolygonCountBeyondThirtyTwoBitsIsAReadError) {
   line_run r;
-  r.run(6, "2147483648 3 1 10\n0 0\n1 1\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false,
-        "\n\n");
+  r.run(6, "2147483648 3 1 10\n0 0\n1 1\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n\n");
   EXPECT_NE(std::find(r.out.begin(), r.out.end(),
                       " WHILE READING 1st LINE OF FILE lines.txt" + std::string(21, ' ')),
             r.out.end());
@@ -1092,17 +1105,15 @@ TEST(contours1, EarlyEndsAndEmptyCounts) {
     int type;
     std::string file;
     bool read_error;
-    int curves;  // for the normal closing
+    int curves;                // for the normal closing
     const char* returns = "";  // the RETURNs of the error frames
   };
   const case_ cases[] = {
       {"empty UTIG file", 1, "", false, 0},
       {"empty IGN file", 2, "", false, 0},
-      {"GEBCO count 0, its point group, then a curve", 3, "7 0\n40 10\n8 1\n41 11\n", false,
-       2},
+      {"GEBCO count 0, its point group, then a curve", 3, "7 0\n40 10\n8 1\n41 11\n", false, 2},
       // The largest 32-bit count: read point after point until the file ends inside the curve.
-      {"GEBCO count 2147483647 with two points", 3, "1 2147483647\n40 10\n41 11\n", true, 0,
-       "\n"},
+      {"GEBCO count 2147483647 with two points", 3, "1 2147483647\n40 10\n41 11\n", true, 0, "\n"},
       {"USGS file ending inside a curve", 4, "  40.00000       10.00000\n", false, 1},
       {"shoreline count 0 is skipped", 5,
        shore_header(1, 0, 0.0f, 1.0f, 0.0f, 1.0f) + shore_header(2, 1, 0.0f, 1.0f, 0.0f, 1.0f) +
@@ -1134,14 +1145,15 @@ TEST(contours1, EarlyEndsAndEmptyCounts) {
             h.out.end());
   line_run v;
   v.run(6, "3 3 0 10.0\n0 0\n", -180.0f, 180.0f, -90.0f, 90.0f, "", false, "\n\n");
-  EXPECT_NE(std::find(v.out.begin(), v.out.end(), " WHILE READING DATA LINE #     2"),
-            v.out.end());
+  EXPECT_NE(std::find(v.out.begin(), v.out.end(), " WHILE READING DATA LINE #     2"), v.out.end());
 }
 
 // A file name holding control bytes (ESC, BEL) is shown with "?" for each in the layer's own
 // lines, so that it cannot drive the terminal; the file itself is opened by its real name.
 TEST(contours1, ControlBytesOfTheFileNameAreNotEchoed) {
-  const std::string name = std::string("li\x1b[2Jn\x07" "es.txt");
+  const std::string name = std::string(
+      "li\x1b[2Jn\x07"
+      "es.txt");
   const std::string shown = "li?[2Jn?es.txt" + std::string(16, ' ');
   struct case_ {
     const char* what;
@@ -1150,10 +1162,16 @@ TEST(contours1, ControlBytesOfTheFileNameAreNotEchoed) {
     lines_t want;
     const char* returns;
   } const cases[] = {
-      {"normal closing", 4, "  40.00000       10.00000\n", {" input file " + shown + " closed"},
+      {"normal closing",
+       4,
+       "  40.00000       10.00000\n",
+       {" input file " + shown + " closed"},
        ""},
-      {"read-error closing", 3, "5 2\n40 10\n",
-       {" WHILE READING FILE " + shown, " input file " + shown + " closed"}, "\n"},
+      {"read-error closing",
+       3,
+       "5 2\n40 10\n",
+       {" WHILE READING FILE " + shown, " input file " + shown + " closed"},
+       "\n"},
       {"polygon header", 6, "", {" WHILE READING 1st LINE OF FILE " + shown}, "\n\n"},
       {"polygon vertex", 6, "3 3 0 10.0\n0 0\n", {" IN FILE " + shown}, "\n\n"},
   };
@@ -1181,14 +1199,13 @@ TEST(contours1, ShorePolygonWithWestBeyondEastIsWarnedAndKept) {
   // The report: its first line, then the header as a trace table (counter not yet increased),
   // then the two lines of explanation.
   const std::string rule = " " + std::string(65, '-');
-  const lines_t want = {
-      " PROBLEM IN INPUT FILE ?",
-      rule,
-      " | line #|   code|# point|   type|   west|   east|  south|  north|",
-      " |     0 |     4 |      2|     1 |   10.0|    5.0|    0.0|    1.0|",
-      rule,
-      " longitude mini > maxi",
-      " => No global longitude clipping for this polygon"};
+  const lines_t want = {" PROBLEM IN INPUT FILE ?",
+                        rule,
+                        " | line #|   code|# point|   type|   west|   east|  south|  north|",
+                        " |     0 |     4 |      2|     1 |   10.0|    5.0|    0.0|    1.0|",
+                        rule,
+                        " longitude mini > maxi",
+                        " => No global longitude clipping for this polygon"};
   auto at = std::find(r.out.begin(), r.out.end(), want.front());
   ASSERT_GE(std::distance(at, r.out.end()), std::ptrdiff_t(want.size()));
   EXPECT_EQ(lines_t(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
@@ -1228,7 +1245,9 @@ namespace tavrin {
 namespace {
 
 // The real world coastline file (crude resolution, 2187 polygons in 15744 lines).
-std::string world_file() { return read_file(std::string(TAVRIN_FIXTURES) + "/lines/coast_world_c.gshhs5"); }
+std::string world_file() {
+  return read_file(std::string(TAVRIN_FIXTURES) + "/lines/coast_world_c.gshhs5");
+}
 
 TEST(contours1, WorldCoastClippedToARegionDrawsOnlyItsSegments) {
   // Box of southern California: W -121, E -114, S 32, N 36. The polygons kept by the window
@@ -1244,8 +1263,8 @@ TEST(contours1, WorldCoastClippedToARegionDrawsOnlyItsSegments) {
     double x = 0.0, y = 0.0;
     std::sscanf(l.c_str(), "%lf %lf", &x, &y);
     const double lon = (x - 283.5) / 28.35 * 180.0 / 3.14159265358979;
-    const double lat = std::asin(std::clamp((y - 283.5) / 28.35, -1.0, 1.0)) * 180.0 /
-                       3.14159265358979;
+    const double lat =
+        std::asin(std::clamp((y - 283.5) / 28.35, -1.0, 1.0)) * 180.0 / 3.14159265358979;
     return lon >= -121.01 && lon <= -113.99 && lat >= 31.99 && lat <= 36.01;
   };
   const auto p = paths(r.drawing);
