@@ -666,6 +666,16 @@ std::string family_line_text(const family_line& l, double bd) {
   auto west = [](float lon) { return lon > 180.0f ? lon - 360.0f : lon; };
   std::string t;
   char buf[96];
+  // The four points in a layout of two values a line, latitude or longitude first.
+  auto points = [&](const char* layout, bool lat_first) {
+    for (int i = 0; i < 4; ++i) {
+      const auto lat = static_cast<double>(lats[i]);
+      const auto lon = static_cast<double>(west(lons[i]));
+      std::snprintf(buf, sizeof buf, layout, lat_first ? lat : lon, lat_first ? lon : lat);
+      t += buf;
+    }
+    return t;
+  };
   switch (l.type) {
     case 1:
       std::snprintf(buf, sizeof buf, "  8%6.1f%7.1f300030003000\n", 70.0,
@@ -676,35 +686,15 @@ std::string family_line_text(const family_line& l, double bd) {
       return t;
     case 3:
       t = "1 4\n";
-      for (int i = 0; i < 4; ++i) {
-        std::snprintf(buf, sizeof buf, "%g %g\n", static_cast<double>(lats[i]),
-                      static_cast<double>(west(lons[i])));
-        t += buf;
-      }
-      return t;
+      return points("%g %g\n", true);
     case 4:
-      for (int i = 0; i < 4; ++i) {
-        std::snprintf(buf, sizeof buf, "%10.5f     %10.5f\n", static_cast<double>(lats[i]),
-                      static_cast<double>(west(lons[i])));
-        t += buf;
-      }
-      return t;
+      return points("%10.5f     %10.5f\n", true);
     case 5:
       t = shore_header(1, 4, lons[0], lons[3], 69.0f, 77.0f);
-      for (int i = 0; i < 4; ++i) {
-        std::snprintf(buf, sizeof buf, "%g %g\n", static_cast<double>(west(lons[i])),
-                      static_cast<double>(lats[i]));
-        t += buf;
-      }
-      return t;
+      return points("%g %g\n", false);
     default:
       t = "4 " + std::to_string(l.sides) + " 0 2\n";
-      for (int i = 0; i < 4; ++i) {
-        std::snprintf(buf, sizeof buf, "%g %g\n", static_cast<double>(west(lons[i])),
-                      static_cast<double>(lats[i]));
-        t += buf;
-      }
-      return t;
+      return points("%g %g\n", false);
   }
 }
 
