@@ -835,10 +835,12 @@ TEST(contours1, TheTransverseMercatorsOwnCuts) {
     ASSERT_EQ(got.size(), c.paths) << ::testing::PrintToString(points_of(r.drawing));
     // Whole or cut, the line covers its longitudes: its ends are the two points.
     const auto first = point_of(got.front().front()), last = point_of(got.back().back());
-    EXPECT_NEAR(first.first, page_of(c.lon1, c.lat).first, 0.02);
-    EXPECT_NEAR(first.second, page_of(c.lon1, c.lat).second, 0.02);
-    EXPECT_NEAR(last.first, page_of(c.lon2, c.lat).first, 0.02);
-    EXPECT_NEAR(last.second, page_of(c.lon2, c.lat).second, 0.02);
+    const auto from = page_of(static_cast<double>(c.lon1), static_cast<double>(c.lat));
+    const auto to = page_of(static_cast<double>(c.lon2), static_cast<double>(c.lat));
+    EXPECT_NEAR(first.first, from.first, 0.02);
+    EXPECT_NEAR(first.second, from.second, 0.02);
+    EXPECT_NEAR(last.first, to.first, 0.02);
+    EXPECT_NEAR(last.second, to.second, 0.02);
     // On the sphere no piece spans more than the step itself (its x is below 0.07 units apart
     // there); the ellipsoid's series is steep so far from its meridian, and is checked at its
     // ends only.
