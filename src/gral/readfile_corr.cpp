@@ -248,7 +248,7 @@ int32_t corr_title(ftext<50>& title, bool open, std::string_view fname, int32_t 
     wrfmt(iocom.isou, texts, {"Input file not yet open"});
     wrfmt(iocom.isou, texts, {"===> initializing title =", title});
   } else {
-    warninghead(id_scol2var);
+    warninghead(id_scol2var, frame_site{"Input file is not opened ===> cannot read title"});
     wrfmt(iocom.isou, texts, {"Input file is not opened"});
     wrfmt(iocom.isou, texts, {"===> cannot read title"});
     wrfmt(iocom.isou, texts, {"setting title =", title});
@@ -292,7 +292,7 @@ int32_t corr_derive(corr_arrays& a, bool open, std::string_view fname, int32_t i
     wrfmt(iocom.isou, texts, {"Input file not yet open"});
     wrfmt(iocom.isou, texts, {"===> initializing header"});
   } else {
-    warninghead(id_scol2var);
+    warninghead(id_scol2var, frame_site{"Input file is not opened ===> cannot read header"});
     wrfmt(iocom.isou, texts, {"Input file is not opened"});
     wrfmt(iocom.isou, texts, {"===> cannot read header"});
     wrfmt(iocom.isou, texts, {"===> setting default header"});

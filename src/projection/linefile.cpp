@@ -428,7 +428,8 @@ void read_shore(line_file& f) {
       const float er = reduce(h.east, f.win.origin);
       bool outside_lon = false;
       if (h.west > h.east) {
-        warninghead(id_contours1);
+        warninghead(id_contours1,
+                    frame_site{"longitude mini > maxi => No global longitude clipping"});
         wrfmt(iocom.isou, "(1x,a)", {"PROBLEM IN INPUT FILE ?"});
         trace_rule_line();
         trace_heading(5);
