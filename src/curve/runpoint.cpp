@@ -85,8 +85,8 @@ void build_label() {
 
 // The large remainder's frame ends on what was done: the increment recomputed (type 2) or the
 // final point left unreached (type 3), two kinds raised at one head.
-const frame_kind increment_recomputed;
-const frame_kind final_not_reached;
+const frame_kind increment_recomputed{"==> large remainder: ptd RECOMPUTED"};
+const frame_kind final_not_reached{"==> large remainder: final point is not reached"};
 
 // Type 2 or 3 with a consistent run: np from the increment, then the remainder test.
 void np_from_increment(int32_t type, int32_t inter) {
@@ -128,7 +128,7 @@ void np_from_increment(int32_t type, int32_t inter) {
 // about except for inter 6 and 7.
 void store_np(int32_t& np, int32_t inter) {
   if (np > curve_buffer_size) {
-    warninghead(id_scptnp);
+    warninghead(id_scptnp, frame_site{"===> WILL NOT PLOT ALL THE DATA"});
     wrfmt(iocom.isou, "(1x,a,1x,i7,1x,a,1x,i7)",
           {"nb of points =", np, "> plot buffer size =", curve_buffer_size});
     np = curve_buffer_size;
@@ -136,12 +136,12 @@ void store_np(int32_t& np, int32_t inter) {
     wrfmt(iocom.isou, "(1x,a)", {"===> WILL NOT PLOT ALL THE DATA"});
     warningtail00();
   } else if (np == 1 && inter != 6 && inter != 7) {
-    warninghead(id_scptnp);
+    warninghead(id_scptnp, frame_site{"===> WILL PLOT ONLY ONE POINT"});
     wrfmt(iocom.isou, "(1x,a,1x,i7)", {"nb of points =", np});
     wrfmt(iocom.isou, "(1x,a)", {"===> WILL PLOT ONLY ONE POINT"});
     warningtail00();
   } else if (np < 1) {
-    errorhead(id_scptnp);
+    errorhead(id_scptnp, frame_site{"nb of points np < 1 ===> UPSTREAM PROBLEM ?"});
     wrfmt(iocom.isou, "(1x,a,1x,i7)", {"nb of points np =", np});
     wrfmt(iocom.isou, "(1x,a)", {"===> UPSTREAM PROBLEM ?"});
     wrfmt(iocom.isou, "(1x,a)", {"Increment inconsistent with bounds ?"});
@@ -241,7 +241,7 @@ void scptend(int32_t itype, int32_t inter) {
       } else if (p.np == 1) {
         p.ptd = 0.0f;
       } else {
-        errorhead(id_scptend);
+        errorhead(id_scptend, frame_site{"Computing increment from np ==> NEED TO SET np > 0"});
         wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Calculation type =", type});
         wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Computing increment from np =", p.np});
         wrfmt(iocom.isou, "(1x,a)", {"==> NEED TO SET np > 0"});
@@ -256,7 +256,7 @@ void scptend(int32_t itype, int32_t inter) {
       const bool up = p.ptf >= p.pti && p.ptd > 0.0f;
       const bool down = p.pti > p.ptf && p.ptd < 0.0f;
       if (!up && !down) {
-        errorhead(id_scptend);
+        errorhead(id_scptend, frame_site{"Computing np from td ==> INCONSISTENT LOOP"});
         wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Calculation type =", type});
         wrfmt(iocom.isou, "(1x,a)", {"Computing np from td with:"});
         wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"  pti =", p.pti});
@@ -271,7 +271,7 @@ void scptend(int32_t itype, int32_t inter) {
       np_from_increment(type, inter);
       break;
     }
-    warninghead(id_scptend);
+    warninghead(id_scptend, frame_site{"Calculation type Unknown ==> RESETTING TYPE TO USE NP"});
     wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Calculation type =", type});
     wrfmt(iocom.isou, "(1x,a)", {"==> Unknown"});
     wrfmt(iocom.isou, "(1x,a)", {"==> RESETTING TYPE TO USE NP"});

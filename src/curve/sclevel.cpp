@@ -136,7 +136,7 @@ void ask_increment(series& s) {
   for (;;) {
     ask_real(s.levd, "level increment value >0<");
     if (s.levd != 0.0f) return;
-    warninghead(id_sclevel2);
+    warninghead(id_sclevel2, frame_site{"Increment MUST be non zero"});
     wrfmt(iocom.isou, "(1x,a,1x,f8.3)", {"Increment =", s.levd});
     wrfmt(iocom.isou, "(1x,a)", {"Increment MUST be non zero"});
     wrfmt(iocom.isou, "(1x,a)", {"==> BACK TO QUERY"});
@@ -150,7 +150,7 @@ void ask_count(series& s) {
     int32_t ierr = 0;
     inintegdef(s.nlev, "nb of level curves", s.nlev, ierr);
     if (s.nlev > 0) return;
-    warninghead(id_sclevel2);
+    warninghead(id_sclevel2, frame_site{"Nb of level curves MUST BE > 0"});
     wrfmt(iocom.isou, "(1x,a,1x,i4)", {"Nb of level curves =", s.nlev});
     wrfmt(iocom.isou, "(1x,a)", {"MUST BE > 0"});
     wrfmt(iocom.isou, "(1x,a)", {"==> BACK TO QUERY"});
@@ -243,7 +243,8 @@ void sclevel2(float& levi, float& levf, float& levd, int32_t& nlev, int32_t& ity
     text_assign(name, "level");
   }
   if (s.itype < 0 || s.itype > 4) {
-    warninghead(id_sclevel2);
+    warninghead(id_sclevel2,
+                frame_site{"Calculation type Unknown ==> RESETTING TYPE TO USE INCREMENT"});
     wrfmt(iocom.isou, "(1x,a,1x,i4)", {"Calculation type =", s.itype});
     wrfmt(iocom.isou, "(1x,a)", {"==> Unknown"});
     wrfmt(iocom.isou, "(1x,a)", {"==> RESETTING TYPE TO USE INCREMENT"});

@@ -83,8 +83,8 @@ void show_help() {
 // The raw geographic fields of an FPFIT record, shown when a letter is none of those read
 // without a word (fpfit_convert); the frame names them as they are read: a kind of frame for
 // each letter.
-const frame_kind latitude_letter;
-const frame_kind longitude_letter;
+const frame_kind latitude_letter{"latitude hemisphere should be N, n, S, s or blank"};
+const frame_kind longitude_letter{"longitude direction should be E, e, W, w or blank"};
 
 void letter_warning(const fpfit_raw& raw, bool latitude) {
   warninghead(id_fpsreadex1, latitude ? latitude_letter : longitude_letter);
@@ -153,7 +153,7 @@ bool passes_location_tests(int32_t k) {
 void polygon_guard() {
   seistest2_rec& t = seistest2;
   if (!t.ltest || !t.ltestpoly || t.nvrtx >= 3) return;
-  warninghead(id_fpsreadex1);
+  warninghead(id_fpsreadex1, frame_site{"a polygon needs at least 3 ==> POLYGON TEST OFF"});
   wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Polygon vertices =", t.nvrtx});
   wrfmt(iocom.isou, "(1x,a)", {"a polygon needs at least 3", "==> POLYGON TEST OFF"});
   warningtail00();
@@ -261,7 +261,7 @@ bool read_catalogue(int32_t islot) {
 
   polygon_guard();
   if (t.ltestfro) {
-    warninghead(id_fpsreadex1);
+    warninghead(id_fpsreadex1, frame_site{"NO FROHLICH TESTS WITH THESE DATA"});
     wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"Data type ID =", b.idtype});
     wrfmt(iocom.isou, "(1x,a)", {"NO FROHLICH TESTS WITH THESE DATA"});
     warningtail00();

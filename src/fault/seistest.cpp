@@ -251,9 +251,9 @@ void run_menu() {
   }
 }
 
-void contour_report(int32_t j, int32_t k, bool great_circle) {
+void contour_report(int32_t j, int32_t k, bool great_circle, frame_site site = {}) {
   const seistest2_rec& t = seistest2;
-  errorhead(id_spolygontst);
+  errorhead(id_spolygontst, site.labelled("INCONSISTENT CONTOUR: TEST IS UNRELIABLE"));
   wrfmt(iocom.isou, "(1x,a,1x,l1)", {"Test great circle:", t.lpolygc});
   wrfmt(iocom.isou, "(1x,a)", {"INCONSISTENT CONTOUR:", "Vertex # longitud latitude"});
   for (const int32_t v : {j, k}) {
@@ -379,7 +379,7 @@ void read_polygon_file() {
     }
   }
   if (count > seis_max_vertices) {
-    warninghead(id_setseistest);
+    warninghead(id_setseistest, frame_site{"Read number of vertices > Max => RESETTING"});
     wrfmt(iocom.isou, number_line, {"Read number of vertices =", count});
     wrfmt(iocom.isou, number_line, {"Max  number of vertices =", seis_max_vertices});
     wrfmt(iocom.isou, "(1x,a)", {"=> RESETTING:"});

@@ -24,8 +24,8 @@ void origin_lines(std::string_view csub) {
 
 // The undecided cell of locate2dbox: which coordinate, its value and bounds, the code given.
 // One kind of frame per coordinate.
-const frame_kind undecided_x;
-const frame_kind undecided_y;
+const frame_kind undecided_x{"X RANGE TEST FAILED"};
+const frame_kind undecided_y{"Y RANGE TEST FAILED"};
 
 void undecided(char axis, float v, float vmin, float vmax, int32_t code) {
   const std::string a(1, axis);

@@ -205,9 +205,10 @@ bool valid_field(int32_t m, int32_t n, bool expo) {
               : (m >= 1 && m <= 99 && n >= 0 && n < m);
 }
 
-void invalid_field_report(int32_t m, int32_t n, bool expo) {
+// The field's values vary with the caller's text: the report names the kind by what is wrong.
+void invalid_field_report(int32_t m, int32_t n, bool expo, frame_site site = {}) {
   const routine_id& id = expo ? id_careaempn : id_careafmpn;
-  errorhead(id);
+  errorhead(id, site.labelled(expo ? "em.n is not a valid format" : "fm.n is not a valid format"));
   wrfmt(iocom.isou, "(1x,a,1x,i10,1x,a,1x,i10)", {"m =", m, "n =", n});
   wrfmt(iocom.isou, "(1x,a)", {expo ? "em.n is not a valid format" : "fm.n is not a valid format"});
   wrfmt(iocom.isou, "(1x,a)", {" ===> fill with X"});
@@ -216,9 +217,10 @@ void invalid_field_report(int32_t m, int32_t n, bool expo) {
 
 // Writes a fixed-point or exponent field whose width and decimals are known only at run time.
 // A negative number of decimals can build no field: it is reported as invalid like the others.
-void real_field(std::span<char> text, int32_t m, int32_t n, float x, bool expo) {
+void real_field(std::span<char> text, int32_t m, int32_t n, float x, bool expo,
+                frame_site site = {}) {
   if (!valid_field(m, n, expo)) {
-    invalid_field_report(m, n, expo);
+    invalid_field_report(m, n, expo, site);
     text_assign(text, "X");
     return;
   }
@@ -231,7 +233,7 @@ void intg2char(std::span<char> text, int32_t& nchar, int32_t nmax, int32_t ival)
   nmax = within(text, nmax);
   integlen(nchar, ival);
   if (nchar > nmax) {
-    errorhead(id_intg2char);
+    errorhead(id_intg2char, frame_site{"==> NEED LONGER CHARACTER STRING"});
     wrfmt(iocom.isou, "(1x,a,1x,i20)", {"Cannot write integer =", ival});
     too_short(nmax);
     fill9(text, nmax);
@@ -311,7 +313,7 @@ real_text real2charf1_text2(char* out, float x) {
 void real2charf1_report(uint8_t flags, float x, int32_t ndec, int32_t nmax) {
   const real_width w = real2charf1_width(ndec, x);
   if ((flags & real_text_flag::not_finite) != 0) {
-    errorhead(id_real2charf1);
+    errorhead(id_real2charf1, frame_site{"Cannot get size of real: NaN or +/-Inf ?"});
     wrfmt(iocom.isou, "(1x,a,1x,f30.5)", {"Cannot get size of real =", x});
     wrfmt(iocom.isou, "(1x,a,1x,i20)", {"set n before =", w.ni});
     wrfmt(iocom.isou, "(1x,a,1x,i20)", {"set nchar =", w.nchar});
@@ -319,7 +321,7 @@ void real2charf1_report(uint8_t flags, float x, int32_t ndec, int32_t nmax) {
     errortail00();
   }
   if ((flags & real_text_flag::too_short) != 0) {
-    errorhead(id_real2charf1);
+    errorhead(id_real2charf1, frame_site{"==> NEED LONGER CHARACTER STRING"});
     wrfmt(iocom.isou, "(1x,a,1x,f30.5)", {"Cannot write real =", x});
     too_short(nmax);
   }

@@ -102,66 +102,17 @@ constexpr routine_id framecount_id{"framecount ", " 1.0", "13-12-2026"};
 // lines are held).
 constexpr int32_t console_unit = 6;
 
-// One line of a frame without its values: cut after its first "=" that is not part of an arrow
-// ("=>", "==>"), where an item's value follows; the words joined by one blank, a word holding a
-// digit standing as "#".
-void append_without_values(std::string& out, std::string_view line) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != '=') continue;
-    if (i + 1 < line.size() && (line[i + 1] == '=' || line[i + 1] == '>')) {
-      while (i + 1 < line.size() && line[i + 1] == '=') ++i;  // the rest of the arrow
-      continue;
-    }
-    line = line.substr(0, i + 1);
-    break;
-  }
-  bool first = true;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    i = line.find_first_not_of(' ', i);
-    if (i == std::string_view::npos) break;
-    std::size_t j = line.find(' ', i);
-    if (j == std::string_view::npos) j = line.size();
-    const std::string_view word = line.substr(i, j - i);
-    if (!first) out += ' ';
-    first = false;
-    const bool digit =
-        std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digit) {
-      out += '#';
-    } else {
-      out += word;
-    }
-    i = j;
-  }
-}
-
-// The message lines of a frame without their values, a line each: what the report names the
-// kind by (label_of), never what tells kinds apart.
-std::vector<std::string> masked_lines(std::string_view message) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < message.size();) {
-    std::size_t end = message.find('\n', at);
-    if (end == std::string_view::npos) end = message.size();
-    std::string l;
-    append_without_values(l, message.substr(at, end - at));
-    lines.push_back(std::move(l));
-    at = end + 1;
-  }
-  return lines;
-}
-
 // A kind met in the drawing or reading in progress.
 struct kind_count {
   const frame_kind* kind = nullptr;  // an explicit kind: known by its address alone
   const char* file = nullptr;        // else the routine and the head's place and size
   int line = 0;
   bool error = false;
-  std::string name;                 // the routine's field as the head was given it (the first
-                                    // frame's, which the report names)
-  std::vector<std::string> masked;  // the first frame's message lines without values
-  bool asks = false;                // a frame of it asked: every one is shown from then on
-  int32_t more = 0;                 // saturates: a count is all the report needs
+  std::string name;   // the routine's field as the head was given it (the first frame's, which
+                      // the report names)
+  std::string label;  // the code's, else the first frame's first message line as printed
+  bool asks = false;  // a frame of it asked: every one is shown from then on
+  int32_t more = 0;   // saturates: a count is all the report needs
 
   bool is(const routine_id& id, const frame_site& site, bool err) const {
     if (site.kind != nullptr) return kind == site.kind;
@@ -199,15 +150,25 @@ std::size_t held_head_end = 0;
 
 void release_console();
 
-// Ends the hold of a held frame and writes what it held: it is shown after all. Its kind
-// takes its message lines as they are so far.
+// The first message line of a held frame as printed, without the blanks around it: what names
+// a kind that the code gave no label.
+std::string first_message_line() {
+  std::string_view m =
+      std::string_view(held_text).substr(std::min(held_head_end, held_text.size()));
+  m = m.substr(0, m.find('\n'));
+  const std::size_t a = m.find_first_not_of(' ');
+  if (a == std::string_view::npos) return std::string();
+  return std::string(m.substr(a, m.find_last_not_of(' ') + 1 - a));
+}
+
+// Ends the hold of a held frame and writes what it held: it is shown after all. A kind without
+// a label of the code's takes its first message line, if it has come.
 void show_held(open_frame& f) {
   if (f.mode != frame_mode::held) return;
   f.mode = frame_mode::shown;
   console_hold(nullptr, nullptr);
   kind_count& k = counting.kinds[f.kind];
-  k.masked =
-      masked_lines(std::string_view(held_text).substr(std::min(held_head_end, held_text.size())));
+  if (k.label.empty()) k.label = first_message_line();
   if (!held_text.empty()) wlines(console_unit, held_text);
   held_text.clear();
 }
@@ -258,6 +219,7 @@ bool begin_frame(const routine_id& id, const frame_site& site, bool error) {
       k.line = site.line;
       k.error = error;
       k.name = std::string(id.name);
+      if (site.label != nullptr) k.label = site.label;
       counting.kinds.push_back(std::move(k));
       it = counting.kinds.end() - 1;
       f.mode = frame_mode::held;
@@ -311,60 +273,6 @@ void show_open_frames() {
   console_drop(nullptr);
 }
 
-// What the report names a kind by: of its message lines with a word in them, one that the
-// fewest other kinds of the drawing or reading have at the same place, a plain message first
-// (no value in it) and the first of those; a line with a value cut off is followed by the frame's
-// last line, and when other kinds have that line too, it goes with the first line that sets it
-// apart from them. So a clamp to xmax reads "x in meters = ==> reset to xmax =", or "==> reset to
-// xmax =" beside a clamp to xmin, a dropped y "y in meters = ==> point dropped: not a finite
-// number", a wrong direction letter "longitude direction".
-std::string label_of(const kind_count& k) {
-  const std::vector<std::string>& m = k.masked;
-  auto has_letter = [](const std::string& l) {
-    return std::any_of(l.begin(), l.end(),
-                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
-  };
-  auto plain = [](const std::string& l) {
-    return l.find('#') == std::string::npos && (l.empty() || l.back() != '=');
-  };
-  auto same_at = [&](const kind_count& o, std::size_t i) {
-    return &o != &k && i < o.masked.size() && o.masked[i] == m[i];
-  };
-  auto shared = [&](std::size_t i) {
-    return std::count_if(counting.kinds.begin(), counting.kinds.end(),
-                         [&](const kind_count& o) { return same_at(o, i); });
-  };
-  std::size_t best = m.size();
-  for (std::size_t i = 0; i < m.size(); ++i) {
-    if (!has_letter(m[i])) continue;
-    if (best == m.size()) {
-      best = i;
-      continue;
-    }
-    const auto si = shared(i);
-    const auto sb = shared(best);
-    if (si < sb || (si == sb && plain(m[i]) && !plain(m[best]))) best = i;
-  }
-  if (best == m.size()) return std::string();
-  auto join = [&](std::size_t a, std::size_t b) {
-    return a < b ? m[a] + " " + m[b] : m[b] + " " + m[a];
-  };
-  if (shared(best) > 0) {
-    for (std::size_t j = 0; j < m.size(); ++j) {
-      if (j == best || !has_letter(m[j])) continue;
-      const bool apart =
-          std::none_of(counting.kinds.begin(), counting.kinds.end(),
-                       [&](const kind_count& o) { return same_at(o, best) && same_at(o, j); });
-      if (apart) return join(best, j);
-    }
-  }
-  // A line with its value cut off says what was looked at; the last line says what was done.
-  std::size_t last = m.size();
-  while (last > 0 && !has_letter(m[last - 1])) --last;
-  if (!plain(m[best]) && last > 0 && last - 1 != best) return join(best, last - 1);
-  return m[best];
-}
-
 // The frames counted in the drawing or reading that ends, in one frame without a pause: the
 // answers that follow belong to the questions, not to the frames.
 void report_counted_frames() {
@@ -377,7 +285,7 @@ void report_counted_frames() {
                                                 : "MORE FRAMES OF KINDS SHOWN IN THIS READING"});
   for (const kind_count& k : counting.kinds) {
     if (k.more > 0) {
-      wrfmt(iocom.isou, "(1x,a,1x,i10,1x,a)", {ftext<11>(k.name), k.more, label_of(k)});
+      wrfmt(iocom.isou, "(1x,a,1x,i10,1x,a)", {ftext<11>(k.name), k.more, k.label});
     }
   }
   wrfmt(iocom.isou, "(1x,a)", {"==> COUNTED, NOT SHOWN ONE BY ONE"});
@@ -386,7 +294,7 @@ void report_counted_frames() {
 
 }  // namespace
 
-const frame_kind frame_each_time{frame_kind::rule::shown_every_time};
+const frame_kind frame_each_time{"", frame_kind::rule::shown_every_time};
 
 void message_line(int32_t unit, std::string_view text) { wrfmt(unit, "(5(x,a))", {text}); }
 

@@ -20,15 +20,23 @@ namespace tavrin {
 // source: one site, one message. An explicit kind (static storage, known by its address) serves
 // where one site raises several kinds or several sites raise one kind, or where a frame is never
 // counted: the read error of a file the user has just named, a frame that ends its loop.
+//
+// The report of the counted frames names a kind by its label, given by the code as well: a
+// kind's own, or a site's. A kind or site without one is named by its first frame's first
+// message line as printed, which suits a message without values; a frame whose first line
+// carries a value (a number, a name) gives a label, or the report would show that one value.
 class frame_kind {
  public:
   enum class rule : uint8_t { counted, shown_every_time };
-  constexpr explicit frame_kind(rule r = rule::counted) : rule_(r) {}
+  constexpr explicit frame_kind(const char* label, rule r = rule::counted)
+      : label_(label), rule_(r) {}
   frame_kind(const frame_kind&) = delete;
   frame_kind& operator=(const frame_kind&) = delete;
   constexpr bool shown_every_time() const { return rule_ == rule::shown_every_time; }
+  constexpr const char* label() const { return label_; }
 
  private:
+  const char* label_;
   rule rule_;
 };
 
@@ -36,15 +44,29 @@ class frame_kind {
 // reading as outside.
 extern const frame_kind frame_each_time;
 
-// Where a head is written: its call site by default (a helper that writes the head for its
-// callers takes its caller's site the same way), or an explicit kind.
+// Where a head is written: its call site by default, with or without a label, or an explicit
+// kind. A helper that writes the head for its callers takes its caller's site the same way (a
+// frame_site parameter defaulted to {}) and passes it on: else all its callers' frames would be
+// one kind, counted under the first one met. The line comes first so that a label is never
+// taken for a file name.
 struct frame_site {
   const frame_kind* kind = nullptr;
   const char* file = nullptr;
   int line = 0;
-  constexpr frame_site(const char* f = __builtin_FILE(), int l = __builtin_LINE())
+  const char* label = nullptr;
+  constexpr frame_site(int l = __builtin_LINE(), const char* f = __builtin_FILE())
       : file(f), line(l) {}
-  constexpr frame_site(const frame_kind& k) : kind(&k) {}  // NOLINT: a kind names its site
+  constexpr explicit frame_site(const char* lab, int l = __builtin_LINE(),
+                                const char* f = __builtin_FILE())
+      : file(f), line(l), label(lab) {}
+  constexpr frame_site(const frame_kind& k)  // NOLINT: a kind names its site
+      : kind(&k), label(k.label()) {}
+  // A helper's own label for its frames, where its caller gave none.
+  constexpr frame_site labelled(const char* lab) const {
+    frame_site s = *this;
+    if (s.label == nullptr || *s.label == '\0') s.label = lab;
+    return s;
+  }
 };
 
 // The reporting routine's identity (routine_id of the headings). Only the name is printed.
@@ -89,7 +111,7 @@ void warningtail0();
 // The kind is the head's (frame_site above): it is known at the head, so a frame that is
 // counted is decided there and its lines are never edited: the console writes are dropped until
 // its tail. The first frame of a kind is held and shown at its tail; the report names a kind by
-// that frame's text. A frame of the kind frame_each_time is shown every time.
+// its label. A frame of the kind frame_each_time is shown every time.
 //
 // A frame that asks a question keeps asking: it is shown whole, with its question, whatever its
 // kind (errortail01 and errorstop, any read of the console while the frame is held, and a frame

@@ -376,7 +376,8 @@ void clofou(int32_t i, int32_t /*imode*/) {
     // The last buffered lines are written at the close: a fault there means a file that
     // lacks its end, which the user must learn of.
     if (close_slot(s) != 0) {
-      warninghead(id_clofou);
+      warninghead(id_clofou,
+                  frame_site{"COULD NOT WRITE OR CLOSE FILE: CONTENTS MAY BE INCOMPLETE"});
       wrfmt(iocom.isou, "(3(x,a))", {"COULD NOT WRITE OR CLOSE FILE", s.name.view()});
       wrfmt(iocom.isou, "(3(x,a))", {"===> ITS CONTENTS MAY BE INCOMPLETE"});
       warningtail00();

@@ -62,8 +62,9 @@ void reader_defaults(reader_call& c) {
 
 void reader_open(reader_call& c, std::string& name) {
   const int32_t imode = c.inter % 2 != 0 ? 1 : 0;
-  // The whole name opened: the caller's field may be too short to hold it, and a new opening
-  // of the same file must find it.
+  // The answer is asked in a field of the caller's length: opef2 refuses a longer name and asks
+  // again (cut, it would open another file), so the name opened fits fname and a new opening
+  // finds the same file.
   std::string buf = name;
   buf.resize(std::max(buf.size(), c.fname.size()), ' ');
   opef2(std::span<char>(buf), c.fexpl, c.iunit, "old", imode, &name);

@@ -127,8 +127,9 @@ void getfreal(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<float
 // Opens the file (opef2, status old; the name asked for an even inter, fname opened as it
 // stands for an odd one), sets up its header and its correspondence, reads its data lines, with
 // a recovery menu after a failure. ierr 0: the data were read; 1: the reader was left without
-// data. fname receives the name opened (cut to its length; the reader itself keeps the whole
-// name for a new opening). inter 4 or 5 sets the defaults and opens nothing.
+// data. fname receives the name opened, which always fits it: a longer answer is refused and
+// asked again, since cut it would name another file. inter 4 or 5 sets the defaults and opens
+// nothing.
 // jcola, jfcola and namvara hold nvarmax entries; rdat maxlines x ncolmax reals (column-major);
 // namrcol ncolmax texts. Every return after an opening leaves iunit closed.
 void readreal6(int32_t& ierr, std::span<char> title, std::span<char> fname, std::string_view fexpl,

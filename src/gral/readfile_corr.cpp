@@ -31,7 +31,8 @@ constexpr routine_id id_scol2var{"scol2var   ", " 3.2", "15-01-2008"};
 // in an error frame, a count passed in a warning frame.
 void reset_nvar(int32_t& nvar, int32_t nmax, bool saved) {
   if (nvar <= nmax && nvar >= 0) return;
-  saved ? errorhead(id_scol2var) : warninghead(id_scol2var);
+  const frame_site site{"nvar outside [0, Max nb of variables] ===> RESET nvar"};
+  saved ? errorhead(id_scol2var, site) : warninghead(id_scol2var, site);
   wrfmt(iocom.isou, text_i3_text,
         {saved ? "Currently set nvar =" : "Trying to set nvar =", nvar, "variables"});
   wrfmt(iocom.isou, text_i3, {"Max nb of variables =", nmax});
@@ -50,7 +51,7 @@ void default_variable(const corr_arrays& a, int32_t i) {
 // A file column outside 1..99 becomes 1 (not 99: the first column is the one surely there).
 void check_file_column(int32_t i, int32_t& jf) {
   if (jf >= 1 && jf <= max_fcol) return;
-  warninghead(id_scol2var);
+  warninghead(id_scol2var, frame_site{"file col nb to read outside [1,99] ====> RESET"});
   wrfmt(iocom.isou, text_i3, {"            variable nb =", i});
   wrfmt(iocom.isou, text_i3, {"    file col nb to read =", jf});
   wrfmt(iocom.isou, text_i3, {"max file col nb to read =", max_fcol});
@@ -62,7 +63,7 @@ void check_file_column(int32_t i, int32_t& jf) {
 // An array column beyond the array becomes its last column; one below 1 becomes 1.
 void check_array_column(int32_t i, int32_t& jc, int32_t ncolmax) {
   if (jc >= 1 && jc <= ncolmax) return;
-  warninghead(id_scol2var);
+  warninghead(id_scol2var, frame_site{"array col nb to store not available ====> RESET"});
   wrfmt(iocom.isou, text_i3, {"               variable nb =", i});
   wrfmt(iocom.isou, text_i3, {"    array col nb to store  =", jc});
   wrfmt(iocom.isou, text_i3, {"max array col nb available =", ncolmax});
@@ -247,7 +248,7 @@ int32_t corr_title(ftext<50>& title, bool open, std::string_view fname, int32_t 
     wrfmt(iocom.isou, texts, {"Input file not yet open"});
     wrfmt(iocom.isou, texts, {"===> initializing title =", title});
   } else {
-    warninghead(id_scol2var);
+    warninghead(id_scol2var, frame_site{"Input file is not opened ===> cannot read title"});
     wrfmt(iocom.isou, texts, {"Input file is not opened"});
     wrfmt(iocom.isou, texts, {"===> cannot read title"});
     wrfmt(iocom.isou, texts, {"setting title =", title});
@@ -291,7 +292,7 @@ int32_t corr_derive(corr_arrays& a, bool open, std::string_view fname, int32_t i
     wrfmt(iocom.isou, texts, {"Input file not yet open"});
     wrfmt(iocom.isou, texts, {"===> initializing header"});
   } else {
-    warninghead(id_scol2var);
+    warninghead(id_scol2var, frame_site{"Input file is not opened ===> cannot read header"});
     wrfmt(iocom.isou, texts, {"Input file is not opened"});
     wrfmt(iocom.isou, texts, {"===> cannot read header"});
     wrfmt(iocom.isou, texts, {"===> setting default header"});

@@ -31,7 +31,7 @@ void go_back_lines() {
 // outside the values of a line must never be used.
 void check_columns(int32_t j, int32_t& jc, int32_t& jf, int32_t ncolmax, int32_t& ierr) {
   if (jc < 1 || jc > ncolmax) {
-    errorhead(id_getfreal);
+    errorhead(id_getfreal, frame_site{"array col nb to fill beyond the array ==> RESET"});
     wrfmt(iocom.isou, text_i3, {"         variable nb   =", j});
     wrfmt(iocom.isou, text_i3, {"array col nb to fill   =", jc});
     wrfmt(iocom.isou, text_i3, {"max array col nb       =", ncolmax});
@@ -42,7 +42,7 @@ void check_columns(int32_t j, int32_t& jc, int32_t& jf, int32_t ncolmax, int32_t
     ierr = 2;
   }
   if (jf < 1 || jf > max_fcol) {
-    errorhead(id_getfreal);
+    errorhead(id_getfreal, frame_site{"file col nb to read outside [1,99] ==> RESET"});
     wrfmt(iocom.isou, text_i3, {"         variable nb   =", j});
     wrfmt(iocom.isou, text_i3, {"file col nb to read    =", jf});
     wrfmt(iocom.isou, text_i3, {"max file col nb        =", max_fcol});

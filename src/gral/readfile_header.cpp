@@ -61,8 +61,8 @@ constexpr std::size_t preview_chunk = 100;
 constexpr int32_t max_count = 9999;
 
 // The title or names line above iskip: the line number becomes 0, it is not read.
-void reset_above_skip(std::string_view what, int32_t& line, int32_t iskip) {
-  warninghead(id_sfheader1);
+void reset_above_skip(std::string_view what, int32_t& line, int32_t iskip, frame_site site = {}) {
+  warninghead(id_sfheader1, site);
   wrfmt(iocom.isou, "(1x,a,1x,i3,1x,a,1x,i3)",
         {std::string(what) + " =", line, "> iskip =", iskip});
   line = 0;
@@ -130,8 +130,12 @@ void sfheader1(int32_t& ierr, int32_t& ndisplay, int32_t& iskip, int32_t& ititle
   setup_start(iheader, inter, rs.iheader, 2);
 
   // Only the upper bound: a line number below 1 means "not read".
-  if (ititle > iskip) reset_above_skip("ititle", ititle, iskip);
-  if (iheader > iskip) reset_above_skip("iheader", iheader, iskip);
+  if (ititle > iskip) {
+    reset_above_skip("ititle", ititle, iskip, frame_site{"ititle > iskip ===> RESET ititle"});
+  }
+  if (iheader > iskip) {
+    reset_above_skip("iheader", iheader, iskip, frame_site{"iheader > iskip ===> RESET iheader"});
+  }
 
   if (inter_asks(inter)) {
     const std::string_view name = trimmed(fname);
@@ -260,7 +264,7 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
   ierr = 0;
   text_assign(title, "Untitled");
   if (ititle < 1) {
-    warninghead(id_getftitle1);
+    warninghead(id_getftitle1, frame_site{"==> NOT ATTEMPTING TO READ TITLE"});
     wrfmt(iocom.isou, texts, {"Input file name  :", name});
     wrfmt(iocom.isou, text_i3, {"Title line nb =", ititle});
     wrfmt(iocom.isou, texts, {"==> NOT ATTEMPTING TO READ TITLE"});
@@ -329,7 +333,7 @@ void getfnamcol(int32_t& ierr, farray<ftext<11>, 99>& namfcol, int32_t nfcolmax,
   };
 
   if (iheader < 1) {
-    warninghead(id_getfnamcol);
+    warninghead(id_getfnamcol, frame_site{"==> NOT ATTEMPTING TO READ HEADERS"});
     wrfmt(iocom.isou, texts, {"Input file name  :", name});
     wrfmt(iocom.isou, text_i3, {"Column headers line nb =", iheader});
     wrfmt(iocom.isou, texts, {"==> NOT ATTEMPTING TO READ HEADERS"});

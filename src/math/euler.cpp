@@ -21,12 +21,14 @@ constexpr float unit_eps_bound = 0x1.00001p0f;
 constexpr int32_t sat(int r, int c, int32_t i) { return (i - 1) * 9 + (c - 1) * 3 + (r - 1); }
 
 // The frame of a vertical s3: v is the value before the reset, reset the value stored.
-void report_vertical(int32_t i, float v, float reset) {
+void report_vertical(int32_t i, float v, float reset, frame_site site = {}) {
   const bool warn = v > 1.0f ? v <= unit_eps_bound : v >= -unit_eps_bound;
+  site = site.labelled(reset > 0.0f ? "Vertical s3 ===> reset se(3,3) = 1"
+                                    : "Vertical s3 ===> reset se(3,3) = -1");
   if (warn) {
-    warninghead(id_se1232eu);
+    warninghead(id_se1232eu, site);
   } else {
-    errorhead(id_se1232eu);
+    errorhead(id_se1232eu, site);
   }
   wrfmt(iocom.isou, "(5(x,a,x,i6))", {"data number =", i});
   wrfmt(iocom.isou, "(5(x,a))", {"Vertical s3"});

@@ -73,7 +73,7 @@ void usplot(float x, float y, int32_t ipen) {
 bool buffer2(float* xbuf, float* ybuf, int32_t nbufmax, int32_t& nout, const float* x,
              const float* y, int32_t n, int32_t& istart) {
   if (n < istart) {
-    errorhead(buffer2_id);
+    errorhead(buffer2_id, frame_site{"is > nx: attempt to read past array"});
     wrfmt(iocom.isou, "(1x,a,i12,a,i12)", {"is = ", istart, " > nx =", n});
     wrfmt(iocom.isou, "(1x,a)", {"attempt to read past array"});
     errortail00();

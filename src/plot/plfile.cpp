@@ -398,7 +398,8 @@ void newpage() {
     intnewpage();
   } else if (choice == 1) {
     plend();
-    // A field wide enough for any answer: the chosen name is kept whole.
+    // The opening refuses a name longer than this field and asks again (cut, it would be
+    // another file): 80 columns leave room for any name a user types.
     ftext<80> next("Next_plot");
     plinit(next, 2);
   }

@@ -52,7 +52,7 @@ void uspolygon(const float* x, const float* y, int32_t n) {
     us2de(xb, yb, xb, yb, nout);
     depolygon(xb, yb, nout);
     if (i == n) return;
-    warninghead(uspolygon_id);
+    warninghead(uspolygon_id, frame_site{"==> Decomposing in smaller polygons"});
     wrfmt(iocom.isou, "(1x,a,i12)",
           {"Polygone vertices =", n, "Plot buffer size  =", pltbuff_size});
     wrfmt(iocom.isou, "(1x,a)", {"==> Decomposing in smaller polygons"});

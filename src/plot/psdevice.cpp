@@ -88,8 +88,12 @@ enum class clamp_result { kept, clamped, dropped };
 struct clamp_kinds {
   frame_kind max, min, dropped;
 };
-const clamp_kinds x_kinds;
-const clamp_kinds y_kinds;
+const clamp_kinds x_kinds{frame_kind{"x in meters ==> reset to xmax"},
+                          frame_kind{"x in meters ==> reset to xmin"},
+                          frame_kind{"x in meters ==> point dropped: not a finite number"}};
+const clamp_kinds y_kinds{frame_kind{"y in meters ==> reset to ymax"},
+                          frame_kind{"y in meters ==> reset to ymin"},
+                          frame_kind{"y in meters ==> point dropped: not a finite number"}};
 
 // The clamp of one coordinate (axis 'x' or 'y'), in the caller's storage.
 clamp_result clamp(const routine_id& id, float& v, char axis) {
@@ -318,7 +322,7 @@ void psmoveto(float& x, float& y, int32_t mode) {
   }
 }
 
-const frame_kind draw_without_move;
+const frame_kind draw_without_move{"Path begins with Draw instead of Move"};
 
 void pslineto(float* x, float* y, int32_t n) {
   if (!psparams.lpspath && !path_broken) {

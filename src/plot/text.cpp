@@ -70,7 +70,7 @@ void detext2(float x, float y, std::string_view text) {
   float angle = plt2blk.textangle;
   if (!std::isfinite(angle)) {
     // Never reaches the file: such a text is written unrotated.
-    warninghead(detext2_id);
+    warninghead(detext2_id, frame_site{"===> text written without rotation"});
     wrfmt(iocom.isou, "(1x,a,f8.3)", {"text angle = ", angle});
     wrfmt(iocom.isou, "(1x,a)", {"===> text written without rotation"});
     warningtail00();

@@ -44,13 +44,13 @@ constexpr float page_cm_max = 3.49e6f;
 
 // One value of the page transform, asked until it is a number inside +-page_cm_max; RETURN
 // keeps the value before the question, also after a refused answer.
-void ask_page_value(float& v, std::string_view q) {
+void ask_page_value(float& v, std::string_view q, frame_site site = {}) {
   const float before = v;
   for (;;) {
     int32_t ierr = 0;
     inrealdef(v, q25(q), before, ierr);
     if (std::fabs(v) <= page_cm_max) return;  // false for a NaN
-    errorhead(mus2cm1_id);
+    errorhead(mus2cm1_id, site.labelled("page coordinates would not be finite"));
     wrfmt(iocom.isou, "(1x,a,1x,a,1x,g12.5)", {q, "=", v});
     wrfmt(iocom.isou, "(1x,a)",
           {"outside [-3.49E+06, 3.49E+06] (cm, cm per user unit):",
@@ -195,7 +195,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
     // kept for the dialogue, the subplot keeps the transform it had.
     if (xumax == xumin || yumax == yumin || !std::isfinite(sx) || !std::isfinite(sy) ||
         !std::isfinite(xcm0) || !std::isfinite(ycm0)) {
-      warninghead(sus2cm3_id);
+      warninghead(sus2cm3_id, frame_site{"==> EMPTY USER WINDOW: SCALING NOT CHANGED"});
       wrfmt(iocom.isou, "(1x,a,g12.5,a,g12.5)",
             {"xumin =", xumin, " xumax =", xumax, "yumin =", yumin, " yumax =", yumax});
       wrfmt(iocom.isou, "(1x,a)", {"==> EMPTY USER WINDOW: SCALING NOT CHANGED"});

@@ -104,7 +104,7 @@ void sellipsoid(int32_t& iel, int32_t inter) {
   };
   s.test = [](int32_t& v, int32_t in) {
     if (inter_from_stored(in) || inter_from_defaults(in) || known(v)) return;
-    errorhead(id_sellipsoid);
+    errorhead(id_sellipsoid, frame_site{"NO SUCH ELLIPSOID NB ==> RESETTING TO 1"});
     wrfmt(iocom.isou, "(1x,a,i3)", {" ellipsoid nb =", v});
     wrfmt(iocom.isou, "(1x,a)", {"==> NO SUCH ELLIPSOID NB"});
     v = 1;
@@ -115,7 +115,7 @@ void sellipsoid(int32_t& iel, int32_t inter) {
   s.dialogue = [](int32_t& v) { ellipsoid_menu(v); };
   s.store = [](int32_t& v, int32_t) {
     while (!known(v)) {
-      errorhead(id_sellipsoid);
+      errorhead(id_sellipsoid, frame_site{"NO SUCH ELLIPSOID AVALAIBLE"});
       wrfmt(iocom.isou, "(1x,a,i3)", {"ellipsoid number =", v});
       wrfmt(iocom.isou, "(1x,a)", {"NO SUCH ELLIPSOID AVALAIBLE"});
       errortail00();

@@ -564,7 +564,8 @@ void read_shore(line_file& f) {
       const float er = reduce(h.east, f.win.origin);
       bool outside_lon = false;
       if (h.west > h.east) {
-        warninghead(id_contours1);
+        warninghead(id_contours1,
+                    frame_site{"longitude mini > maxi => No global longitude clipping"});
         wrfmt(iocom.isou, "(1x,a)", {"PROBLEM IN INPUT FILE ?"});
         trace_rule_line();
         trace_heading(5);
@@ -747,7 +748,7 @@ void read_polygon(line_file& f) {
   const int64_t np_asked = iclose == 1 ? int64_t{nv} + 1 : int64_t{nv};
   int32_t np = static_cast<int32_t>(std::min<int64_t>(np_asked, INT32_MAX));
   if (np_asked > curve_buffer_size) {
-    warninghead(id_contours1);
+    warninghead(id_contours1, frame_site{"Max number of vertices to plot exceeded => RESETTING"});
     wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Number of vertices to read     =", nv});
     wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Number of vertices to plot     =", np});
     wrfmt(iocom.isou, "(1x,a,1x,i6)", {"Max number of vertices to plot =", curve_buffer_size});

@@ -263,7 +263,7 @@ void sprojll2(int32_t& iproj, int32_t inter) {
     // In these modes the layer only initialises: the box it receives carries nothing.
     contours1(w1, w2, w1, w2, inter);
   } else if (iproj < 1 || iproj > 25) {
-    errorhead(id_sprojll2);
+    errorhead(id_sprojll2, frame_site{"NO SUCH PROJECTION NB ==> RESETTING TO 15"});
     wrfmt(iocom.isou, "(1x,a,1x,i4)", {" projection nb =", iproj});
     wrfmt(iocom.isou, "(1x,a)", {"==> NO SUCH PROJECTION NB"});
     iproj = 15;

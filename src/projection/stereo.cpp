@@ -42,7 +42,7 @@ void net_points(float* x, float* y, const float* az, const float* pl, int32_t n,
 }
 
 void no_such_projection(const routine_id& id, const char* layout, int32_t iproj) {
-  errorhead(id);
+  errorhead(id, frame_site{"NO SUCH PROJECTION AVALAIBLE"});
   wrfmt(iocom.isou, layout, {"iproj = ", iproj});
   wrfmt(iocom.isou, "(1x,a)", {"NO SUCH PROJECTION AVALAIBLE"});
   errortail00();

@@ -155,7 +155,7 @@ void srepstereo0(int32_t inter) {
 void srepstereolabel1(std::span<char> text, int32_t& idraw, int32_t& index, int32_t inter) {
   stefram2_rec& f = stefram2;
   if (index < 1 || index > 6) {
-    errorhead(id_srepstereol);
+    errorhead(id_srepstereol, frame_site{"label number must be in [1,6] ==> reset to 6"});
     wrfmt(iocom.isou, "(1x,a,i4)", {"label number =", index});
     wrfmt(iocom.isou, "(1x,a)", {"label number must be in [1,6]"});
     index = 6;
@@ -171,7 +171,7 @@ void srepstereolabel1(std::span<char> text, int32_t& idraw, int32_t& index, int3
     idraw = index <= 2 ? 1 : 0;
     text_assign(text, index == 1 ? "North" : index == 2 ? "East" : "None");
   } else if (idraw < 0 || idraw > 1) {
-    errorhead(id_srepstereol);
+    errorhead(id_srepstereol, frame_site{"draw or not (0/1) should be in [0,1] ==> reset to 0"});
     wrfmt(iocom.isou, "(1x,a,i4)", {"draw or not (0/1) =", idraw});
     wrfmt(iocom.isou, "(1x,a)", {"should be in [0,1]"});
     idraw = 0;

@@ -33,9 +33,9 @@ constexpr int32_t symb_min = -99;
 constexpr int32_t symb_max = 101;
 
 // The reset of one type found outside [-99, 101] with inter 0 or 200.
-void reset_type(int32_t& type, const char* what, int32_t reset) {
+void reset_type(int32_t& type, const char* what, int32_t reset, frame_site site = {}) {
   if (type >= symb_min && type <= symb_max) return;
-  warninghead(id_sdspaxsymb);
+  warninghead(id_sdspaxsymb, site);
   wrfmt(iocom.isou, "(1x,a,1x,i4)", {what, type});
   wrfmt(iocom.isou, "(1x,a,1x,i4,a,1x,i4,a)", {"outside [", symb_min, ",", symb_max, "]"});
   type = reset;
@@ -165,8 +165,10 @@ void dspgcfadn(const float* strike, const float* dip, int32_t n) {
 
 void sdspaxsymb(int32_t& istd, int32_t& ialt, int32_t inter) {
   if (inter == 0 || inter == 200) {
-    reset_type(istd, "Standard  symbol =", 1);
-    reset_type(ialt, "Alternate symbol =", -1);
+    reset_type(istd, "Standard  symbol =", 1,
+               frame_site{"Standard  symbol outside [-99,101] ==> RESETTING TO 1"});
+    reset_type(ialt, "Alternate symbol =", -1,
+               frame_site{"Alternate symbol outside [-99,101] ==> RESETTING TO -1"});
   } else if (inter_from_stored(inter)) {
     istd = dspaxbk.istd;
     ialt = dspaxbk.ialt;

@@ -109,9 +109,9 @@ void menu(float& sizmaxa, float& sizmina, int32_t& iepi, int32_t& isha) {
   }
 }
 
-void bars_warning(int32_t nb, int32_t isv, std::string_view pass) {
+void bars_warning(int32_t nb, int32_t isv, std::string_view pass, frame_site site = {}) {
   static const fmt_layout item("(1x,a,1x,i4)");
-  warninghead(id_dmapsh2);
+  warninghead(id_dmapsh2, site);
   wrfmt(iocom.isou, item, {"data nb =", nb});
   wrfmt(iocom.isou, item, {"isv     =", isv});
   wline_items(iocom.isou, {"isv outside [1,3]"});
@@ -209,7 +209,10 @@ void dmapsh2(const float* x, const float* y, const float* sh, const int32_t* isv
         // Arrows on the +x side from G to G + L, tip at the near end: pointing at the epicentre.
         draw_pair(small ? xas : xaf, small ? yas : yaf, npa, x[i], y[i], x[i] + gap, y[i], angle);
       } else {
-        if (isv[i] != 1) bars_warning(i + 1, isv[i], "=> will plot bars for Shmax");
+        if (isv[i] != 1) {
+          bars_warning(i + 1, isv[i], "=> will plot bars for Shmax",
+                       frame_site{"isv outside [1,3] => will plot bars for Shmax"});
+        }
         draw_pair(small ? xbs : xbf, small ? ybs : ybf, npb, x[i], y[i], x[i] + gap, y[i], angle);
       }
     }
@@ -225,7 +228,10 @@ void dmapsh2(const float* x, const float* y, const float* sh, const int32_t* isv
         draw_pair(small ? xas : xaf, small ? yas : yaf, npa, x[i], y[i], x[i] - gap - len, y[i],
                   angle);
       } else {
-        if (isv[i] != 3) bars_warning(i + 1, isv[i], "=> will plot bars for Shmin");
+        if (isv[i] != 3) {
+          bars_warning(i + 1, isv[i], "=> will plot bars for Shmin",
+                       frame_site{"isv outside [1,3] => will plot bars for Shmin"});
+        }
         draw_pair(small ? xbs : xbf, small ? ybs : ybf, npb, x[i], y[i], x[i] + gap, y[i], angle);
       }
     }

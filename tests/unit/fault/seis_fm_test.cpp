@@ -176,7 +176,7 @@ TEST_F(sheet_test, APageOfNetsShowsOneClampFramePerKind) {
   EXPECT_TRUE(starting(" pslineto ").empty());
   const auto counted = starting(" psmoveto ");
   ASSERT_EQ(counted.size(), 1u);
-  EXPECT_EQ(counted[0].substr(23), " ==> reset to ymax =");
+  EXPECT_EQ(counted[0].substr(23), " y in meters ==> reset to ymax");
   EXPECT_GT(std::stoi(counted[0].substr(13, 10)), 100);  // the net's frame alone has 200 points
   con.add_input("\n");
   plend();

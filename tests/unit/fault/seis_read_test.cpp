@@ -130,7 +130,9 @@ TEST_F(reader_fixture, real_fpfit_examples_with_letter_warnings) {
   EXPECT_EQ(count_of(lines, " => LATITUDE NEEDS TO BE CORRECTED"), 0);
   EXPECT_EQ(count_of(lines, " => LONGITUDE NEEDS TO BE CORRECTED"), 1);
   EXPECT_EQ(count_of(lines, " longitude direction = 5"), 1);
-  EXPECT_EQ(count_of(lines, " fpsreadex1           2 longitude direction"), 1);
+  EXPECT_EQ(
+      count_of(lines, " fpsreadex1           2 longitude direction should be E, e, W, w or blank"),
+      1);
   EXPECT_TRUE(has(lines, " latitude  degrees   =       58.000"));
   ASSERT_EQ(fpsblk.ndata, 7);
   struct want {
@@ -409,8 +411,12 @@ TEST_F(reader_fixture, fpfit_letters_and_dip_direction) {
                                 " => LONGITUDE NEEDS TO BE CORRECTED", " => Assuming = East"}));
   EXPECT_EQ(count_of(lines, " => LATITUDE NEEDS TO BE CORRECTED"), 1);
   EXPECT_EQ(count_of(lines, " => LONGITUDE NEEDS TO BE CORRECTED"), 1);
-  EXPECT_EQ(count_of(lines, " fpsreadex1           2 latitude hemisphere"), 1);
-  EXPECT_EQ(count_of(lines, " fpsreadex1           2 longitude direction"), 1);
+  EXPECT_EQ(
+      count_of(lines, " fpsreadex1           2 latitude hemisphere should be N, n, S, s or blank"),
+      1);
+  EXPECT_EQ(
+      count_of(lines, " fpsreadex1           2 longitude direction should be E, e, W, w or blank"),
+      1);
   ASSERT_EQ(fpsblk.ndata, n);
   for (int32_t k = 1; k <= n; ++k) {
     SCOPED_TRACE(k);

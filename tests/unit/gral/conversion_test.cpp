@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "gral/errframe.h"
 #include "gral/ftext.h"
 #include "gral/sio.h"
 #include "gral/units.h"
@@ -162,6 +163,33 @@ TEST(conversion, Real2charf1BeyondAnyField) {
   EXPECT_EQ(t.view(), "X" + std::string(119, ' '));
   EXPECT_EQ(take(con), head("careafmpn  ") + " m = " + pad("102", 10) + " n = " + pad("100", 10) +
                            "\n fm.n is not a valid format\n" + "  ===> fill with X\n" + tail);
+}
+
+// careafmpn's field and the field real2charf1 would build are reported by one helper for both:
+// within a drawing they are two kinds, each shown once and counted apart, named by what is
+// wrong whatever the values.
+TEST(conversion, InvalidFieldsOfTwoRoutinesAreTwoKindsWithinADrawing) {
+  console_capture con("\n\n");
+  frames_counted(frame_scope::drawing, [] {
+    for (int32_t m : {0, 100}) {
+      ftext<8> t;
+      careafmpn(t, m, 0, 1.0f);
+      ftext<120> u;
+      int32_t nchar = 0;
+      real2charf1(u, nchar, 100, 120, 1.0f);
+    }
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  const std::string out = take(con);
+  EXPECT_NE(out.find(" m = " + pad("0", 10) + " n = " + pad("0", 10) + "\n"), std::string::npos);
+  EXPECT_NE(out.find(" m = " + pad("102", 10) + " n = " + pad("100", 10) + "\n"),
+            std::string::npos);
+  EXPECT_NE(out.find(" MORE FRAMES OF KINDS SHOWN IN THIS DRAWING\n"
+                     " careafmpn            1 fm.n is not a valid format\n"
+                     " careafmpn            1 fm.n is not a valid format\n"
+                     " ==> COUNTED, NOT SHOWN ONE BY ONE\n"),
+            std::string::npos)
+      << out;
 }
 
 TEST(conversion, Real2charf1WithoutRoomForDecimals) {

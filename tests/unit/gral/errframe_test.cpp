@@ -256,14 +256,14 @@ std::string shown(const std::string& name11, const std::string& lines) {
 // explicit kind. The values printed (a number, a name) neither merge two kinds nor split one: one
 // site in a loop is one kind whatever it prints, two sites are two kinds even when their texts
 // differ only in digits or not at all, and one explicit kind raised by two routines is one kind
-// (a clamp by the move and by the draw), named in the report by its first frame. The first frame
+// (a clamp by the move and by the draw), named in the report by its own label. The first frame
 // of a kind shows with its pause; the others are counted.
 TEST(frames_counted, KindsAreGivenByTheCodeNotByThePrintedValues) {
   console_capture con("\n\n\n\n\n\n\n");
-  static const frame_kind clamp_kind;
+  static const frame_kind clamp_kind{"x in meters ==> reset to xmax"};
   frames_counted(frame_scope::drawing, [] {
     for (std::string_view v : {"x =  1.5", "x = 12.5", "x = 7"}) {
-      warn("alpha", {v, "==> reset to xmax = 9"});  // one site: one kind
+      warn("alpha", {v, "==> reset to xmax = 9"}, frame_site{"x reset to xmax"});  // one kind
     }
     warn("alpha", {"side 14 skipped"});  // two sites whose texts differ in a number: two kinds
     warn("alpha", {"side 15 skipped"});
@@ -288,11 +288,64 @@ TEST(frames_counted, KindsAreGivenByTheCodeNotByThePrintedValues) {
                            shown("gamma      ", " WHILE READING FILE\n bad1.gshhs5\n") +
                            shown("psmoveto   ", " x in meters = 2\n ==> reset to xmax =\n") +
                            report("DRAWING",
-                                  " alpha                2 x = ==> reset to xmax =\n"
+                                  " alpha                2 x reset to xmax\n"
                                   " beta                 1 point skipped\n"
                                   " beta                 1 point skipped\n"
                                   " gamma                2 WHILE READING FILE\n"
-                                  " psmoveto             3 x in meters = ==> reset to xmax =\n"));
+                                  " psmoveto             3 x in meters ==> reset to xmax\n"));
+}
+
+// A kind's report line carries the label its code gives, whatever its frames print: a site's
+// label, or a kind's. Where the code gives none, the kind is named by its first frame's first
+// message line as printed, without the blanks around it: a value there stands as the first frame
+// printed it, never masked nor taken from another line.
+TEST(frames_counted, AKindIsNamedByItsOwnLabelWhateverItsFramesPrint) {
+  console_capture con("\n\n\n");
+  static const frame_kind dropped{"point dropped: not a finite number"};
+  frames_counted(frame_scope::reading, [] {
+    for (float v : {1.5f, -20.25f, 300.0f}) {
+      errorhead(routine_id{"alpha", "", ""}, frame_site{"LATITUDE OUT OF RANGE"});
+      wrfmt(iocom.isou, "(1x,a,1x,f8.2)", {"latitude =", v});
+      errortail00();
+    }
+    for (std::string_view v : {"y = NaN", "y = INF"}) warn("beta", {v}, dropped);
+    for (std::string_view v : {"   side   14 of 20  ", "side 15 of 20"}) {
+      warn("gamma", {v, "==> SKIPPING THIS SIDE"});
+    }
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  EXPECT_EQ(take(con),
+            head("alpha      ") + " latitude =     1.50\n" + pause_tail + star + "\n" +
+                shown("beta       ", " y = NaN\n") +
+                shown("gamma      ", "    side   14 of 20  \n ==> SKIPPING THIS SIDE\n") +
+                report("READING",
+                       " alpha                2 LATITUDE OUT OF RANGE\n"
+                       " beta                 1 point dropped: not a finite number\n"
+                       " gamma                1 side   14 of 20\n"));
+}
+
+// A helper that writes the head for its callers takes their sites: each caller's frames are a
+// kind of their own, named by the caller's label, else by the helper's own.
+void reset_line(std::string_view what, frame_site site = {}) {
+  warninghead(routine_id{"epsilon", "", ""}, site.labelled("==> RESET TO 0"));
+  wrfmt(iocom.isou, "(1x,a,1x,a)", {what, "=   0"});
+  warningtail00();
+}
+
+TEST(frames_counted, AHelperTakesItsCallersSite) {
+  console_capture con("\n\n");
+  frames_counted(frame_scope::reading, [] {
+    for (int k = 0; k < 3; ++k) {
+      reset_line("ititle");
+      reset_line("iheader", frame_site{"iheader above iskip"});
+    }
+  });
+  EXPECT_EQ(con.unread_input(), "");
+  EXPECT_EQ(take(con), shown("epsilon    ", " ititle =   0\n") +
+                           shown("epsilon    ", " iheader =   0\n") +
+                           report("READING",
+                                  " epsilon              2 ==> RESET TO 0\n"
+                                  " epsilon              2 iheader above iskip\n"));
 }
 
 // The read error of a file the user has just named, and any frame that ends its loop, is of the
@@ -377,7 +430,7 @@ TEST(frames_counted, NestedDrawingsAndReadings) {
 
   frames_counted(frame_scope::reading, [] {
     for (int k = 0; k < 3; ++k) {
-      errorhead(routine_id{"delta", "", ""});
+      errorhead(routine_id{"delta", "", ""}, frame_site{"WHILE READING LINE"});
       wrfmt(iocom.isou, "(1x,a,i4)", {"WHILE READING LINE", k});
       errortail00();
     }
@@ -385,7 +438,7 @@ TEST(frames_counted, NestedDrawingsAndReadings) {
   });
   EXPECT_EQ(take(con), head("delta      ") + " WHILE READING LINE   0\n" + pause_tail + star +
                            "\n" +
-                           report("READING", " delta                2 WHILE READING LINE #\n"));
+                           report("READING", " delta                2 WHILE READING LINE\n"));
 
   skipped();
   skipped();

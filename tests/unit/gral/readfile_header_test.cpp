@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gral/errframe.h"
 #include "gral/readfile.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
@@ -50,22 +51,34 @@ TEST_F(header_test, mode5_sets_the_defaults_silently_and_saves_them) {
             (head("sfheader1  ") + std::vector<std::string>{" INITIALIZING INPUT FILE HEADER"}));
 }
 
+// Each reset is a kind of frame of its own, also within a reading, where a second frame of one
+// kind would only be counted.
 TEST_F(header_test, title_and_names_lines_beyond_iskip_are_reset_each_in_its_own_frame) {
-  console_capture con("\n\n");
-  int32_t ierr = 0, nd = 3, isk = 2, it = 3, ih = 4;
-  sfheader1(ierr, nd, isk, it, ih, "pts.txt", unit12, 1);
-  EXPECT_EQ(it, 0);
-  EXPECT_EQ(ih, 0);
-  EXPECT_EQ(readrealsetup.ititle, 0);
-  EXPECT_EQ(readrealsetup.iheader, 0);
-  const std::vector<std::string> expected =
-      warning_head("sfheader1  ") +
-      std::vector<std::string>{" ititle =   3 > iskip =   2", " ===> RESET ititle =   0",
-                               pause_line, frame_expect::slash} +
-      warning_head("sfheader1  ") +
-      std::vector<std::string>{" iheader =   4 > iskip =   2", " ===> RESET iheader =   0",
-                               pause_line, frame_expect::slash};
-  EXPECT_EQ(con.lines(), expected);
+  for (const bool reading : {false, true}) {
+    SCOPED_TRACE(reading ? "within a reading" : "alone");
+    readrealsetup.clear();
+    console_capture con("\n\n");
+    int32_t ierr = 0, nd = 3, isk = 2, it = 3, ih = 4;
+    auto run = [&] { sfheader1(ierr, nd, isk, it, ih, "pts.txt", unit12, 1); };
+    if (reading) {
+      frames_counted(frame_scope::reading, run);
+    } else {
+      run();
+    }
+    EXPECT_EQ(it, 0);
+    EXPECT_EQ(ih, 0);
+    EXPECT_EQ(readrealsetup.ititle, 0);
+    EXPECT_EQ(readrealsetup.iheader, 0);
+    EXPECT_EQ(con.unread_input(), "");
+    const std::vector<std::string> expected =
+        warning_head("sfheader1  ") +
+        std::vector<std::string>{" ititle =   3 > iskip =   2", " ===> RESET ititle =   0",
+                                 pause_line, frame_expect::slash} +
+        warning_head("sfheader1  ") +
+        std::vector<std::string>{" iheader =   4 > iskip =   2", " ===> RESET iheader =   0",
+                                 pause_line, frame_expect::slash};
+    EXPECT_EQ(con.lines(), expected);
+  }
 }
 
 TEST_F(header_test, stored_values_start_modes_2_and_3) {

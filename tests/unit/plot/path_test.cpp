@@ -133,8 +133,8 @@ TEST(usplot, DrawsAfterDroppedPointsWarnOncePerKindInADrawing) {
   EXPECT_EQ(count_containing(out, "Path begins with Draw instead of Move"), 2);  // and the report
   const lines_t report = {
       " MORE FRAMES OF KINDS SHOWN IN THIS DRAWING",
-      " psmoveto            10 x in meters = ==> point dropped: not a finite number",
-      " psmoveto            10 y in meters = ==> point dropped: not a finite number",
+      " psmoveto            10 x in meters ==> point dropped: not a finite number",
+      " psmoveto            10 y in meters ==> point dropped: not a finite number",
       " pslineto             9 Path begins with Draw instead of Move",
       " ==> COUNTED, NOT SHOWN ONE BY ONE"};
   EXPECT_NE(std::search(out.begin(), out.end(), report.begin(), report.end()), out.end());

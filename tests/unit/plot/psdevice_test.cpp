@@ -299,7 +299,7 @@ TEST_F(psdevice, clamp_and_drop_frames_of_a_drawing_are_shown_once_per_kind) {
        true,
        {{big, 0}, {big, 1}, {big, 2}},
        1,
-       {" pslineto             2 x in meters = ==> reset to xmax ="}},
+       {" pslineto             2 x in meters ==> reset to xmax"}},
       {"one of a kind: nothing counted", true, {{big, 0}}, 1, {}},
       // x above twice, y below twice, x dropped once, y dropped twice, then x below and y above
       // in one point: six kinds, each shown once; the report in the kinds' order.
@@ -307,8 +307,9 @@ TEST_F(psdevice, clamp_and_drop_frames_of_a_drawing_are_shown_once_per_kind) {
        true,
        {{big, 0}, {0, -big}, {nan, 0}, {big, 0}, {0, -big}, {0, nan}, {0, nan}, {-big, big}},
        6,
-       {" pslineto             1 ==> reset to xmax =", " pslineto             1 ==> reset to ymin =",
-        " pslineto             1 y in meters = ==> point dropped: not a finite number"}},
+       {" pslineto             1 x in meters ==> reset to xmax",
+        " pslineto             1 y in meters ==> reset to ymin",
+        " pslineto             1 y in meters ==> point dropped: not a finite number"}},
       {"no drawing: every frame", false, {{big, 0}, {big, 1}, {big, 2}}, 3, {}},
   };
   for (const case_& c : cases) {
@@ -371,13 +372,13 @@ TEST_F(psdevice, the_move_and_the_draw_clamp_as_one_kind_per_axis_and_side) {
   EXPECT_EQ(count_of(out, " ===> HIT RETURN TO CONTINUE"), 6);
   EXPECT_EQ(count_of(out, " ///        subroutine pslineto          ///"), 0);
   EXPECT_GE(find_run(out, {" MORE FRAMES OF KINDS SHOWN IN THIS DRAWING",
-                           " psmoveto             1 ==> reset to xmax =",
-                           " psmoveto             1 ==> reset to xmin =",
-                           " psmoveto             1 x in meters = ==> point dropped: not a finite "
+                           " psmoveto             1 x in meters ==> reset to xmax",
+                           " psmoveto             1 x in meters ==> reset to xmin",
+                           " psmoveto             1 x in meters ==> point dropped: not a finite "
                            "number",
-                           " psmoveto             1 ==> reset to ymax =",
-                           " psmoveto             1 ==> reset to ymin =",
-                           " psmoveto             1 y in meters = ==> point dropped: not a finite "
+                           " psmoveto             1 y in meters ==> reset to ymax",
+                           " psmoveto             1 y in meters ==> reset to ymin",
+                           " psmoveto             1 y in meters ==> point dropped: not a finite "
                            "number",
                            " ==> COUNTED, NOT SHOWN ONE BY ONE"}),
             0);
@@ -400,7 +401,7 @@ TEST_F(psdevice, nested_and_stopped_drawings) {
   });
   EXPECT_FALSE(contains_text(con.lines(), "MORE FRAMES"));
   frames_counted_end();
-  EXPECT_EQ(count_of(con.lines(), " psmoveto             2 x in meters = ==> reset to xmax ="), 1);
+  EXPECT_EQ(count_of(con.lines(), " psmoveto             2 x in meters ==> reset to xmax"), 1);
 
   con.clear_output();
   con.add_input("\n\n");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fault/faultlib.h"
+#include "gral/errframe.h"
 #include "math/anglelib.h"
 #include "plot/plt.h"
 #include "plot/setters.h"
@@ -258,6 +259,21 @@ TEST(sdspaxsymb, OutOfRangeStandardTypeIsResetAndNothingStored) {
   }
   EXPECT_EQ(out.find("Alternate symbol ="), std::string::npos);
   EXPECT_EQ(out.find("currently stored:"), std::string::npos);
+}
+
+// The standard and the alternate type are reset in frames of two kinds: within a drawing both
+// are shown with their pause, none is counted under the other.
+TEST(sdspaxsymb, BothTypesResetWithinADrawingAreTwoKinds) {
+  console_capture con("\n\n\n");  // two warning pauses, then RETURN = 99 in the menu
+  int32_t s = 150, a = -150;
+  frames_counted(frame_scope::drawing, [&] { sdspaxsymb(s, a, 200); });
+  EXPECT_EQ(s, 1);
+  EXPECT_EQ(a, -1);
+  EXPECT_EQ(con.unread_input(), "");
+  const std::string out = con.output();
+  EXPECT_NE(out.find(" Standard  symbol =  150\n"), std::string::npos);
+  EXPECT_NE(out.find(" Alternate symbol = -150\n"), std::string::npos);
+  EXPECT_EQ(out.find("MORE FRAMES"), std::string::npos);
 }
 
 TEST(sdspaxsymb, DefaultsAnnouncedAndMenuStores) {
