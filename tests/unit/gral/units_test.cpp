@@ -1,7 +1,7 @@
 #include "gral/units.h"
 
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -459,9 +459,8 @@ std::string permission_report() {
   // Given back before the report, so that the folder can be removed whatever it says.
   std::filesystem::permissions("readonly", std::filesystem::perms::owner_all);
   std::filesystem::permissions("secret.txt", std::filesystem::perms::owner_all);
-  return std::to_string(rc1) + "\n" + unreadable + "\n" + std::to_string(rc2) + "\n" +
-         unwritable + "\n" + (std::filesystem::exists("readonly/new.txt") ? "made" : "none") +
-         "\n";
+  return std::to_string(rc1) + "\n" + unreadable + "\n" + std::to_string(rc2) + "\n" + unwritable +
+         "\n" + (std::filesystem::exists("readonly/new.txt") ? "made" : "none") + "\n";
 }
 
 // Permission refused: a file the user may not read, a folder the user may not write in. Root
@@ -513,8 +512,8 @@ TEST(file_units, OpenRefusedByPermissionGivesItsReason) {
   ASSERT_TRUE(read_all) << text;
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
   if (text == "still root\n") GTEST_SKIP() << "root here cannot become the unprivileged user 65534";
-  const std::string want = "1\n" + std::string(std::strerror(EACCES)) + "\n1\n" +
-                           std::strerror(EACCES) + "\nnone\n";
+  const std::string want =
+      "1\n" + std::string(std::strerror(EACCES)) + "\n1\n" + std::strerror(EACCES) + "\nnone\n";
   EXPECT_EQ(text, want);
 }
 

@@ -519,7 +519,9 @@ TEST_F(colour_file, a_name_from_a_command_file_is_shown_as_opened) {
     if (c.fails) con.add_input("\n");  // the pause of the read error, from the keyboard
     scolortable(2);
     const lines_t out = con.lines();
-    auto has = [&out](const std::string& l) { return std::find(out.begin(), out.end(), l) != out.end(); };
+    auto has = [&out](const std::string& l) {
+      return std::find(out.begin(), out.end(), l) != out.end();
+    };
     EXPECT_TRUE(has(" New value = " + name + std::string(1024 - c.length, ' ')));
     EXPECT_TRUE(has(" Input file " + name + " is closed"));
     EXPECT_EQ(contains_text(out, "END OF FILE REACHED UNEXPECTEDLY"), c.fails);

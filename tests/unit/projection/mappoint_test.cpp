@@ -186,9 +186,9 @@ TEST_F(mappoint_test, TypedPointProjected) {
 // A typed latitude beyond a pole is refused and asked again while the point is projected (item
 // 20 with projection on; 100 with a y typed as a user unit and projection turned on since), and
 // taken as typed, a user unit, while it is not. A y in force beyond a pole is not offered as the
-// latitude's default: RETURN there is not refused, the prompt waits for a latitude. Mercator on the sphere, origin (0, 45 N): the
-// point (0, 60 N) lands at y = ln tan(75 degrees) - ln tan(67.5 degrees) = 1.316958 - 0.881374
-// = 0.435584.
+// latitude's default: RETURN there is not refused, the prompt waits for a latitude. Mercator on the
+// sphere, origin (0, 45 N): the point (0, 60 N) lands at y = ln tan(75 degrees) - ln tan(67.5
+// degrees) = 1.316958 - 0.881374 = 0.435584.
 TEST_F(mappoint_test, TypedLatitudeStaysWithinThePoles) {
   test_dir dir;
   console_capture con;
