@@ -156,32 +156,39 @@ template <typename T>
 struct bounds {
   T lo, hi;
   std::string inside, outside;
+  // Inclusive at both ends; a value that is not a number fails neither comparison.
+  bool refuses(T v) const { return v < lo || v > hi; }
 };
 
 // The whole family of number prompts: without a default (vdef null) the first value found
 // answers; with one, a 20-character field, its line in default_layout. A bounded prompt shows
-// its interval on every try and asks again for a value outside it (one that is not a number
-// fails neither comparison). vdef is read on every try: when it is the result's own variable a
-// rejected answer becomes the default of the retry.
+// its interval on every try and asks again for a value outside it. vdef is read on every try.
+// A bounded prompt never offers a default it would refuse: RETURN would only be refused again
+// and again. Such a default is the value in force when it lies outside (a y typed as a user
+// unit, then asked as a latitude; a stored count beyond its interval), and, when vdef is the
+// result's own variable, the refused answer itself on the retry. That try then asks as the
+// prompts without a default do (no default lines; RETURN gives nothing and the prompt waits
+// for a value), never with a bound put in its place: no value is corrected to a bound.
 template <typename T>
 void ask_number(const routine_id& id, T& v, std::string_view question, const T* vdef,
                 const bounds<T>* b, std::string_view default_layout = number_layout(T{})) {
   const std::string_view q = trimmed(question);
   for (;;) {
+    const bool offered = vdef != nullptr && (b == nullptr || !b->refuses(*vdef));
     if (level2()) wline(iocom.isou, dot_line);
     wrfmt(iocom.isou, "(5(1x,a))", {"Enter", q});
     if (b != nullptr) wline(iocom.isou, b->inside);
-    if (vdef != nullptr && level2()) {
+    if (offered && level2()) {
       wrfmt(iocom.isou, "(5(1x,a))", {"or return for default value"});
       wrfmt(iocom.isou, default_layout, {"Default =", *vdef});
     }
-    const answer a = vdef != nullptr ? read_number_default(v, *vdef) : read_number_free(v);
+    const answer a = offered ? read_number_default(v, *vdef) : read_number_free(v);
     if (a == answer::reask) continue;
     if (a == answer::unreadable) {
       unreadable(id, q);
       continue;
     }
-    if (b != nullptr && (v < b->lo || v > b->hi)) {
+    if (b != nullptr && b->refuses(v)) {
       errorhead(id, frame_each_time);
       wrfmt(iocom.isou, number_layout(v), {std::string(q).append(" ="), v});
       wline(iocom.isou, b->outside);
@@ -259,7 +266,10 @@ bool ask_text_default_whole(std::span<char> answer, std::string_view question,
     // The whole record, not the answer field: a name cut there would be another name.
     whole = trimmed(record);
     if (whole.size() > longest) return false;
-    text_assign(answer, field);
+    // A caller that keeps the whole answer (a file name, opened whole) keeps it in answer too,
+    // so that the echo and every later line name what was opened; inchardef's answer is its
+    // 80-character field.
+    text_assign(answer, longest == std::string_view::npos ? std::string_view(field) : whole);
   }
   wrfmt(iocom.isou, "(5(1x,a))", {"New value =", std::string_view(answer.data(), answer.size())});
   if (level2()) wline(iocom.isou, dot_line);
@@ -322,9 +332,9 @@ void inrealvindef(float& x, std::string_view question, const float& xdef, float 
 }
 
 void ask_latitude(float& lat, std::string_view question) {
-  // The default is a copy of the latitude in force, not the result's own variable: a refused
-  // latitude (100, shown as "*******" in the default's field) would otherwise be offered as the
-  // retry's default and RETURN refused again. The latitude in force is what RETURN keeps.
+  // The default is a copy of the latitude in force, not the result's own variable: after a
+  // refused latitude the retry still offers the latitude in force, which RETURN keeps. One in
+  // force beyond a pole is not offered at all (see ask_number).
   const float in_force = lat;
   int32_t ierr = 0;
   inrealvindef(lat, question, in_force, -90.0f, 90.0f, ierr);

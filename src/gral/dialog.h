@@ -5,9 +5,10 @@
 // asked again, and the end of the input is settled by the record reader (units.h).
 //
 // The result may be the very variable passed as the default, as nearly every caller does: the
-// interval prompts then offer a rejected answer as the default of the next try. That is why the
 // defaults of the integer and real prompts are taken by reference and read afresh on each try.
-// ierr is 0 on every return.
+// An interval prompt offers its default only while it lies inside the interval: a value in
+// force outside it, or a rejected answer that the one variable hands back, is not offered, and
+// that try asks without a default. ierr is 0 on every return.
 
 #include <cstdint>
 #include <span>
@@ -50,7 +51,8 @@ void ask_latitude(float& lat, std::string_view question);
 // beyond the 80-character answer field) or the default when that was taken. An answer longer
 // than `longest` is not taken: the answer is left as it was, nothing is echoed, and false is
 // returned with the answer in whole, for the caller to report and ask again (a file name cut to
-// its field would name another file).
+// its field would name another file). With a `longest`, an answer taken is set from the whole
+// answer, and echoed whole, not from its first 80 characters.
 bool ask_text_default_whole(std::span<char> answer, std::string_view question,
                             std::string_view cdef, std::string& whole,
                             std::size_t longest = std::string_view::npos);

@@ -71,7 +71,8 @@ struct chooser_pick {
 // exists: declining is a cancelled choice, as the platform's save dialog would report it (the
 // path is still the file refused, for the frame to name). A path longer than the field that
 // keeps the name, or a file that another unit holds, is refused before anything touches the
-// file: it is not offered for replacing.
+// file: it is not offered for replacing. Nor is a folder, which no file replaces: asked, a No
+// would give "not to be replaced" and a Yes "Is a directory"; the opening gives the latter.
 chooser_pick pick_file(open_status st, int32_t iunit, std::size_t field) {
   const chooser_dialog dialog =
       st == open_status::old_file ? chooser_dialog::open : chooser_dialog::save;
@@ -80,7 +81,8 @@ chooser_pick pick_file(open_status st, int32_t iunit, std::size_t field) {
   p.too_long = p.path.size() > field;
   if (p.too_long) return p;
   p.held = dialog == chooser_dialog::save ? unit_holding(p.path, iunit) : 0;
-  if (p.held == 0 && dialog == chooser_dialog::save && !p.path.empty() && file_exists(p.path)) {
+  if (p.held == 0 && dialog == chooser_dialog::save && !p.path.empty() &&
+      replaceable_exists(p.path)) {
     bool replace = false;
     int32_t ierr = 0;
     inlogicdef(replace, "replace existing file " + p.path, false, ierr);

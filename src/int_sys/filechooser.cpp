@@ -30,9 +30,10 @@ std::string filechooser_pick(chooser_dialog dialog, const chooser_line_source& n
 
 void set_filechooser(std::function<std::string(chooser_dialog)> f) { chooser = std::move(f); }
 
-bool file_exists(std::string_view path) {
+bool replaceable_exists(std::string_view path) {
   std::error_code ec;
-  return std::filesystem::exists(std::filesystem::path(path), ec);
+  const auto st = std::filesystem::status(std::filesystem::path(path), ec);
+  return std::filesystem::exists(st) && !std::filesystem::is_directory(st);
 }
 
 }  // namespace tavrin

@@ -25,7 +25,8 @@ std::string filechooser_pick(chooser_dialog dialog, const chooser_line_source& n
 // Replaces the chooser (tests); an empty function brings back the console chooser.
 void set_filechooser(std::function<std::string(chooser_dialog)> chooser);
 
-// True when something (a file, a folder, a device) exists under path.
-bool file_exists(std::string_view path);
+// True when something that a file written under path would replace exists there: a file or
+// a device, not a folder (nor a link to one).
+bool replaceable_exists(std::string_view path);
 
 }  // namespace tavrin

@@ -29,9 +29,11 @@
 //   [expect-no-file NAME]     NAME must not exist after the run
 //   [expect-file-size-at-most NAME BYTES]  NAME exists and holds at most BYTES bytes; the run
 //                             writes no file past the largest BYTES named plus one (see below)
-//   [expect-segments-at-most NAME POINTS]  the PostScript file NAME exists and every straight
-//                             segment it draws ("x y lineto" from the current point of the
-//                             path) is at most POINTS long: no line across the whole page
+//   [expect-segments-at-most NAME POINTS]  the PostScript file NAME exists, draws at least
+//                             one straight segment, and every one it draws (a line-to from the
+//                             current point, or a closing side, in the words of any of the
+//                             three dialects: support/ps_segments.h) is at most POINTS long:
+//                             no line across the whole page
 //   [exit N]                  the expected exit status (default 0); N may be on the next line
 //   [timeout S]               seconds before the run is killed and the test fails (default 30,
 //                             the least allowed: a hang guard, not a bound on speed)
@@ -58,7 +60,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -77,6 +78,7 @@
 
 #include "support/child.h"
 #include "support/ghostscript.h"
+#include "support/ps_segments.h"
 #include "text_lines.h"
 
 extern char** environ;
@@ -159,32 +161,6 @@ bool parse_script(const std::string& text, std::vector<section>& out, std::strin
     cur->lines.push_back(l);
   }
   return true;
-}
-
-// The longest straight segment of a PostScript file's paths, in points: each "x y lineto" from
-// the current point that the "x y moveto" or "x y lineto" before it set. Other lines (text,
-// settings, "rmoveto") are not points; a lineto without a current point draws nothing.
-double longest_segment(const std::vector<std::string>& lines, std::string& where) {
-  double most = 0.0;
-  bool have = false;
-  double cx = 0.0, cy = 0.0;
-  for (const auto& l : lines) {
-    std::istringstream in(l);
-    double x = 0.0, y = 0.0;
-    std::string op, rest;
-    if (!(in >> x >> y >> op) || (in >> rest) || (op != "moveto" && op != "lineto")) continue;
-    if (op == "lineto" && have) {
-      const double d = std::hypot(x - cx, y - cy);
-      if (d > most) {
-        most = d;
-        where = l;
-      }
-    }
-    have = true;
-    cx = x;
-    cy = y;
-  }
-  return most;
 }
 
 // One expected line.
@@ -537,11 +513,9 @@ int main(int argc, char** argv) {
           std::cerr << "MISSING FILE " << name << "\n";
           ok = false;
         } else {
-          std::string where;
-          const double most = longest_segment(split_lines(read_all(p)), where);
-          if (most > limit) {
-            std::cerr << "FILE " << name << ": a segment of " << most << " points, more than "
-                      << limit << ", ends at: " << where << "\n";
+          std::string why;
+          if (!tavrin::segments_at_most(split_lines(read_all(p)), limit, why)) {
+            std::cerr << "FILE " << name << ": " << why << "\n";
             ok = false;
           }
         }

@@ -184,15 +184,17 @@ TEST_F(seistest_fixture, menu_items_edit_the_tests) {
 }
 
 TEST_F(seistest_fixture, vertex_count_outside_its_interval_is_asked_again) {
-  // 12 refused (pause), RETURN offers 12 again, refused (pause), then 4; the polygon test on
-  // and vertex 4 moved off vertex 1 so that the polygon is sound on leaving
-  console_capture con("253\n12\n\n\n\n4\n250\ny\n264\n30\n-10\n99\n");
+  // 12 refused (pause); the retry offers no default (12 would be refused again), so RETURN is
+  // no answer; then 4; the polygon test on and vertex 4 moved off vertex 1 so that the polygon
+  // is sound on leaving
+  console_capture con("253\n12\n\n\n4\n250\ny\n264\n30\n-10\n99\n");
   setseistest6(2);
   EXPECT_EQ(seistest2.nvrtx, 4);
   const auto lines = con.lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find(" outside [3,9]") != l.npos; }),
-            2);
+            1);
+  EXPECT_FALSE(has(lines, " Default =           12"));
   // the polygon block and its vertex lines, items 261 to 264
   EXPECT_TRUE(has(lines, " number of vertices ..........253      4"));
   EXPECT_TRUE(has(lines, " longitud latitude .......command"));

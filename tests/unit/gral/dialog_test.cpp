@@ -357,22 +357,22 @@ TEST_F(prompt, OlderIntegerPromptWritesEverythingAtEveryLevel) {
 
 // ---- interval prompts ------------------------------------------------------------------------
 
+// The documented exchange (number of vertices, 3 to 9, one variable holding 4), but the refused
+// 12 is never offered as the retry's default: that try asks without one, RETURN gives nothing
+// and the prompt waits for a value.
 TEST_F(prompt, IntervalWorkedExchange) {
-  type("12\n\n\n\n5\n");  // 12, RETURN of the pause, RETURN (12 again), pause, 5
+  type("12\n\n\n5\n");  // 12, RETURN of the pause, RETURN (no default: waits), 5
   int32_t n = 4;
   inintegvindef(n, "number of vertices", n, 3, 9, ierr);
   EXPECT_EQ(n, 5);
   EXPECT_EQ(ierr, 0);
-  auto ask = [](const char* def) {
-    return dots + " Enter number of vertices\n inside  [3,9]\n or return for default value\n" +
-           " Default = " + def + "\n";
-  };
+  const std::string ask = dots + " Enter number of vertices\n inside  [3,9]\n";
   const std::string reject = error_head("inintegvind") +
                              " number of vertices =           12\n"
                              " outside [3,9]\n" +
                              error_tail;
-  EXPECT_EQ(screen(), ask("           4") + reject + ask("          12") + reject +
-                          ask("          12") + " New value =             5\n" + dots);
+  EXPECT_EQ(screen(), ask + " or return for default value\n Default =            4\n" + reject +
+                          ask + " New value =             5\n" + dots);
 }
 
 // The latitude door (ask_latitude, whose caller passes one variable): 100 and then -90.5
@@ -417,16 +417,54 @@ TEST_F(prompt, IntervalWithoutDefaultShowsNegativeBounds) {
                           " Enter latitude\n inside  [-90,90]\n New value =           -90\n");
 }
 
-TEST_F(prompt, IntervalDefaultOutsideIsRejected) {
-  iocom.lwito(2) = false;
-  type("\n\n1\n");
-  int32_t n = 0;
-  int32_t def = 7;
-  inintegvindef(n, "switch", def, 0, 1, ierr);
-  EXPECT_EQ(n, 1);
-  EXPECT_EQ(screen(), " Enter switch\n inside  [0,1]\n" + error_head("inintegvind") +
-                          " switch =            7\n outside [0,1]\n" + error_tail +
-                          " Enter switch\n inside  [0,1]\n New value =             1\n");
+// A default the interval refuses is not offered: no default lines, RETURN gives nothing and the
+// prompt waits for a value. Integer and real prompts alike, and the latitude door, whose default
+// is the latitude in force (a y of 5000 typed as a user unit, then asked as a latitude); a
+// default on a bound is offered.
+TEST_F(prompt, IntervalDefaultOutsideIsNotOffered) {
+  const std::string ask_int = dots + " Enter switch\n inside  [0,1]\n";
+  const std::string ask_lat = dots + " Enter Y or lat-deg\n inside  [-90.000, 90.000]\n";
+  const std::string offer = " or return for default value\n Default = ";
+  const struct case_ {
+    const char* what;
+    int kind;  // 0 inintegvindef on [0, 1], 1 inrealvindef on [0, 1], 2 ask_latitude
+    float in_force;
+    std::string typed, screen;
+    float result;
+  } cases[] = {
+      {"integer 7", 0, 7.0f, "\n\n1\n", ask_int + " New value =             1\n" + dots, 1.0f},
+      {"integer -1", 0, -1.0f, "\n0\n", ask_int + " New value =             0\n" + dots, 0.0f},
+      {"real 1.5", 1, 1.5f, "\n0.25\n",
+       dots + " Enter w\n inside  [ 0.000, 1.000]\n New value =  0.250000    \n" + dots, 0.25f},
+      {"latitude 5000", 2, 5000.0f, "\n30\n", ask_lat + " New value =   30.0000    \n" + dots,
+       30.0f},
+      {"latitude -90.5", 2, -90.5f, "\n-90\n", ask_lat + " New value =  -90.0000    \n" + dots,
+       -90.0f},
+      {"latitude 90", 2, 90.0f, "\n",
+       ask_lat + offer + " 90.000\n New value =   90.0000    \n" + dots, 90.0f},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    type(c.typed);
+    float result = 0.0f;
+    if (c.kind == 0) {
+      int32_t n = 0;
+      const auto def = static_cast<int32_t>(c.in_force);
+      inintegvindef(n, "switch", def, 0, 1, ierr);
+      result = static_cast<float>(n);
+    } else if (c.kind == 1) {
+      float x = c.in_force;
+      inrealvindef(x, "w", x, 0.0f, 1.0f, ierr);
+      result = x;
+    } else {
+      float lat = c.in_force;
+      ask_latitude(lat, "Y or lat-deg");
+      result = lat;
+    }
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(screen(), c.screen);
+    EXPECT_EQ(con.unread_input(), "");
+  }
 }
 
 TEST_F(prompt, RealIntervalLayouts) {

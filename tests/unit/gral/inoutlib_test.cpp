@@ -109,12 +109,16 @@ TEST_F(files, OpenerFromKeyboardRetriesAfterAMissingFile) {
 
 // A name longer than the variable is shown whole; a file whose replacement was declined is
 // the file refused, and the frame names it, not what the variable held. Each frame says why.
+// A folder (or a link to one) is no file to replace: it is never offered for replacing, and
+// the frame gives the system's reason.
 TEST_F(files, OpenerFrameNamesTheNameTried) {
   write_file("out.txt", "keep\n");
   std::filesystem::create_directory("dir");
-  // each name, then the RETURN of the pause; RETURN (no) and y to the replace questions
+  std::filesystem::create_directory_symlink("dir", "to_dir");
+  // each name, then the RETURN of the pause; RETURN (no) to the one replace question
   con.add_input(
-      "no_such_dir/a_rather_long_name.txt\n\nout.txt\n\n\nnone/x.txt\n\ndir\ny\n\nok.txt\n");
+      "no_such_dir/a_rather_long_name.txt\n\nout.txt\n\n\nnone/x.txt\n\ndir\n\nto_dir\n\n"
+      "ok.txt\n");
   ftext<12> name("previous");
   opef2(name, "data output", 21, "new", 0);
   const std::vector<std::string> lines = con.lines();
@@ -126,6 +130,8 @@ TEST_F(files, OpenerFrameNamesTheNameTried) {
       " COULD NOT OPEN FILE none/x.txt  ",
       reason(ENOENT).substr(0, reason(ENOENT).size() - 1),  // a folder that is not there
       " COULD NOT OPEN FILE dir         ",
+      reason(EISDIR).substr(0, reason(EISDIR).size() - 1),
+      " COULD NOT OPEN FILE to_dir      ",
       reason(EISDIR).substr(0, reason(EISDIR).size() - 1)};
   auto at = lines.begin();
   for (const std::string& f : frames) {
@@ -134,6 +140,8 @@ TEST_F(files, OpenerFrameNamesTheNameTried) {
     ASSERT_NE(at, lines.end());
   }
   EXPECT_FALSE(has_line(con, " COULD NOT OPEN FILE previous    "));
+  EXPECT_FALSE(has_line(con, " replace existing file dir ?"));
+  EXPECT_FALSE(has_line(con, " replace existing file to_dir ?"));
   EXPECT_EQ(name.view(), pad("ok.txt", 12));
   EXPECT_EQ(con.unread_input(), "");
 }

@@ -1,7 +1,9 @@
 #include "gral/units.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "gral/sio.h"
+#include "support/child.h"
 #include "support/console.h"
 
 namespace tavrin {
@@ -441,10 +444,9 @@ TEST(file_units, OpenFailureGivesItsReason) {
   unit_close(11);
 }
 
-// Permission refused: a file the user may not read, a folder the user may not write in.
-TEST(file_units, OpenRefusedByPermissionGivesItsReason) {
-  if (::geteuid() == 0) GTEST_SKIP() << "running as root, which may open any file";
-  test_dir dir;
+// The opens of the permission case, in the current folder, as its lines of report: each
+// open's status and reason, then whether the refused new file was made all the same.
+std::string permission_report() {
   write_file("secret.txt", "x\n");
   std::filesystem::create_directory("readonly");
   std::filesystem::permissions("secret.txt", std::filesystem::perms::none);
@@ -454,14 +456,65 @@ TEST(file_units, OpenRefusedByPermissionGivesItsReason) {
   std::string unwritable;
   const int rc1 = unit_open(11, "secret.txt", open_status::old_file, &unreadable);
   const int rc2 = unit_open(21, "readonly/new.txt", open_status::new_file, &unwritable);
-  // Given back before the checks, so that the folder can be removed whatever they find.
+  // Given back before the report, so that the folder can be removed whatever it says.
   std::filesystem::permissions("readonly", std::filesystem::perms::owner_all);
   std::filesystem::permissions("secret.txt", std::filesystem::perms::owner_all);
-  EXPECT_NE(rc1, 0);
-  EXPECT_EQ(unreadable, std::strerror(EACCES));
-  EXPECT_NE(rc2, 0);
-  EXPECT_EQ(unwritable, std::strerror(EACCES));
-  EXPECT_FALSE(std::filesystem::exists("readonly/new.txt"));
+  return std::to_string(rc1) + "\n" + unreadable + "\n" + std::to_string(rc2) + "\n" + unwritable +
+         "\n" + (std::filesystem::exists("readonly/new.txt") ? "made" : "none") + "\n";
+}
+
+// Permission refused: a file the user may not read, a folder the user may not write in. Root
+// may open any file, and CI runs as root: the opens are made in a child process that first
+// gives up root for the unprivileged identity 65534 (nobody) in a folder it owns, so that the
+// case runs there too. It skips only where root cannot change its identity (a user namespace
+// without that identity). The child makes no thread and ends with _exit; the test waits for
+// it within the limit of the child helpers.
+TEST(file_units, OpenRefusedByPermissionGivesItsReason) {
+  test_dir dir;
+  constexpr uid_t nobody = 65534;
+  const bool root = ::geteuid() == 0;
+  std::filesystem::create_directory("user");
+  if (root && ::chown("user", nobody, nobody) != 0) {
+    GTEST_SKIP() << "root cannot give a folder to the unprivileged user 65534";
+  }
+  int fds[2] = {-1, -1};
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string report;
+    if (::chdir("user") != 0) {
+      report = "no folder\n";
+    } else if (root && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 ||
+                        ::setuid(nobody) != 0 || ::geteuid() == 0)) {
+      report = "still root\n";
+    } else {
+      report = permission_report();
+    }
+    const char* p = report.data();
+    std::size_t left = report.size();
+    while (left > 0) {
+      const ssize_t n = ::write(fds[1], p, left);
+      if (n <= 0) ::_exit(1);
+      p += n;
+      left -= static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  const auto deadline = deadline_in();
+  std::string text;
+  const bool read_all = read_within(fds[0], text, deadline);
+  ::close(fds[0]);
+  int status = 0;
+  ASSERT_TRUE(wait_within(pid, status, deadline)) << "the child did not end within the limit";
+  ASSERT_TRUE(read_all) << text;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+  if (text == "still root\n") GTEST_SKIP() << "root here cannot become the unprivileged user 65534";
+  const std::string want =
+      "1\n" + std::string(std::strerror(EACCES)) + "\n1\n" + std::strerror(EACCES) + "\nnone\n";
+  EXPECT_EQ(text, want);
 }
 
 TEST(file_units, ReadOnClosedUnitIsReadError) {

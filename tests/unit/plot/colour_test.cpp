@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "gral/ftext.h"
 #include "gral/sio.h"
+#include "gral/units.h"
 #include "int_sys/filechooser.h"
 #include "plot/plt.h"
 #include "plot/psdevice.h"
@@ -484,6 +487,48 @@ TEST_F(colour_file, a_long_file_name_is_kept_whole) {
   scolortable(2);
   EXPECT_EQ(plt2blk.ncolor, 1);
   EXPECT_TRUE(contains_text(con.lines(), " Input file " + longname + " is closed"));
+}
+
+// A name answered in a command file is opened whole, and shown as opened: the echo and the
+// closing line hold the whole name, not its first 80 characters (the answer field of the text
+// prompt), after a full read and after one that fails alike. Names of more than 255 characters
+// run through folders, one component being at most 255 characters long.
+TEST_F(colour_file, a_name_from_a_command_file_is_shown_as_opened) {
+  const struct case_ {
+    std::size_t length;
+    std::string table;
+    bool fails;
+  } cases[] = {{81, "1\n0 100 100 100 W\n1 0 0 0 K\n", false},
+               {300, "1\n0 100 100 100 W\n1 0 0 0 K\n", false},
+               {1024, "3\n0 100 100 100 W\n1 0 0 0 K\n", true}};
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::string name;
+    while (c.length - name.size() > 100) {
+      name += std::string(99, 'd') + "/";
+      std::filesystem::create_directories(name);
+    }
+    name += std::string(c.length - name.size() - 4, 'c') + ".txt";
+    ASSERT_EQ(name.size(), c.length);
+    write_file(name, c.table);
+    write_file("cmd.txt", "300\n" + name + "\n99\n");
+    ASSERT_EQ(unit_open(15, "cmd.txt", open_status::old_file), 0);
+    iocom.isiu = 15;
+    iocom.lwito(2) = false;
+    con.clear_output();
+    if (c.fails) con.add_input("\n");  // the pause of the read error, from the keyboard
+    scolortable(2);
+    const lines_t out = con.lines();
+    auto has = [&out](const std::string& l) {
+      return std::find(out.begin(), out.end(), l) != out.end();
+    };
+    EXPECT_TRUE(has(" New value = " + name + std::string(1024 - c.length, ' ')));
+    EXPECT_TRUE(has(" Input file " + name + " is closed"));
+    EXPECT_EQ(contains_text(out, "END OF FILE REACHED UNEXPECTEDLY"), c.fails);
+    EXPECT_EQ(con.unread_input(), "");
+    unit_close(15);
+    iocom.isiu = 5;
+  }
 }
 
 }  // namespace

@@ -185,18 +185,20 @@ TEST_F(mappoint_test, TypedPointProjected) {
 
 // A typed latitude beyond a pole is refused and asked again while the point is projected (item
 // 20 with projection on; 100 with a y typed as a user unit and projection turned on since), and
-// taken as typed, a user unit, while it is not. Mercator on the sphere, origin (0, 45 N): the
-// point (0, 60 N) lands at y = ln tan(75 degrees) - ln tan(67.5 degrees) = 1.316958 - 0.881374
-// = 0.435584.
+// taken as typed, a user unit, while it is not. A y in force beyond a pole is not offered as the
+// latitude's default: RETURN there is not refused, the prompt waits for a latitude. Mercator on the
+// sphere, origin (0, 45 N): the point (0, 60 N) lands at y = ln tan(75 degrees) - ln tan(67.5
+// degrees) = 1.316958 - 0.881374 = 0.435584.
 TEST_F(mappoint_test, TypedLatitudeStaysWithinThePoles) {
   test_dir dir;
   console_capture con;
   open(con);
-  con.add_input("20\n100\n\n60\n100\n13\nn\n20\n1000\n13\ny\n100\n-45\n100\n99\n");
+  con.add_input("20\n100\n\n60\n100\n13\nn\n20\n1000\n13\ny\n100\n\n-45\n100\n99\n");
   bool lproj = true;
   mappoint(lproj, 0);
   const lines_t l = con.lines();
   EXPECT_EQ(count(l, " outside [-90.000, 90.000]"), 1);
+  EXPECT_EQ(count(l, " Default = " + std::string(13, ' ') + "0.1E+04"), 0);
   EXPECT_EQ(count(l, " inside  [-90.000, 90.000]"), 3);
   EXPECT_EQ(count(l, " Y or lat-deg =  100.000    "), 1);
   EXPECT_TRUE(has(l, " |  1|   0.000|   0.436|"));
