@@ -147,10 +147,10 @@ bool passes_location_tests(int32_t k) {
   return true;
 }
 
-// A polygon of fewer than 3 vertices bounds no region (a polygon file may give 0, 1 or 2):
-// with no side to be left of, every event would pass, and the selection the user asked for
-// would silently not be made. Such a polygon is not applied: the test is switched off, and the
-// reading says so before it starts.
+// A polygon of fewer than 3 vertices bounds no region (the count 0 that a failed polygon file
+// leaves, the test then switched on again): with no side to be left of, every event would pass,
+// and the selection the user asked for would silently not be made. Such a polygon is not applied:
+// the test is switched off, and the reading says so before it starts.
 void polygon_guard() {
   seistest2_rec& t = seistest2;
   if (!t.ltest || !t.ltestpoly || t.nvrtx >= 3) return;

@@ -39,7 +39,8 @@ namespace {
 // A count in a reason, with no blanks: numbers go through the edit descriptors, and the field is
 // then cut to its digits.
 std::string count_text(int64_t n) {
-  const std::string field = fmt_i(static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)), 11);
+  const std::string field =
+      fmt_i(static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)), 11);
   return field.substr(field.find_first_not_of(' '));
 }
 }  // namespace
@@ -76,8 +77,8 @@ std::string field_reason(std::string_view rec, int first, int last, int32_t unit
     field = rec.substr(static_cast<std::size_t>(first - 1),
                        static_cast<std::size_t>(std::max(0, last - first + 1)));
   }
-  return "not a number in " + line_ref(unit_lines_read(unit)) + ", columns " +
-         count_text(first) + "-" + count_text(last) + ": " + std::string(field);
+  return "not a number in " + line_ref(unit_lines_read(unit)) + ", columns " + count_text(first) +
+         "-" + count_text(last) + ": " + std::string(field);
 }
 
 int read_free(int32_t unit, std::span<const free_item> items, read_fault& fault) {

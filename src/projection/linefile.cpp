@@ -98,9 +98,7 @@ void close_read_error(const line_file& f, const std::string& line, const rdfmt_f
   close_read_error(f, &fault);
 }
 
-void close_read_error(const line_file& f, const read_fault& fault) {
-  close_read_error(f, &fault);
-}
+void close_read_error(const line_file& f, const read_fault& fault) { close_read_error(f, &fault); }
 
 // ---- drawing ---------------------------------------------------------------------------------
 

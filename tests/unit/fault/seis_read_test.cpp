@@ -200,15 +200,12 @@ TEST_F(reader_fixture, read_error_closes_by_default) {
   write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n" +
                             bad_depth + "\n");
   const auto lines = run("1000\n\n\n99\n");
-  EXPECT_TRUE(has_block(lines, {"   WHILE READING      2 th DATA",
-                                "   IN FILE: " + padded40("cat.txt"),
-                                "   RECORD: " + bad_depth,
-                                "   FIELD 13 (COLUMNS  39- 45): depth",
-                                "   REASON: not a number in line 2, columns 39-45: " +
-                                    bad_depth.substr(38, 7),
-                                " --------------------------------",
-                                "   Try again on same file ......1",
-                                "   close that file .............2"}));
+  EXPECT_TRUE(has_block(
+      lines, {"   WHILE READING      2 th DATA", "   IN FILE: " + padded40("cat.txt"),
+              "   RECORD: " + bad_depth, "   FIELD 13 (COLUMNS  39- 45): depth",
+              "   REASON: not a number in line 2, columns 39-45: " + bad_depth.substr(38, 7),
+              " --------------------------------", "   Try again on same file ......1",
+              "   close that file .............2"}));
   EXPECT_FALSE(fiocom.iopin(1));
   EXPECT_EQ(fpsblk.ndata, 0);
   EXPECT_EQ(fpsblk.idtype, 0);
@@ -248,16 +245,15 @@ TEST_F(reader_fixture, hash_read_error_names_record_and_field) {
       {bad_lat, shown_lat, "   FIELD  8 (COLUMNS  34- 42): latitude",
        // the 8 bytes put in leave column 42 to the byte after them
        "   REASON: not a number in line 2, columns 34-42: 34.0<SOH>450" + bad_lat.substr(41, 1)},
-      {tab_strike, shown_tab, "   FIELD 12 (COLUMNS  70- 73): strike",
-       strike_reason + "<TAB>136"},
+      {tab_strike, shown_tab, "   FIELD 12 (COLUMNS  70- 73): strike", strike_reason + "<TAB>136"},
   };
   for (const case_& c : cases) {
     SCOPED_TRACE(c.field);
     write_file("cat.txt", good + "\n" + c.line + "\n");
     const auto lines = run("1001\n\n\n99\n");
-    EXPECT_TRUE(has_block(lines, {"   WHILE READING      2 th DATA",
-                                  "   IN FILE: " + padded40("cat.txt"), "   RECORD: " + c.shown,
-                                  c.field, c.reason, " --------------------------------"}));
+    EXPECT_TRUE(has_block(
+        lines, {"   WHILE READING      2 th DATA", "   IN FILE: " + padded40("cat.txt"),
+                "   RECORD: " + c.shown, c.field, c.reason, " --------------------------------"}));
     EXPECT_EQ(unread, "");
   }
 }
@@ -268,11 +264,10 @@ TEST_F(reader_fixture, record_beyond_one_mebibyte_is_a_read_error) {
   write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n" +
                             std::string((std::size_t{1} << 20) + 10, ' ') + "\n");
   const auto lines = run("1000\n\n\n99\n");
-  EXPECT_TRUE(has_block(lines, {"   WHILE READING      2 th DATA",
-                                "   IN FILE: " + padded40("cat.txt"),
-                                "   RECORD: could not be read as a line",
-                                "   REASON: a line longer than 1048576 bytes",
-                                " --------------------------------"}));
+  EXPECT_TRUE(has_block(
+      lines, {"   WHILE READING      2 th DATA", "   IN FILE: " + padded40("cat.txt"),
+              "   RECORD: could not be read as a line",
+              "   REASON: a line longer than 1048576 bytes", " --------------------------------"}));
   EXPECT_FALSE(fiocom.iopin(1));
   EXPECT_EQ(unread, "");
 }

@@ -203,8 +203,8 @@ TEST_F(header_test, a_file_shorter_than_its_header_ends_the_preview_until_fewer_
                  warning_head("showfhead1 ") +
                  std::vector<std::string>{
                      " REACHED END OF FILE", " IN FILE: pts.txt", " WHILE READING   2 th LINE",
-                     " REASON: end of file after line 1",
-                     " ==> FILE pts.txt IS REWOUND", pause_line, frame_expect::slash}));
+                     " REASON: end of file after line 1", " ==> FILE pts.txt IS REWOUND",
+                     pause_line, frame_expect::slash}));
   EXPECT_EQ(nd, 1);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(con.unread_input(), "");
@@ -410,13 +410,12 @@ TEST_F(header_test, title_failures_give_status_1_or_2_and_untitled) {
     getftitle1(ierr, title, "pts.txt", unit12, 3, 0);  // the file ends at the title line
     EXPECT_EQ(ierr, 1);
     EXPECT_EQ(trimmed(title.view()), "Untitled");
-    EXPECT_EQ(con.lines(),
-              (error_head("getftitle1 ") +
-               std::vector<std::string>{
-                   " WHILE TRYING TO READ TITLE IN   3 th LINE",
-                   " REASON: end of file after line 2", " ==> COULD NOT READ TITLE",
-                   " IN INPUT FILE: pts.txt", " ==> SETTING title = Untitled",
-                   " INPUT FILE pts.txt IS REWOUND", pause_line, frame_expect::star}));
+    EXPECT_EQ(con.lines(), (error_head("getftitle1 ") +
+                            std::vector<std::string>{
+                                " WHILE TRYING TO READ TITLE IN   3 th LINE",
+                                " REASON: end of file after line 2", " ==> COULD NOT READ TITLE",
+                                " IN INPUT FILE: pts.txt", " ==> SETTING title = Untitled",
+                                " INPUT FILE pts.txt IS REWOUND", pause_line, frame_expect::star}));
   }
   {
     // (the console capture closed the unit with the previous block)
@@ -427,9 +426,9 @@ TEST_F(header_test, title_failures_give_status_1_or_2_and_untitled) {
     getftitle1(ierr, title, "pts.txt", unit12, 5, 0);  // the file ends while skipping line 3
     EXPECT_EQ(ierr, 2);
     EXPECT_EQ(trimmed(title.view()), "Untitled");
-    EXPECT_TRUE(has_block(
-        con.lines(), {" READING ERROR WHILE SKIPPING   3 th LINE",
-                      " REASON: end of file after line 2", " ==> COULD NOT READ TITLE"}));
+    EXPECT_TRUE(
+        has_block(con.lines(), {" READING ERROR WHILE SKIPPING   3 th LINE",
+                                " REASON: end of file after line 2", " ==> COULD NOT READ TITLE"}));
   }
 }
 

@@ -476,7 +476,7 @@ TEST_F(colour_file, empty_values_keep_the_entry_and_a_repeat_count_is_an_error) 
   EXPECT_EQ(pltcharblk.colornam[0].str(), "White-bk");
   EXPECT_EQ(plt2blk.green[1], 20.0f);
   EXPECT_GE(find_run(con.lines(), {" WHILE READING LINE NUMBER    4", " LINE: 2 3*5 0 0 X",
-                                    " REASON: not a number in line 4: 3*5"}),
+                                   " REASON: not a number in line 4: 3*5"}),
             0);
   EXPECT_EQ(plt2blk.red[2], 50.0f);
 }

@@ -1,7 +1,6 @@
 #include "plot/plfile.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,8 +89,7 @@ TEST(plot_file, UnreadableSettingsFileIsSaidAndLeftAsItIs) {
     std::vector<std::string> lines;
   } cases[] = {
       {"\xEF\xBB  F   1 P    2\n",
-       {" LINE: \xEF\xBB  F   1 P    2",
-        " REASON: overlay flag (columns 2-3) not T or F: \xBB "}},
+       {" LINE: \xEF\xBB  F   1 P    2", " REASON: overlay flag (columns 2-3) not T or F: \xBB "}},
       {" garbage\n", {" LINE:  garbage", " REASON: a line shorter than 14 characters"}},
       {"  T   3 P    x\n",
        {" LINE:   T   3 P    x", " REASON: PostScript type (columns 13-14) not an integer:  x"}},
@@ -440,8 +438,8 @@ TEST(plot_file, SettingsFileInAReadOnlyFolderIsNotSaidUpdated) {
       std::filesystem::current_path("..");
     }
   } guard;
-  std::filesystem::permissions(".", std::filesystem::perms::owner_read |
-                                        std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      ".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   console_capture con("\n\n\n");
   plot_startup();
   ftext<35> name("../w.ps");

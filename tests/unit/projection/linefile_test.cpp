@@ -792,33 +792,54 @@ TEST(contours1, ReadFailuresShowTheLineAndTheReason) {
   };
   const std::string shore_bad = "  12x456" + shore_header(1, 1, 0.0f, 1.0f, 0.0f, 1.0f).substr(8);
   const case_ cases[] = {
-      {"UTIG longitude", 1, "  6   453  -1x0555049500\n",
+      {"UTIG longitude",
+       1,
+       "  6   453  -1x0555049500\n",
        {read_error_line, " LINE:   6   453  -1x0555049500",
         " REASON: not a number in line 1, columns 10-16:   -1x05"},
        "\n"},
-      {"UTIG continuation record missing", 1, " 36   100    100\n",
-       {read_error_line, " REASON: end of file after line 1"}, "\n"},
-      {"IGN code", 2, "1x  10.0000   40.0000\n",
+      {"UTIG continuation record missing",
+       1,
+       " 36   100    100\n",
+       {read_error_line, " REASON: end of file after line 1"},
+       "\n"},
+      {"IGN code",
+       2,
+       "1x  10.0000   40.0000\n",
        {read_error_line, " LINE: 1x  10.0000   40.0000",
         " REASON: not a number in line 1, columns 2-2: x"},
        "\n"},
-      {"GEBCO count in words, a TAB", 3, "1\ttwo\n",
-       {read_error_line, " LINE: 1<TAB>two", " REASON: not an integer in line 1: two"}, "\n"},
-      {"GEBCO curve cut short", 3, "1 3\n40 10\n41 11\n",
-       {read_error_line, " REASON: end of file after line 3"}, "\n"},
-      {"USGS latitude", 4, "  40.0x000       10.00000\n",
+      {"GEBCO count in words, a TAB",
+       3,
+       "1\ttwo\n",
+       {read_error_line, " LINE: 1<TAB>two", " REASON: not an integer in line 1: two"},
+       "\n"},
+      {"GEBCO curve cut short",
+       3,
+       "1 3\n40 10\n41 11\n",
+       {read_error_line, " REASON: end of file after line 3"},
+       "\n"},
+      {"USGS latitude",
+       4,
+       "  40.0x000       10.00000\n",
        {read_error_line, " LINE:   40.0x000       10.00000",
         " REASON: not a number in line 1, columns 1-10:   40.0x000"},
        "\n"},
-      {"shoreline code", 5, shore_bad,
+      {"shoreline code",
+       5,
+       shore_bad,
        {read_error_line, " LINE: " + shore_bad.substr(0, shore_bad.size() - 1),
         " REASON: not a number in line 1, columns 3-8: 12x456"},
        "\n"},
-      {"polygon header", 6, "2 3 0 ten\n0 0\n1 1\n",
+      {"polygon header",
+       6,
+       "2 3 0 ten\n0 0\n1 1\n",
        {" WHILE READING 1st LINE OF FILE lines.txt" + std::string(21, ' '), " LINE: 2 3 0 ten",
         " REASON: not a number in line 1: ten", read_error_line},
        "\n\n"},
-      {"polygon vertex", 6, "3 3 0 10.0\n0 0\n1 y\n",
+      {"polygon vertex",
+       6,
+       "3 3 0 10.0\n0 0\n1 y\n",
        {" WHILE READING DATA LINE #     2", " IN FILE lines.txt" + std::string(21, ' '),
         " LINE: 1 y", " REASON: not a number in line 3: y", read_error_line},
        "\n\n"},
@@ -847,10 +868,10 @@ TEST(contours1, ReadFailuresShowTheLineAndTheReason) {
 // menu shown after the failure says so.
 TEST(contours1, AFailedPolygonFileLeavesThePointsPerDegree) {
   line_run r;
-  r.run(6, "3 1\n10 -40\n20 -40\n15 -30\n", -180.0f, 180.0f, -90.0f, 90.0f, "", true,
-        "\n\n");
+  r.run(6, "3 1\n10 -40\n20 -40\n15 -30\n", -180.0f, 180.0f, -90.0f, 90.0f, "", true, "\n\n");
   EXPECT_FLOAT_EQ(contours_points_per_degree(), 10.0f);
-  const auto shown = std::find(r.out.rbegin(), r.out.rend(), " Nb of points for 1 deg .....11    10.000");
+  const auto shown =
+      std::find(r.out.rbegin(), r.out.rend(), " Nb of points for 1 deg .....11    10.000");
   EXPECT_NE(shown, r.out.rend());
   EXPECT_EQ(std::find(r.out.begin(), r.out.end(), " Nb of points for 1 deg .....11   -40.000"),
             r.out.end());
