@@ -13,6 +13,7 @@
 #include "gral/headtail.h"
 #include "gral/inlogic.h"
 #include "gral/inoutlib.h"
+#include "gral/readfault.h"
 #include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
@@ -146,10 +147,10 @@ bool passes_location_tests(int32_t k) {
   return true;
 }
 
-// A polygon of fewer than 3 vertices bounds no region (a polygon file may give 0, 1 or 2):
-// with no side to be left of, every event would pass, and the selection the user asked for
-// would silently not be made. Such a polygon is not applied: the test is switched off, and the
-// reading says so before it starts.
+// A polygon of fewer than 3 vertices bounds no region (the count 0 that a failed polygon file
+// leaves, the test then switched on again): with no side to be left of, every event would pass,
+// and the selection the user asked for would silently not be made. Such a polygon is not applied:
+// the test is switched off, and the reading says so before it starts.
 void polygon_guard() {
   seistest2_rec& t = seistest2;
   if (!t.ltest || !t.ltestpoly || t.nvrtx >= 3) return;
@@ -203,14 +204,13 @@ void summary(int32_t islot, const extrema& rd, const extrema& kp) {
   wrfmt(u, row_aff, {"Depth mini", rd.depmin, kp.depmin});
 }
 
-// The record that could not be read, and the field that failed in it: a record number alone
-// leaves the user to count lines and columns. The record is shown as read (its columns only:
-// whatever stands beyond them is no part of it), through the console writer, which shows its
-// control bytes as "?". A line that could not be read (longer than the file layer takes, or a
-// failed read) has no field.
+// The record that could not be read, the field that failed in it and the reason: a record
+// number alone leaves the user to count lines and columns. The record is shown as read (its
+// columns only: whatever stands beyond them is no part of it), its control bytes named (a TAB
+// would look like blanks). A line that could not be read (longer than the file layer takes, or
+// a failed read) has no field.
 struct unreadable_record {
-  bool line_read = false;
-  std::string_view line;
+  read_fault fault;
   fps_bad_field field;
 };
 
@@ -219,9 +219,8 @@ void read_error_recovery(int32_t islot, int32_t n, const unreadable_record& bad)
   errorhead(id_fpsreadex1, frame_each_time);
   wrfmt(iocom.isou, "(1x,a,1x,i6,1x,a)", {"  WHILE READING", n, "th DATA"});
   wrfmt(iocom.isou, "(3(1x,a))", {"  IN FILE:", name});
-  if (bad.line_read) {
-    const std::size_t columns = fpsblk.idtype == 1 ? fpfit_record_len : hash_record_len;
-    wrfmt(iocom.isou, "(1x,a,1x,a)", {"  RECORD:", bad.line.substr(0, columns)});
+  if (bad.fault.has_line) {
+    read_fault_line(bad.fault, "  ", "RECORD:");
     if (bad.field.number > 0) {
       wrfmt(iocom.isou, "(1x,a,i3,a,i4,a,i3,a,1x,a)",
             {"  FIELD", bad.field.number, " (COLUMNS", bad.field.first, "-", bad.field.last,
@@ -230,6 +229,7 @@ void read_error_recovery(int32_t islot, int32_t n, const unreadable_record& bad)
   } else {
     wrfmt(iocom.isou, "(1x,a)", {"  RECORD: could not be read as a line"});
   }
+  read_fault_reason(bad.fault, "  ");
   wrfmt(iocom.isou, "(1x,a)",
         {"--------------------------------", "  Try again on same file ......1",
          "  close that file .............2"});
@@ -304,11 +304,19 @@ bool read_records(int32_t islot, bool fpfit, int32_t unit, extrema& rd, extrema&
     const int st = rline(unit, line, read_kind::file);
     if (st == read_eof) break;
     fpfit_raw raw;
-    unreadable_record bad{st == read_ok, line, {}};
+    unreadable_record bad;
     const int fault = (st != read_ok) ? 1
                       : fpfit         ? read_fpfit_record(line, k, raw, &bad.field)
                                       : read_hash_record(line, k, &bad.field);
     if (fault != 0) {
+      if (st == read_ok) {
+        const std::size_t columns = fpfit ? fpfit_record_len : hash_record_len;
+        bad.fault.has_line = true;
+        bad.fault.line = line.substr(0, columns);
+        bad.fault.reason = field_reason(line, bad.field.first, bad.field.last, unit);
+      } else {
+        rline_fault(bad.fault, unit, st);
+      }
       read_error_recovery(islot, n, bad);
       return false;
     }

@@ -13,6 +13,7 @@
 #include "gral/headtail.h"
 #include "gral/inlogic.h"
 #include "gral/inoutlib.h"
+#include "gral/readfault.h"
 #include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
@@ -280,11 +281,13 @@ void polygon_file_closed(std::string_view fname) {
 // 0 with the test on would keep every event, as if the user had asked for no selection. The polygon
 // the user gave before (read or typed) comes back whole, with its side kind and normals; the
 // start-up triangle is no polygon of the user's, so without one the test is switched off.
-void polygon_file_failed(std::string_view message, std::string_view fname,
+void polygon_file_failed(std::string_view message, const read_fault& fault, std::string_view fname,
                          const seistest2_rec& before) {
   seistest2_rec& t = seistest2;
   warninghead(id_setseistest, frame_each_time);
-  wrfmt(iocom.isou, "(1x,a)", {message, "=> POLYGON INPUT FAILED"});
+  wrfmt(iocom.isou, "(1x,a)", {message});
+  read_fault_lines(fault);
+  wrfmt(iocom.isou, "(1x,a)", {"=> POLYGON INPUT FAILED"});
   const bool keep = before.polygon_given && before.nvrtx >= 3;
   if (keep) {
     t = before;  // the reading changed only the polygon: its count, side kind and vertices
@@ -371,12 +374,26 @@ void read_polygon_file() {
 
   int32_t count = 0;
   int32_t code = t.lpolygc ? 1 : 0;  // a slash before the code leaves the sides as they are
+  read_fault fault;
   {
     const free_item items[] = {fitem(count), fitem(code)};
-    if (read_free(polygon_unit, items) != read_ok) {
-      polygon_file_failed("END OF FILE REACHED UNEXPECTEDLY", fname, before);
+    const int st = read_free(polygon_unit, items, fault);
+    if (st != read_ok) {
+      // Only a file that ended is said to have ended: a header line such as "lon lat" is a
+      // line that could not be read.
+      polygon_file_failed(st == read_eof ? "END OF FILE REACHED UNEXPECTEDLY"
+                                         : "Error while reading number of vertices",
+                          fault, fname, before);
       return;
     }
+  }
+  // Fewer than 3 vertices bound no region: taken, such a polygon would keep every event (or
+  // none) in place of the user's. The file fails like any other that gives no polygon.
+  if (count < 3) {
+    fault.reason = "a vertex count below 3";
+    polygon_file_failed(sfmt("(a,1x,i6)", {"Read number of vertices =", count}), fault, fname,
+                        before);
+    return;
   }
   if (count > seis_max_vertices) {
     warninghead(id_setseistest, frame_site{"Read number of vertices > Max => RESETTING"});
@@ -391,18 +408,19 @@ void read_polygon_file() {
   t.nvrtx = count;
   for (int32_t j = 1; j <= count; ++j) {
     const free_item items[] = {fitem(t.vrtxlong(j)), fitem(t.vrtxlat(j))};
-    const int st = read_free(polygon_unit, items);
+    const int st = read_free(polygon_unit, items, fault);
     if (st == read_error) {
-      polygon_file_failed(sfmt("(a,1x,i6)", {"Error while reading data # =", j}), fname, before);
+      polygon_file_failed(sfmt("(a,1x,i6)", {"Error while reading data # =", j}), fault, fname,
+                          before);
       return;
     }
     if (st != read_ok) {
-      polygon_file_failed("END OF FILE REACHED UNEXPECTEDLY", fname, before);
+      polygon_file_failed("END OF FILE REACHED UNEXPECTEDLY", fault, fname, before);
       return;
     }
   }
   unit_close(polygon_unit);
-  t.polygon_given = count >= 3;  // fewer vertices bound no region: the reading will not use them
+  t.polygon_given = true;
   submenuhead(id_setseistest);
   polygon_file_closed(fname);
   wrfmt(iocom.isou, number_line, {"Could read up to:", seis_max_vertices, "vertices"});

@@ -67,7 +67,8 @@ bool seis_polygon_inside(float rlong, float rlat);
 
 // Reads the polygon from a file (the menu's item 252): unit 61, name asked. A file that fails
 // to read leaves no polygon in force that it did not give whole: the polygon given before it
-// (polygon_given) is restored, or else the polygon test is switched off; its frame says which.
+// (polygon_given) is restored, or else the polygon test is switched off; its frame says which,
+// with the line read and the reason. A vertex count below 3 fails the file: no region.
 void seis_polygon_file();
 
 // Rake intervals of the active switches, on one or both planes (the caller has checked that

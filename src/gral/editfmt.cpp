@@ -411,7 +411,11 @@ free_status free_parse(std::string_view line, std::span<const free_item> items, 
 }
 
 free_status free_parse(std::string_view line, std::span<const free_item> items, std::size_t& next,
-                       bool& after_value) {
+                       bool& after_value, free_bad_value* bad) {
+  const auto refused = [bad](std::string& tok, bool integer) {
+    if (bad != nullptr) *bad = {std::move(tok), integer};
+    return free_status::error;
+  };
   std::size_t i = 0;
   const std::size_t n = line.size();
   // A comma that follows only blanks since the last value (or the start of the read) stands
@@ -451,13 +455,13 @@ free_status free_parse(std::string_view line, std::span<const free_item> items, 
     switch (it.k) {
       case free_item::kind::integer: {
         int32_t v = 0;
-        if (!parse_int(tok, v)) return free_status::error;
+        if (!parse_int(tok, v)) return refused(tok, true);
         *static_cast<int32_t*>(it.p) = v;
         break;
       }
       case free_item::kind::real: {
         float v = 0.0f;
-        if (!free_real_exponent_ok(tok) || !parse_real(tok, 0, v)) return free_status::error;
+        if (!free_real_exponent_ok(tok) || !parse_real(tok, 0, v)) return refused(tok, false);
         *static_cast<float*>(it.p) = v;
         break;
       }

@@ -71,8 +71,13 @@ free_status free_parse(std::string_view line, std::span<const free_item> items, 
 // the next whether the last value read still waits for its separator. A line ending "1,"
 // has seen it, so a next line starting ",3" holds an empty value before the 3; after a line
 // ending "1" the comma of ",3" is the 1's own separator. Start a read with after_value false.
+// bad, when given, receives the value that could not be converted.
+struct free_bad_value {
+  std::string text;
+  bool integer = false;  // an integer was wanted
+};
 free_status free_parse(std::string_view line, std::span<const free_item> items, std::size_t& next,
-                       bool& after_value);
+                       bool& after_value, free_bad_value* bad = nullptr);
 
 // Reads the items from a unit, line after line while values are still needed.
 // Returns read_ok, read_error or read_eof (end of file before every item was read).

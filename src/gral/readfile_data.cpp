@@ -80,10 +80,12 @@ void read_columns(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<f
   int32_t st = 0;
   getftitle1(st, title, fname, iunit, rs.ititle, 0);
 
+  read_fault fault;
   auto fail = [&](std::string_view what, int32_t i) {
     errorhead(id_getfreal, frame_each_time);
     wrfmt(iocom.isou, text_i3_text, {"WHILE READING", i, what});
     wrfmt(iocom.isou, texts, {"IN FILE:", name});
+    read_fault_lines(fault);
     ierr = 1;
     unit_rewind(iunit);
     wrfmt(iocom.isou, texts, {"input file", name, "rewound"});
@@ -92,7 +94,7 @@ void read_columns(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<f
 
   // Lines are counted in 64 bits: a count near 2^31 must not wrap in the last increment.
   for (int64_t i = 1; i <= rs.iskip; ++i) {
-    if (skip_line(iunit) != read_ok) {
+    if (skip_line(iunit, fault) != read_ok) {
       fail("th HEADER LINE", static_cast<int32_t>(i));
       return;
     }
@@ -112,7 +114,7 @@ void read_columns(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<f
     // A value left out (an empty value, or a slash before the last one) stays not a number and
     // fails the line: a value of the previous line must never pass for one of this line.
     for (int32_t k = 1; k <= nfcol; ++k) rs.rr(k) = std::numeric_limits<float>::quiet_NaN();
-    const int rst = read_items(iunit, items);
+    const int rst = read_items(iunit, items, fault);
     if (rst == read_eof) {
       n = i - 1;
       ended = true;
@@ -120,6 +122,9 @@ void read_columns(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<f
     }
     bool finite = rst == read_ok;
     for (int32_t k = 1; k <= nfcol && finite; ++k) finite = std::isfinite(rs.rr(k));
+    if (rst == read_ok && !finite) {
+      fault.reason = "a value left out or not finite in " + line_ref(unit_lines_read(iunit));
+    }
     if (!finite) {
       fail("th DATA LINE", i);
       return;

@@ -11,6 +11,7 @@
 #include "gral/errframe.h"
 #include "gral/fmtio.h"
 #include "gral/headtail.h"
+#include "gral/readfault.h"
 #include "gral/readfile.h"
 #include "gral/readfile_lines.h"
 #include "gral/setup.h"
@@ -31,14 +32,17 @@ std::string numbered_name(std::string_view prefix, int32_t k) {
   return std::string(prefix).append(digits.view().substr(0, static_cast<std::size_t>(nchar)));
 }
 
-int skip_line(int32_t unit) {
-  std::string line;
-  return rline(unit, line, read_kind::file);
+int skip_line(int32_t unit, read_fault& fault) {
+  fault = read_fault{};
+  const int st = rline(unit, fault.line, read_kind::file);
+  fault.has_line = st == read_ok;
+  if (st != read_ok) rline_fault(fault, unit, st);
+  return st;
 }
 
-int read_items(int32_t unit, std::span<const free_item> items) {
-  if (items.empty()) return skip_line(unit);
-  return read_free(unit, items);
+int read_items(int32_t unit, std::span<const free_item> items, read_fault& fault) {
+  if (items.empty()) return skip_line(unit, fault);
+  return read_free(unit, items, fault);
 }
 
 }  // namespace readfile_lines
@@ -220,10 +224,13 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
       st = rline(iunit, line, read_kind::file);
     }
 
+    read_fault fault;
+    if (st != read_ok) rline_fault(fault, iunit, st);
     if (st == read_error) {
       errorhead(id_showfhead1, frame_each_time);
       wrfmt(iocom.isou, text_i3_text, {"WHILE READING", i, "th LINE"});
       wrfmt(iocom.isou, texts, {"IN FILE:", name});
+      read_fault_lines(fault);
       preview_rewound(name, iunit);
       errortail00();
       ierr = 1;
@@ -235,6 +242,7 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t iunit, int32_t nd
       wrfmt(iocom.isou, texts, {"REACHED END OF FILE"});
       wrfmt(iocom.isou, texts, {"IN FILE:", name});
       wrfmt(iocom.isou, text_i3_text, {"WHILE READING", i, "th LINE"});
+      read_fault_lines(fault);
       preview_rewound(name, iunit);
       warningtail00();
       ierr = 1;
@@ -276,8 +284,9 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
 
   int st = 0;
   int32_t bad = 0;
+  read_fault fault;
   for (int32_t i = 1; i < ititle; ++i) {
-    if (skip_line(iunit) != read_ok) {
+    if (skip_line(iunit, fault) != read_ok) {
       st = 2;
       bad = i;
       break;
@@ -287,7 +296,7 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
     // An empty value or a slash leaves the title as it is.
     std::string t(text_of(title));
     const free_item items[] = {fitem(t)};
-    if (read_items(iunit, items) == read_ok) {
+    if (read_items(iunit, items, fault) == read_ok) {
       text_assign(title, t);
     } else {
       st = 1;
@@ -300,6 +309,7 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
     } else {
       wrfmt(iocom.isou, text_i3_text, {"WHILE TRYING TO READ TITLE IN", ititle, "th LINE"});
     }
+    read_fault_lines(fault);
     ierr = st;
     unit_rewind(iunit);
     wrfmt(iocom.isou, texts, {"==> COULD NOT READ TITLE"});
@@ -345,8 +355,9 @@ void getfnamcol(int32_t& ierr, farray<ftext<11>, 99>& namfcol, int32_t nfcolmax,
 
   int st = 0;
   int32_t bad = 0;
+  read_fault fault;
   for (int32_t i = 1; i < iheader; ++i) {
-    if (skip_line(iunit) != read_ok) {
+    if (skip_line(iunit, fault) != read_ok) {
       st = 2;
       bad = i;
       break;
@@ -362,7 +373,7 @@ void getfnamcol(int32_t& ierr, farray<ftext<11>, 99>& namfcol, int32_t nfcolmax,
       s = namfcol(k).view();
       items.push_back(fitem(s));
     }
-    if (read_items(iunit, items) != read_ok) st = 1;
+    if (read_items(iunit, items, fault) != read_ok) st = 1;
     for (int32_t k = 1; k <= n; ++k) namfcol(k) = names[static_cast<std::size_t>(k - 1)];
   }
   if (st != 0) {
@@ -372,6 +383,7 @@ void getfnamcol(int32_t& ierr, farray<ftext<11>, 99>& namfcol, int32_t nfcolmax,
     } else {
       wrfmt(iocom.isou, text_i3_text, {"WHILE TRYING TO READ HEADERS IN", iheader, "th LINE"});
     }
+    read_fault_lines(fault);
     ierr = st;
     unit_rewind(iunit);
     wrfmt(iocom.isou, texts, {"IN FILE:", name});

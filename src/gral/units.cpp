@@ -62,6 +62,9 @@ struct file_unit {
   // and every later write fails at once.
   bool lost = false;
   bool overlong = false;  // the record just read was longer than max_record (and skipped)
+  int64_t lines_read = 0;  // records read since the stream was opened for reading
+  std::string read_why;    // why the last read failed, for the frame that reports it
+  int write_errno = 0;     // the system's error of the first output refused since the last report
   // The stream has just been opened for reading and nothing is read yet: a byte-order mark
   // there is skipped (see next_line).
   bool at_start = false;
@@ -74,6 +77,7 @@ struct file_unit {
   // The system refused output: the failure waits to be reported, the file takes nothing more,
   // and the run is marked as one that left a file not written whole.
   void mark_output_lost() {
+    if (!failed) write_errno = errno;
     failed = true;
     lost = true;
     run_output_lost = true;
@@ -114,16 +118,26 @@ struct file_unit {
     rbuf.clear();
     rpos = 0;
     at_eof = false;
+    lines_read = 0;
   }
 
   bool start_reading() {
     if (dir == direction::reading) return true;
-    if (dir == direction::writing) return false;
+    if (dir == direction::writing) {
+      read_why = "the file is being written";
+      return false;
+    }
     // Only a regular file is read: a FIFO would block the open, a device never end.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(name, ec)) return false;
+    if (!std::filesystem::is_regular_file(name, ec)) {
+      read_why = "not a regular file";
+      return false;
+    }
     fp = std::fopen(name.c_str(), "rb");
-    if (fp == nullptr) return false;
+    if (fp == nullptr) {
+      read_why = std::strerror(errno);
+      return false;
+    }
     dir = direction::reading;
     at_start = true;
     return true;
@@ -451,16 +465,30 @@ bool unit_write_failed(int32_t unit) {
   return u != nullptr && u->failed;
 }
 
-int unit_close(int32_t unit) {
+int unit_close(int32_t unit, std::string* why) {
   if (is_console(unit)) return 0;
   file_unit* u = find_unit(unit);
   if (u == nullptr) return 0;
   if (u->dir == direction::writing) u->drain();
   u->drop_stream();
   const bool failed = u->failed;
+  if (failed && why != nullptr) {
+    *why = u->write_errno != 0 ? std::strerror(u->write_errno) : "the file could not be written";
+  }
   if (last_found == u) last_found = nullptr;
   units().erase(unit);
   return failed ? 1 : 0;
+}
+
+int64_t unit_lines_read(int32_t unit) {
+  const file_unit* u = is_console(unit) ? nullptr : find_unit(unit);
+  return u == nullptr ? 0 : u->lines_read;
+}
+
+std::string unit_read_why(int32_t unit) {
+  const file_unit* u = is_console(unit) ? nullptr : find_unit(unit);
+  if (u == nullptr) return "the file is not open";
+  return u->read_why.empty() ? "the file could not be read" : u->read_why;
 }
 
 void unit_rewind(int32_t unit) {
@@ -575,11 +603,20 @@ int rline(int32_t unit, std::string& line, read_kind kind) {
   file_unit* u = find_unit(unit);
   if (u == nullptr || !u->start_reading()) return read_error;
   if (u->next_line(line) && std::ferror(u->fp) == 0) {
-    if (u->overlong) return read_error;
+    ++u->lines_read;
+    if (u->overlong) {
+      u->read_why = "a line longer than 1048576 bytes";
+      static_assert(max_record == 1048576);
+      return read_error;
+    }
     strip_cr(line);
     return read_ok;
   }
-  if (kind != read_kind::answer) return std::ferror(u->fp) != 0 ? read_error : read_eof;
+  if (kind != read_kind::answer) {
+    if (std::ferror(u->fp) == 0) return read_eof;
+    u->read_why = std::string("the system could not read the file: ") + std::strerror(errno);
+    return read_error;
+  }
   // The command file ended (or can no longer be read) before the dialogue did: close it; the
   // prompt then asks its question again, from the keyboard.
   if (command_file_end_hook()) {

@@ -69,12 +69,20 @@ inline constexpr int open_held = 2;
 int32_t unit_holding(std::string_view name, int32_t unit);
 bool unit_is_open(int32_t unit);
 std::string unit_name(int32_t unit);  // the name open on the unit, empty when closed
-int unit_close(int32_t unit);         // flushes; 0 ok, nonzero when a write or the close failed
+// Flushes; 0 ok, nonzero when a write or the close failed. why, when given, receives the
+// system's text for the first output it refused.
+int unit_close(int32_t unit, std::string* why = nullptr);
 int unit_flush(int32_t unit);         // 0 ok, nonzero when a write or the flush failed
 // True when a write on the unit has already failed (and not yet been reported by unit_flush or
 // unit_close); lets a writer stop at the record whose block the system refused.
 bool unit_write_failed(int32_t unit);
 void unit_rewind(int32_t unit);
+// Records read from the unit since its file was opened for reading or rewound: the number of the
+// line just read, for a frame that names where a reading stopped.
+int64_t unit_lines_read(int32_t unit);
+// Why the last record read of the unit failed (status read_error): a line too long, a file that
+// is no regular file, the system's own text for a failed read.
+std::string unit_read_why(int32_t unit);
 // True once a file unit of the run lost output: a write, flush or close of a file that the
 // system refused (a full disk, the file-size limit). Such a file takes nothing more after it
 // (its later writes fail at once) and was not written whole, even when each failure has been

@@ -11,6 +11,7 @@
 #include "gral/ftext.h"
 #include "gral/headtail.h"
 #include "gral/inoutlib.h"
+#include "gral/readfault.h"
 #include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
@@ -175,10 +176,12 @@ void table_file_closed(std::string_view name) {
   wrfmt(iocom.isou, "(1x,3a)", {"Input file ", trimmed(name), " is closed"});
 }
 
-void table_read_failed(std::string_view name, int32_t status, int32_t record) {
+void table_read_failed(std::string_view name, int32_t status, int32_t record,
+                       const read_fault& fault) {
   errorhead(scolortable_id);
   if (status == read_eof) wrfmt(iocom.isou, "(1x,a)", {"END OF FILE REACHED UNEXPECTEDLY"});
   wrfmt(iocom.isou, "(1x,a,i4)", {"WHILE READING LINE NUMBER ", record});
+  read_fault_lines(fault);
   unit_close(color_table_unit);
   table_file_closed(name);
   errortail00();
@@ -195,11 +198,12 @@ void read_color_table() {
 
   int32_t record = 1;
   int32_t nb = plt2blk.ncolor;
+  read_fault fault;
   {
     const free_item items[] = {fitem(nb)};
-    const int st = read_free(color_table_unit, items);
+    const int st = read_free(color_table_unit, items, fault);
     if (st != read_ok) {
-      table_read_failed(fname.view(), st, record);
+      table_read_failed(fname.view(), st, record, fault);
       return;
     }
   }
@@ -212,9 +216,9 @@ void read_color_table() {
     float b = std::nanf("");
     std::string name(name_not_given);
     const free_item items[] = {fitem(index), fitem(r), fitem(g), fitem(b), fitem(name)};
-    const int st = read_free(color_table_unit, items);
+    const int st = read_free(color_table_unit, items, fault);
     if (st != read_ok) {
-      table_read_failed(fname.view(), st, record);
+      table_read_failed(fname.view(), st, record, fault);
       return;
     }
     if (in_table(index)) {

@@ -10,6 +10,7 @@
 #include "gral/headtail.h"
 #include "gral/inlogic.h"
 #include "gral/inoutlib.h"
+#include "gral/readfault.h"
 #include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
@@ -168,36 +169,61 @@ void write_prologue(std::string_view name, const ps_settings& s) {
   }
 }
 
-// Step 2 of the opening: the settings as the file holds them, or false for the defaults.
-bool read_settings(ps_settings& s) {
-  if (unit_open(ps_plot_unit, settings_file, open_status::old_file) != 0) return false;
-  std::string line;
-  const int st = rline(ps_plot_unit, line, read_kind::file);
+// Step 2 of the opening: the settings as the file holds them. A file that is there but cannot
+// be read is the user's all the same (a half-saved edit, a record typed by hand): it is said,
+// with the line and the reason, and left as it is; the defaults serve this plot file. Only a
+// file that could not be opened (none there) is written afresh with the defaults.
+enum class settings_found { read, none, unreadable };
+
+settings_found read_settings(ps_settings& s) {
+  if (unit_open(ps_plot_unit, settings_file, open_status::old_file) != 0) {
+    return settings_found::none;
+  }
+  read_fault fault;
+  const int st = rline(ps_plot_unit, fault.line, read_kind::file);
   ps_settings r;
-  const bool ok = st == read_ok && ps_settings_parse(line, r);
+  if (st != read_ok) {
+    rline_fault(fault, ps_plot_unit, st);
+  } else {
+    fault.has_line = true;
+  }
+  const bool ok = st == read_ok && ps_settings_parse(fault.line, r, &fault.reason);
   unit_close(ps_plot_unit);
-  if (ok) s = r;
-  return ok;
+  if (ok) {
+    s = r;
+    return settings_found::read;
+  }
+  warninghead(id_intplinit, frame_each_time);
+  wrfmt(iocom.isou, "(1x,a)", {"Could not read the settings file pslib7_ini.txt"});
+  read_fault_lines(fault);
+  wrfmt(iocom.isou, "(1x,a)",
+        {"==> default settings used for this plot file", "==> pslib7_ini.txt left as it is"});
+  warningtail00();
+  return settings_found::unreadable;
 }
 
+// The settings file is said to be updated only once it is: a file that cannot be written (a
+// folder of that name, a read-only folder) gets the failure frame with the system's reason.
 void write_settings(const ps_settings& s) {
-  submenuhead(id_intplinit);
-  wrfmt(iocom.isou, "(1x,a)", {"pslib7_ini.txt updated or created"});
-  menutail();
-  bool ok = unit_open(ps_plot_unit, settings_file, open_status::unknown) == 0;
+  std::string why;
+  bool ok = unit_open(ps_plot_unit, settings_file, open_status::unknown, &why) == 0;
   if (ok) {
     wline(ps_plot_unit, ps_settings_record(s));
     wline(ps_plot_unit, std::string(14, ' '));
-    ok = unit_close(ps_plot_unit) == 0;
+    ok = unit_close(ps_plot_unit, &why) == 0;
   }
-  if (!ok) {
-    // The plot file still opens, with the settings chosen for it.
-    warninghead(id_intplinit);
-    wrfmt(iocom.isou, "(1x,a)",
-          {"Could not write the settings file pslib7_ini.txt",
-           "==> settings used for this plot file only"});
-    warningtail00();
+  if (ok) {
+    submenuhead(id_intplinit);
+    wrfmt(iocom.isou, "(1x,a)", {"pslib7_ini.txt updated or created"});
+    menutail();
+    return;
   }
+  // The plot file still opens, with the settings chosen for it.
+  warninghead(id_intplinit, frame_each_time);
+  wrfmt(iocom.isou, "(1x,a)", {"Could not write the settings file pslib7_ini.txt"});
+  read_fault_reason(read_fault{false, {}, why}, "");
+  wrfmt(iocom.isou, "(1x,a)", {"==> settings used for this plot file only"});
+  warningtail00();
 }
 
 void settings_listing(const ps_settings& s) {
@@ -273,16 +299,25 @@ void close_pause() {
 
 }  // namespace
 
-bool ps_settings_parse(std::string_view record, ps_settings& s) {
-  // A record shorter than its four fields cannot be read: the defaults apply and the file is
-  // written again.
-  if (record.size() < 14) return false;
+bool ps_settings_parse(std::string_view record, ps_settings& s, std::string* why) {
+  const auto refused = [why](std::string_view reason, std::string_view field = {}) {
+    if (why != nullptr) *why = std::string(reason) + std::string(field);
+    return false;
+  };
+  // A record shorter than its four fields cannot be read.
+  if (record.size() < 14) return refused("a line shorter than 14 characters");
   ps_settings r;
   int32_t copies = 0;
   int32_t type = 0;
-  if (!get_logical(record.substr(1, 2), r.overlay)) return false;
-  if (get_i(record.substr(4, 3), copies) != 0) return false;
-  if (get_i(record.substr(12, 2), type) != 0) return false;
+  if (!get_logical(record.substr(1, 2), r.overlay)) {
+    return refused("overlay flag (columns 2-3) not T or F: ", record.substr(1, 2));
+  }
+  if (get_i(record.substr(4, 3), copies) != 0) {
+    return refused("number of copies (columns 5-7) not an integer: ", record.substr(4, 3));
+  }
+  if (get_i(record.substr(12, 2), type) != 0) {
+    return refused("PostScript type (columns 13-14) not an integer: ", record.substr(12, 2));
+  }
   r.copies = copies;
   std::copy_n(record.substr(8, 3).data(), 3, r.system);
   r.type = type >= 1 && type <= 3 ? type : 2;
@@ -298,7 +333,7 @@ std::string ps_settings_record(const ps_settings& s) {
 void intplinit(std::span<char> name, int32_t inter) {
   psparams.ipsunit = ps_plot_unit;
   ps_settings s;
-  const bool read = read_settings(s);
+  const settings_found found = read_settings(s);
   psparams.ipstype = s.type;
   psparams.pssystem = std::string_view(s.system, 3);
 
@@ -310,7 +345,8 @@ void intplinit(std::span<char> name, int32_t inter) {
   if (!keep) settings_dialogue(s);
   psparams.ipstype = s.type;
   psparams.pssystem = std::string_view(s.system, 3);
-  if (!keep || !read) write_settings(s);
+  // Written when the user changed the settings, or when there was no file to read.
+  if (!keep || found == settings_found::none) write_settings(s);
 
   const int32_t mode = ((inter % 2) + 2) % 2;
   opef2(name, "postcript plot", ps_plot_unit, "unknown", mode);

@@ -43,8 +43,9 @@ struct ps_settings {
   char system[3] = {'P', ' ', ' '};
   int32_t type = 2;
 };
-// Reads record 1 from the text of the record; false when it cannot be read.
-bool ps_settings_parse(std::string_view record, ps_settings& s);
+// Reads record 1 from the text of the record; false when it cannot be read, and then why, when
+// given, receives the reason (the field and what stands in it).
+bool ps_settings_parse(std::string_view record, ps_settings& s, std::string* why = nullptr);
 std::string ps_settings_record(const ps_settings& s);
 
 }  // namespace tavrin

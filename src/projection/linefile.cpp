@@ -19,6 +19,7 @@
 #include "gral/headtail.h"
 #include "gral/inlogic.h"
 #include "gral/inoutlib.h"
+#include "gral/readfault.h"
 #include "gral/setup.h"
 #include "gral/sio.h"
 #include "gral/textlib.h"
@@ -73,13 +74,31 @@ void close_normal(const line_file& f) {
   menutail();
 }
 
-void close_read_error(const line_file& f) {
+// fault: the line and the reason, unless the frame that named the failure has shown them.
+void close_read_error(const line_file& f, const read_fault* fault) {
   unit_close(line_unit);
   errorhead(id_contours1, frame_each_time);
   wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING FILE", f.name.view()});
+  if (fault != nullptr) read_fault_lines(*fault);
   wrfmt(iocom.isou, "(3(1x,a))", {"input file", f.name.view(), "closed"});
   errortail00();
 }
+
+// A record read of the line unit that returned st (read_error, or read_eof where the file may
+// not end).
+void close_read_error(const line_file& f, int st) {
+  read_fault fault;
+  rline_fault(fault, line_unit, st);
+  close_read_error(f, &fault);
+}
+
+// A fixed-column record read whose field rf could not be read.
+void close_read_error(const line_file& f, const std::string& line, const rdfmt_fault& rf) {
+  const read_fault fault{true, line, field_reason(line, rf.first, rf.last, line_unit)};
+  close_read_error(f, &fault);
+}
+
+void close_read_error(const line_file& f, const read_fault& fault) { close_read_error(f, &fault); }
 
 // ---- drawing ---------------------------------------------------------------------------------
 
@@ -401,9 +420,10 @@ void read_utig(line_file& f) {
   for (;;) {
     int st = rline(line_unit, line);
     if (st == read_eof) return close_normal(f);
-    if (st != read_ok ||
-        rdfmt(line, first_fmt, {count, lat1, lon1, std::span<float>(codes).first(32)}) != 0) {
-      return close_read_error(f);
+    if (st != read_ok) return close_read_error(f, st);
+    rdfmt_fault rf;
+    if (rdfmt(line, first_fmt, {count, lat1, lon1, std::span<float>(codes).first(32)}, rf) != 0) {
+      return close_read_error(f, line, rf);
     }
     const int32_t n = count / 2;
     ++f.counter;
@@ -419,8 +439,10 @@ void read_utig(line_file& f) {
       if (at == have) {
         // The file ends inside the curve's continuation records: a read error, not a lost curve.
         st = rline(line_unit, line);
-        if (st != read_ok || rdfmt(line, cont_fmt, {std::span<float>(codes)}) != 0) {
-          return close_read_error(f);
+        if (st != read_ok) return close_read_error(f, st);
+        rdfmt_fault cf;
+        if (rdfmt(line, cont_fmt, {std::span<float>(codes)}, cf) != 0) {
+          return close_read_error(f, line, cf);
         }
         have = 20;
         at = 0;
@@ -455,9 +477,9 @@ void read_ign(line_file& f) {
   for (;;) {
     const int st = rline(line_unit, line);
     if (st == read_eof) return close_normal(f);
-    if (st != read_ok || rdfmt(line, rec_fmt, {c1, c2, lon, lat}) != 0) {
-      return close_read_error(f);
-    }
+    if (st != read_ok) return close_read_error(f, st);
+    rdfmt_fault rf;
+    if (rdfmt(line, rec_fmt, {c1, c2, lon, lat}, rf) != 0) return close_read_error(f, line, rf);
     const bool starts = !open || c1 != line_c1 || c2 != line_c2 || c1 == 3 || c1 == 4;
     if (starts) {
       open = true;
@@ -487,19 +509,20 @@ void read_gebco(line_file& f) {
   const free_item header[] = {fitem(code), fitem(np)};
   const free_item point[] = {fitem(lat), fitem(lon)};
   line_pen pen{f.w, f.e};
+  read_fault fault;
   for (;;) {
-    const int st = read_free(line_unit, header);
+    const int st = read_free(line_unit, header, fault);
     if (st == read_eof) return close_normal(f);
-    if (st != read_ok) return close_read_error(f);
+    if (st != read_ok) return close_read_error(f, fault);
     ++f.counter;
     if (level2()) wrfmt(iocom.isou, trace_row, {f.counter, code, np});
     // The first point group follows every header, whatever its count: a count below 1 still
     // has it (read, so that the next header is found), but draws nothing.
-    if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+    if (read_free(line_unit, point, fault) != read_ok) return close_read_error(f, fault);
     if (np >= 1) pen.move(lon, lat);
     // 64-bit index: a count of 2147483647 must not wrap the loop.
     for (int64_t j = 2; j <= np; ++j) {
-      if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+      if (read_free(line_unit, point, fault) != read_ok) return close_read_error(f, fault);
       pen.draw(lon, lat);
     }
   }
@@ -516,13 +539,14 @@ void read_usgs(line_file& f) {
   for (;;) {
     const int st = rline(line_unit, line);
     if (st == read_eof) return close_normal(f);
-    if (st != read_ok) return close_read_error(f);
+    if (st != read_ok) return close_read_error(f, st);
     const std::string_view rec = std::string_view(line).substr(0, 25);
     if (rec.find_first_not_of(' ') == std::string_view::npos) {
       open = false;  // a separator: closes the curve, or is skipped between curves
       continue;
     }
-    if (rdfmt(rec, conv_fmt, {lat, lon}) != 0) return close_read_error(f);
+    rdfmt_fault rf;
+    if (rdfmt(rec, conv_fmt, {lat, lon}, rf) != 0) return close_read_error(f, line, rf);
     if (!open) {
       ++f.counter;
       if (level2()) wrfmt(iocom.isou, trace_row, {f.counter});
@@ -549,13 +573,15 @@ void read_shore(line_file& f) {
   float lon = 0.0f, lat = 0.0f;
   const free_item point[] = {fitem(lon), fitem(lat)};
   line_pen pen{f.w, f.e};
+  read_fault fault;
   for (;;) {
     const int st = rline(line_unit, line);
     if (st == read_eof) return close_normal(f);
-    if (st != read_ok ||
-        rdfmt(line, head_fmt, {h.code, h.np, h.itype, h.area, h.west, h.east, h.south, h.north}) !=
-            0) {
-      return close_read_error(f);
+    if (st != read_ok) return close_read_error(f, st);
+    rdfmt_fault rf;
+    if (rdfmt(line, head_fmt, {h.code, h.np, h.itype, h.area, h.west, h.east, h.south, h.north},
+              rf) != 0) {
+      return close_read_error(f, line, rf);
     }
     // A count below 1 has no point group to read: nothing drawn, not counted.
     if (h.np < 1) continue;
@@ -585,7 +611,7 @@ void read_shore(line_file& f) {
       }
       if (outside_lon || f.n + bound_slack(f.n) < h.south || f.s - bound_slack(f.s) > h.north) {
         for (int32_t j = 1; j <= h.np; ++j) {
-          if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+          if (read_free(line_unit, point, fault) != read_ok) return close_read_error(f, fault);
         }
         continue;
       }
@@ -596,7 +622,7 @@ void read_shore(line_file& f) {
       }
       box_rule box{pen, f.win.west, f.win.east, f.s, f.n};
       for (int32_t j = 1; j <= h.np; ++j) {
-        if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+        if (read_free(line_unit, point, fault) != read_ok) return close_read_error(f, fault);
         const float lr = reduce(lon, f.win.origin);
         if (j == 1) {
           box.first(lr, lat);
@@ -612,7 +638,7 @@ void read_shore(line_file& f) {
     // in degrees, as read, since the pen overwrites the buffer.
     float* xp = cc2dbuff.xp_data();
     float* yp = cc2dbuff.yp_data();
-    if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+    if (read_free(line_unit, point, fault) != read_ok) return close_read_error(f, fault);
     xp[0] = lon;
     yp[0] = lat;
     int32_t q = (h.np - 1) / 999;
@@ -620,7 +646,7 @@ void read_shore(line_file& f) {
     for (int32_t b = 0; b <= q; ++b) {
       const int32_t m = b == q ? h.np - 999 * b : 1000;
       for (int32_t j = 2; j <= m; ++j) {
-        if (read_free(line_unit, point) != read_ok) return close_read_error(f);
+        if (read_free(line_unit, point, fault) != read_ok) return close_read_error(f, fault);
         xp[j - 1] = lon;
         yp[j - 1] = lat;
       }
@@ -736,13 +762,14 @@ void read_polygon(line_file& f) {
   int32_t nv = 0, itype = 0, iclose = 0;
   float ppd = 0.0f;
   const free_item header[] = {fitem(nv), fitem(itype), fitem(iclose), fitem(ppd)};
-  if (read_free(line_unit, header) != read_ok) {
+  read_fault fault;
+  if (read_free(line_unit, header, fault) != read_ok) {
     errorhead(id_contours1, frame_each_time);
     wrfmt(iocom.isou, "(2(1x,a))", {"WHILE READING 1st LINE OF FILE", f.name.view()});
+    read_fault_lines(fault);
     errortail00();
-    return close_read_error(f);
+    return close_read_error(f, nullptr);
   }
-  ppdeg = ppd;
   // The cut is decided in 64 bits: a count near 2^31 plus the closing vertex must not wrap
   // below the buffer's size and slip past it.
   const int64_t np_asked = iclose == 1 ? int64_t{nv} + 1 : int64_t{nv};
@@ -764,14 +791,19 @@ void read_polygon(line_file& f) {
   // nv is at most the buffer's size here; the loop says so as well.
   for (int32_t j = 1; j <= nv && j <= curve_buffer_size; ++j) {
     const free_item vertex[] = {fitem(lon[j - 1]), fitem(lat[j - 1])};
-    if (read_free(line_unit, vertex) != read_ok) {
+    if (read_free(line_unit, vertex, fault) != read_ok) {
       errorhead(id_contours1, frame_each_time);
       wrfmt(iocom.isou, "(1x,a,i6)", {"WHILE READING DATA LINE #", j});
       wrfmt(iocom.isou, "(2(1x,a))", {"IN FILE", f.name.view()});
+      read_fault_lines(fault);
       errortail00();
-      return close_read_error(f);
+      return close_read_error(f, nullptr);
     }
   }
+  // The header's points per degree becomes the setting only now, the whole file read: a file
+  // that fails leaves nothing of itself in force (a polygon file of the selection tests, whose
+  // header is shorter, would otherwise leave one of its vertices as the setting).
+  ppdeg = ppd;
   // A header without vertices draws nothing.
   if (nv < 1) return close_normal(f);
   if (iclose == 1) {

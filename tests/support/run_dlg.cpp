@@ -20,6 +20,7 @@
 //   [fixtures]                names of files in the fixtures directory copied into the run's
 //                             directory, one a line; "name newname" copies under a new name
 //   [file NAME]               creates NAME in the run's directory with the following lines
+//                             (a NAME "dir/name" creates the folder dir first)
 //   [expect-stdout]           the whole standard output, line by line (see matching below)
 //   [expect-stdout-contains]  these lines appear in standard output in this order, anywhere
 //   [expect-stderr]           the whole standard error (by default it must be empty)
@@ -411,6 +412,9 @@ int main(int argc, char** argv) {
           fs::copy(fixtures / from, work / to, fs::copy_options::recursive);
         }
       } else if (s.kind == "file") {
+        // A name with a folder ("dir/name") makes the folder first: a script can set a folder
+        // where the program expects a file.
+        fs::create_directories((work / s.arg).parent_path());
         std::ofstream f(work / s.arg, std::ios::binary);
         for (const auto& l : s.lines) f << ((!l.empty() && l[0] == '\\') ? l.substr(1) : l) << '\n';
       }

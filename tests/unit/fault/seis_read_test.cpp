@@ -193,21 +193,21 @@ TEST_F(reader_fixture, real_hash_sample) {
   EXPECT_EQ(fpsblk.ctime1(1), "00:01");
 }
 
-// The read-error frame shows the record (its columns, control bytes as "?" like every console
-// line) and the field that failed, with its number, columns and name from the record layout.
+// The read-error frame shows the record (its columns, control bytes by name) and the field that
+// failed, with its number, columns and name from the record layout, then the reason with the
+// field's text as it stands in columns 39-45.
 TEST_F(reader_fixture, read_error_closes_by_default) {
   const std::string bad_depth =
       fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00", "120", "45", "  90", "  12.x4");
   write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n" +
                             bad_depth + "\n");
   const auto lines = run("1000\n\n\n99\n");
-  EXPECT_TRUE(has_block(lines, {"   WHILE READING      2 th DATA",
-                                "   IN FILE: " + padded40("cat.txt"),
-                                "   RECORD: " + bad_depth,
-                                "   FIELD 13 (COLUMNS  39- 45): depth",
-                                " --------------------------------",
-                                "   Try again on same file ......1",
-                                "   close that file .............2"}));
+  EXPECT_TRUE(has_block(
+      lines, {"   WHILE READING      2 th DATA", "   IN FILE: " + padded40("cat.txt"),
+              "   RECORD: " + bad_depth, "   FIELD 13 (COLUMNS  39- 45): depth",
+              "   REASON: not a number in line 2, columns 39-45: " + bad_depth.substr(38, 7),
+              " --------------------------------", "   Try again on same file ......1",
+              "   close that file .............2"}));
   EXPECT_FALSE(fiocom.iopin(1));
   EXPECT_EQ(fpsblk.ndata, 0);
   EXPECT_EQ(fpsblk.idtype, 0);
@@ -215,12 +215,14 @@ TEST_F(reader_fixture, read_error_closes_by_default) {
 }
 
 // HASH rows: the record as read, however long the line (its columns past the record's 114 are
-// not part of it and not shown), a TAB left as it is and a control byte shown as "?".
+// not part of it and not shown), and every control byte by its name: a TAB that would look like
+// a blank is <TAB>, SOH is <SOH>.
 TEST_F(reader_fixture, hash_read_error_names_record_and_field) {
   struct case_ {
     std::string line;
     std::string shown;
     const char* field;
+    std::string reason;
   };
   std::ifstream in(std::string(TAVRIN_FIXTURES) + "/read_one.hash", std::ios::binary);
   std::string good;
@@ -231,19 +233,29 @@ TEST_F(reader_fixture, hash_read_error_names_record_and_field) {
   std::string bad_lat = good;
   bad_lat.replace(33, 9, "34.0\x01" "450");  // a control byte inside the latitude, columns 34-42
   std::string shown_lat = bad_lat;
-  shown_lat[37] = '?';
+  shown_lat.replace(37, 1, "<SOH>");
+  std::string tab_strike = good;
+  ASSERT_EQ(tab_strike.substr(69, 4), " 136");
+  tab_strike[69] = '\t';  // columns 70-73 read "\t136": a TAB is no blank in a fixed column
+  std::string shown_tab = good;
+  shown_tab.replace(69, 1, "<TAB>");
+  const std::string strike_reason = "   REASON: not a number in line 2, columns 70-73: ";
   const case_ cases[] = {
-      {bad_strike, bad_strike, "   FIELD 12 (COLUMNS  70- 73): strike"},
-      {bad_strike + "  trailing comment", bad_strike, "   FIELD 12 (COLUMNS  70- 73): strike"},
-      {bad_lat, shown_lat, "   FIELD  8 (COLUMNS  34- 42): latitude"},
+      {bad_strike, bad_strike, "   FIELD 12 (COLUMNS  70- 73): strike", strike_reason + "13.6"},
+      {bad_strike + "  trailing comment", bad_strike, "   FIELD 12 (COLUMNS  70- 73): strike",
+       strike_reason + "13.6"},
+      {bad_lat, shown_lat, "   FIELD  8 (COLUMNS  34- 42): latitude",
+       // the 8 bytes put in leave column 42 to the byte after them
+       "   REASON: not a number in line 2, columns 34-42: 34.0<SOH>450" + bad_lat.substr(41, 1)},
+      {tab_strike, shown_tab, "   FIELD 12 (COLUMNS  70- 73): strike", strike_reason + "<TAB>136"},
   };
   for (const case_& c : cases) {
     SCOPED_TRACE(c.field);
     write_file("cat.txt", good + "\n" + c.line + "\n");
     const auto lines = run("1001\n\n\n99\n");
-    EXPECT_TRUE(has_block(lines, {"   WHILE READING      2 th DATA",
-                                  "   IN FILE: " + padded40("cat.txt"), "   RECORD: " + c.shown,
-                                  c.field, " --------------------------------"}));
+    EXPECT_TRUE(has_block(
+        lines, {"   WHILE READING      2 th DATA", "   IN FILE: " + padded40("cat.txt"),
+                "   RECORD: " + c.shown, c.field, c.reason, " --------------------------------"}));
     EXPECT_EQ(unread, "");
   }
 }
@@ -254,10 +266,10 @@ TEST_F(reader_fixture, record_beyond_one_mebibyte_is_a_read_error) {
   write_file("cat.txt", fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00") + "\n" +
                             std::string((std::size_t{1} << 20) + 10, ' ') + "\n");
   const auto lines = run("1000\n\n\n99\n");
-  EXPECT_TRUE(has_block(lines, {"   WHILE READING      2 th DATA",
-                                "   IN FILE: " + padded40("cat.txt"),
-                                "   RECORD: could not be read as a line",
-                                " --------------------------------"}));
+  EXPECT_TRUE(has_block(
+      lines, {"   WHILE READING      2 th DATA", "   IN FILE: " + padded40("cat.txt"),
+              "   RECORD: could not be read as a line",
+              "   REASON: a line longer than 1048576 bytes", " --------------------------------"}));
   EXPECT_FALSE(fiocom.iopin(1));
   EXPECT_EQ(unread, "");
 }

@@ -105,6 +105,8 @@ TEST_F(data_test, a_word_in_the_seventh_line_fails_and_keeps_the_six_rows) {
   EXPECT_TRUE(has_block(
       con.lines(), error_head("getfreal   ") +
                        lines_t{" WHILE READING   7 th DATA LINE", " IN FILE: pts.txt",
+                               // data line 7 is line 9 of the file, after the two header lines
+                               " LINE: seven 70", " REASON: not a number in line 9: seven",
                                " input file pts.txt rewound", pause_line, frame_expect::star}));
   ASSERT_TRUE(unit_is_open(unit12));
   std::string first;

@@ -216,7 +216,8 @@ TEST_F(header_test, a_file_shorter_than_its_header_ends_the_preview_until_fewer_
                  warning_head("showfhead1 ") +
                  std::vector<std::string>{
                      " REACHED END OF FILE", " IN FILE: pts.txt", " WHILE READING   2 th LINE",
-                     " ==> FILE pts.txt IS REWOUND", pause_line, frame_expect::slash}));
+                     " REASON: end of file after line 1", " ==> FILE pts.txt IS REWOUND",
+                     pause_line, frame_expect::slash}));
   EXPECT_EQ(nd, 1);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(con.unread_input(), "");
@@ -422,12 +423,12 @@ TEST_F(header_test, title_failures_give_status_1_or_2_and_untitled) {
     getftitle1(ierr, title, "pts.txt", unit12, 3, 0);  // the file ends at the title line
     EXPECT_EQ(ierr, 1);
     EXPECT_EQ(trimmed(title.view()), "Untitled");
-    EXPECT_EQ(con.lines(),
-              (error_head("getftitle1 ") +
-               std::vector<std::string>{
-                   " WHILE TRYING TO READ TITLE IN   3 th LINE", " ==> COULD NOT READ TITLE",
-                   " IN INPUT FILE: pts.txt", " ==> SETTING title = Untitled",
-                   " INPUT FILE pts.txt IS REWOUND", pause_line, frame_expect::star}));
+    EXPECT_EQ(con.lines(), (error_head("getftitle1 ") +
+                            std::vector<std::string>{
+                                " WHILE TRYING TO READ TITLE IN   3 th LINE",
+                                " REASON: end of file after line 2", " ==> COULD NOT READ TITLE",
+                                " IN INPUT FILE: pts.txt", " ==> SETTING title = Untitled",
+                                " INPUT FILE pts.txt IS REWOUND", pause_line, frame_expect::star}));
   }
   {
     // (the console capture closed the unit with the previous block)
@@ -438,8 +439,9 @@ TEST_F(header_test, title_failures_give_status_1_or_2_and_untitled) {
     getftitle1(ierr, title, "pts.txt", unit12, 5, 0);  // the file ends while skipping line 3
     EXPECT_EQ(ierr, 2);
     EXPECT_EQ(trimmed(title.view()), "Untitled");
-    EXPECT_TRUE(has_block(
-        con.lines(), {" READING ERROR WHILE SKIPPING   3 th LINE", " ==> COULD NOT READ TITLE"}));
+    EXPECT_TRUE(
+        has_block(con.lines(), {" READING ERROR WHILE SKIPPING   3 th LINE",
+                                " REASON: end of file after line 2", " ==> COULD NOT READ TITLE"}));
   }
 }
 
@@ -499,7 +501,9 @@ TEST_F(header_test, names_cut_short_by_the_end_of_the_file_keep_what_was_read) {
   EXPECT_EQ(trimmed(readrealsetup.namfcol(3).view()), "File.col.3");
   EXPECT_EQ(con.lines(), (error_head("getfnamcol ") +
                           std::vector<std::string>{
-                              " WHILE TRYING TO READ HEADERS IN   2 th LINE", " IN FILE: pts.txt",
+                              // the names go on past line 2, which holds two of three
+                              " WHILE TRYING TO READ HEADERS IN   2 th LINE", " LINE: 'a' 'b'",
+                              " REASON: end of file after line 2", " IN FILE: pts.txt",
                               " INPUT FILE pts.txt IS REWOUND", pause_line, frame_expect::star}));
 }
 
@@ -515,7 +519,8 @@ TEST_F(header_test, no_column_still_reads_the_names_line) {
   EXPECT_EQ(ierr, 1);
   getfnamcol(ierr, readrealsetup.namfcol, 99, 0, "pts.txt", unit12, 3, 0);
   EXPECT_EQ(ierr, 2);
-  EXPECT_TRUE(has_block(con.lines(), {" WHILE SKIPPING   2 th LINE", " IN FILE: pts.txt"}));
+  EXPECT_TRUE(has_block(con.lines(), {" WHILE SKIPPING   2 th LINE",
+                                      " REASON: end of file after line 1", " IN FILE: pts.txt"}));
 }
 
 }  // namespace

@@ -190,8 +190,9 @@ TEST_F(reader_test, a_word_in_the_seventh_line_fails_and_99_leaves_without_data)
   EXPECT_EQ(c.at(6, 2), 60.0f);
   EXPECT_FALSE(unit_is_open(12));
   const auto lines = con.lines();
-  EXPECT_TRUE(has_block(lines, {" WHILE READING   7 th DATA LINE", " IN FILE: pts.txt",
-                                " input file pts.txt rewound"}));
+  EXPECT_TRUE(
+      has_block(lines, {" WHILE READING   7 th DATA LINE", " IN FILE: pts.txt", " LINE: seven 70",
+                        " REASON: not a number in line 9: seven", " input file pts.txt rewound"}));
   EXPECT_TRUE(has_block(
       lines, error_head("readreal6  ") + lines_t{" WHILE READING DATA", " IN FILE: pts.txt"} +
                  recovery + prompt("your choice", 99) + lines_t{" input file pts.txt closed"}));

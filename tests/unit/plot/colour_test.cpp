@@ -446,7 +446,9 @@ TEST_F(colour_file, a_word_where_the_index_belongs) {
   con.add_input("300\n\n99\n");
   scolortable(2);
   const auto out = con.lines();
-  EXPECT_TRUE(contains_text(out, " WHILE READING LINE NUMBER    3"));
+  EXPECT_GE(find_run(out, {" WHILE READING LINE NUMBER    3", " LINE: Blue 0 0 50 Blue",
+                           " REASON: not an integer in line 3: Blue"}),
+            0);
   EXPECT_FALSE(contains_text(out, "END OF FILE"));
   EXPECT_TRUE(contains_text(out, " Input file table.txt is closed"));
   EXPECT_EQ(plt2blk.ncolor, 3);
@@ -461,7 +463,8 @@ TEST_F(colour_file, an_early_end_of_file) {
   con.add_input("300\n\n99\n");
   scolortable(2);
   const auto out = con.lines();
-  EXPECT_GE(find_run(out, {" END OF FILE REACHED UNEXPECTEDLY", " WHILE READING LINE NUMBER    4"}),
+  EXPECT_GE(find_run(out, {" END OF FILE REACHED UNEXPECTEDLY", " WHILE READING LINE NUMBER    4",
+                           " REASON: end of file after line 3"}),
             0);
   EXPECT_EQ(plt2blk.ncolor, 3);
   EXPECT_EQ(pltcharblk.colornam[1].str(), "K       ");
@@ -475,7 +478,9 @@ TEST_F(colour_file, empty_values_keep_the_entry_and_a_repeat_count_is_an_error) 
   EXPECT_EQ(plt2blk.blue[0], 50.0f);
   EXPECT_EQ(pltcharblk.colornam[0].str(), "White-bk");
   EXPECT_EQ(plt2blk.green[1], 20.0f);
-  EXPECT_TRUE(contains_text(con.lines(), " WHILE READING LINE NUMBER    4"));
+  EXPECT_GE(find_run(con.lines(), {" WHILE READING LINE NUMBER    4", " LINE: 2 3*5 0 0 X",
+                                   " REASON: not a number in line 4: 3*5"}),
+            0);
   EXPECT_EQ(plt2blk.red[2], 50.0f);
 }
 

@@ -1,8 +1,12 @@
 #include "plot/plfile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +38,9 @@ TEST(ps_settings, RecordLayout) {
   EXPECT_EQ(ps_settings_record(s), "  T   3 LA4  1");
 }
 
+// Record 1 in its 14 columns (blank, overlay flag in 2-3, blank, copies in 5-7, blank, page
+// system in 9-11, blank, type in 12-14... the type field is columns 13-14). A record that cannot
+// be read says which field holds what.
 TEST(ps_settings, ReadingTheRecord) {
   struct case_ {
     const char* record;
@@ -42,24 +49,77 @@ TEST(ps_settings, ReadingTheRecord) {
     int32_t copies;
     const char* system;
     int32_t type;
+    const char* reason;
   } cases[] = {
-      {"  F   1 P    2", true, false, 1, "P  ", 2},
-      {"  T  12 LUS  3", true, true, 12, "LUS", 3},
-      {"  F   1 P    7", true, false, 1, "P  ", 2},  // a type outside 1..3 is taken as NeWS
-      {"  F   1 XYZ  1", true, false, 1, "XYZ", 1},  // kept as read
-      {"  F   1 P", false, false, 1, "P  ", 2},      // too short
-      {"", false, false, 1, "P  ", 2},
-      {"  X   1 P    2", false, false, 1, "P  ", 2},
-      {"  F  1x P    2", false, false, 1, "P  ", 2},
+      {"  F   1 P    2", true, false, 1, "P  ", 2, ""},
+      {"  T  12 LUS  3", true, true, 12, "LUS", 3, ""},
+      {"  F   1 P    7", true, false, 1, "P  ", 2, ""},  // a type outside 1..3 is taken as NeWS
+      {"  F   1 XYZ  1", true, false, 1, "XYZ", 1, ""},  // kept as read
+      {"  F   1 P", false, false, 1, "P  ", 2, "a line shorter than 14 characters"},
+      {"", false, false, 1, "P  ", 2, "a line shorter than 14 characters"},
+      {"  X   1 P    2", false, false, 1, "P  ", 2, "overlay flag (columns 2-3) not T or F:  X"},
+      {" garbage in it", false, false, 1, "P  ", 2, "overlay flag (columns 2-3) not T or F: ga"},
+      {"  F  1x P    2", false, false, 1, "P  ", 2,
+       "number of copies (columns 5-7) not an integer:  1x"},
+      {"  T   3 P    x", false, false, 1, "P  ", 2,
+       "PostScript type (columns 13-14) not an integer:  x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
     ps_settings s;
-    EXPECT_EQ(ps_settings_parse(c.record, s), c.ok);
+    std::string why;
+    EXPECT_EQ(ps_settings_parse(c.record, s, &why), c.ok);
     EXPECT_EQ(s.overlay, c.overlay);
     EXPECT_EQ(s.copies, c.copies);
     EXPECT_EQ(std::string(s.system, 3), c.system);
     EXPECT_EQ(s.type, c.type);
+    if (!c.ok) {
+      EXPECT_EQ(why, c.reason);
+    }
+  }
+}
+
+// A settings file that is there but cannot be read is the user's: the opening says so, with the
+// line and the reason, takes the defaults for this plot file (NeWS, portrait) and leaves the file
+// byte for byte as it was when the defaults are accepted. Half a byte-order mark (EF BB without
+// BF) is no mark: its bytes stand in the overlay flag's columns.
+TEST(plot_file, UnreadableSettingsFileIsSaidAndLeftAsItIs) {
+  const struct {
+    std::string content;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"\xEF\xBB  F   1 P    2\n",
+       {" LINE: \xEF\xBB  F   1 P    2", " REASON: overlay flag (columns 2-3) not T or F: \xBB "}},
+      {" garbage\n", {" LINE:  garbage", " REASON: a line shorter than 14 characters"}},
+      {"  T   3 P    x\n",
+       {" LINE:   T   3 P    x", " REASON: PostScript type (columns 13-14) not an integer:  x"}},
+      {"  T \t 3 P    1\n",
+       {" LINE:   T <TAB> 3 P    1",
+        " REASON: number of copies (columns 5-7) not an integer: <TAB> 3"}},
+      {"", {" REASON: end of file before any line"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines.back());
+    test_dir dir;
+    write_file("pslib7_ini.txt", c.content);
+    console_capture con("\n\n\n");
+    plot_startup();
+    ftext<35> name("u.ps");
+    plinit(name, 3);
+    const auto out = con.lines();
+    auto at = std::find(out.begin(), out.end(), " Could not read the settings file pslib7_ini.txt");
+    EXPECT_NE(at, out.end());
+    for (const std::string& l : c.lines) {
+      at = std::find(at, out.end(), l);
+      EXPECT_NE(at, out.end()) << l;
+    }
+    EXPECT_NE(std::find(at, out.end(), " ==> pslib7_ini.txt left as it is"), out.end());
+    EXPECT_EQ(count_containing(out, "updated or created"), 0);
+    EXPECT_EQ(psparams.ipstype, 2);
+    EXPECT_EQ(psparams.pssystem.view(), "P  ");
+    close_test_plot();
+    EXPECT_EQ(read_file("pslib7_ini.txt"), c.content);
+    EXPECT_EQ(con.unread_input(), "");
   }
 }
 
@@ -352,10 +412,49 @@ TEST(plot_file, SettingsFileThatCannotBeWrittenStillOpensThePlot) {
   ftext<35> name("w.ps");
   plinit(name, 3);
   EXPECT_TRUE(iocom.lplotf);
-  EXPECT_EQ(count_containing(con.lines(), "Could not write the settings file pslib7_ini.txt"), 1);
+  const auto out = con.lines();
+  // Said updated only once written: here never, and the frame gives the system's reason.
+  EXPECT_EQ(count_containing(out, "updated or created"), 0);
+  const auto frame =
+      std::find(out.begin(), out.end(), " Could not write the settings file pslib7_ini.txt");
+  ASSERT_NE(frame, out.end());
+  EXPECT_EQ(*(frame + 1), " REASON: " + std::string(std::strerror(EISDIR)));
+  EXPECT_EQ(*(frame + 2), " ==> settings used for this plot file only");
   close_test_plot();
   EXPECT_EQ(file_lines("w.ps").size(), 13u);
   EXPECT_EQ(con.unread_input(), "");
+}
+
+// A settings file in a folder that takes no new file: the same frame with the system's reason.
+TEST(plot_file, SettingsFileInAReadOnlyFolderIsNotSaidUpdated) {
+  if (::geteuid() == 0) GTEST_SKIP() << "running as root, which may write in any folder";
+  test_dir dir;
+  std::filesystem::create_directory("ro");
+  std::filesystem::current_path("ro");
+  // Write permission and the folder given back however the test ends.
+  struct back_out {
+    ~back_out() {
+      std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+      std::filesystem::current_path("..");
+    }
+  } guard;
+  std::filesystem::permissions(
+      ".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  console_capture con("\n\n\n");
+  plot_startup();
+  ftext<35> name("../w.ps");
+  plinit(name, 3);
+  std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+  const auto out = con.lines();
+  EXPECT_EQ(count_containing(out, "updated or created"), 0);
+  const auto frame =
+      std::find(out.begin(), out.end(), " Could not write the settings file pslib7_ini.txt");
+  EXPECT_NE(frame, out.end());
+  if (frame != out.end()) {
+    EXPECT_EQ(*(frame + 1), " REASON: " + std::string(std::strerror(EACCES)));
+  }
+  close_test_plot();
+  EXPECT_FALSE(std::filesystem::exists("pslib7_ini.txt"));
 }
 
 // The close question is a pause: at the end of the keyboard input it ends like every RETURN

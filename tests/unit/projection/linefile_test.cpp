@@ -1140,6 +1140,107 @@ TEST(contours1, EarlyEndsAndEmptyCounts) {
   EXPECT_NE(std::find(v.out.begin(), v.out.end(), " WHILE READING DATA LINE #     2"), v.out.end());
 }
 
+// Every type's read failure shows the line as read and the reason, in the frame that names the
+// failure: the read-error closing for types 1 to 5, the selection polygon's own report for type
+// 6 (its closing follows without them). Fixed-column records name the field's columns from the
+// type's layout (type 1: count i3 in 1-3, latitude f6.1 in 4-9, longitude f7.1 in 10-16; type 2:
+// codes i1 in 1 and 2, then 1x and f9.4 in 4-12; type 4: f10.5 in 1-10; type 5: 2x, then the
+// code i6 in 3-8); free-form groups name the value that is no number. A TAB is shown by name.
+TEST(contours1, ReadFailuresShowTheLineAndTheReason) {
+  struct case_ {
+    const char* what;
+    int type;
+    std::string file;
+    std::vector<std::string> lines;  // in this order, in the frame
+    const char* returns;
+  };
+  const std::string shore_bad = "  12x456" + shore_header(1, 1, 0.0f, 1.0f, 0.0f, 1.0f).substr(8);
+  const case_ cases[] = {
+      {"UTIG longitude",
+       1,
+       "  6   453  -1x0555049500\n",
+       {read_error_line, " LINE:   6   453  -1x0555049500",
+        " REASON: not a number in line 1, columns 10-16:   -1x05"},
+       "\n"},
+      {"UTIG continuation record missing",
+       1,
+       " 36   100    100\n",
+       {read_error_line, " REASON: end of file after line 1"},
+       "\n"},
+      {"IGN code",
+       2,
+       "1x  10.0000   40.0000\n",
+       {read_error_line, " LINE: 1x  10.0000   40.0000",
+        " REASON: not a number in line 1, columns 2-2: x"},
+       "\n"},
+      {"GEBCO count in words, a TAB",
+       3,
+       "1\ttwo\n",
+       {read_error_line, " LINE: 1<TAB>two", " REASON: not an integer in line 1: two"},
+       "\n"},
+      {"GEBCO curve cut short",
+       3,
+       "1 3\n40 10\n41 11\n",
+       {read_error_line, " REASON: end of file after line 3"},
+       "\n"},
+      {"USGS latitude",
+       4,
+       "  40.0x000       10.00000\n",
+       {read_error_line, " LINE:   40.0x000       10.00000",
+        " REASON: not a number in line 1, columns 1-10:   40.0x000"},
+       "\n"},
+      {"shoreline code",
+       5,
+       shore_bad,
+       {read_error_line, " LINE: " + shore_bad.substr(0, shore_bad.size() - 1),
+        " REASON: not a number in line 1, columns 3-8: 12x456"},
+       "\n"},
+      {"polygon header",
+       6,
+       "2 3 0 ten\n0 0\n1 1\n",
+       {" WHILE READING 1st LINE OF FILE lines.txt" + std::string(21, ' '), " LINE: 2 3 0 ten",
+        " REASON: not a number in line 1: ten", read_error_line},
+       "\n\n"},
+      {"polygon vertex",
+       6,
+       "3 3 0 10.0\n0 0\n1 y\n",
+       {" WHILE READING DATA LINE #     2", " IN FILE lines.txt" + std::string(21, ' '),
+        " LINE: 1 y", " REASON: not a number in line 3: y", read_error_line},
+       "\n\n"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    line_run r;
+    r.run(c.type, c.file, -180.0f, 180.0f, -90.0f, 90.0f, "", false, c.returns);
+    auto at = r.out.begin();
+    for (const std::string& l : c.lines) {
+      at = std::find(at, r.out.end(), l);
+      EXPECT_NE(at, r.out.end()) << l;
+    }
+    // The closing of a selection polygon file repeats neither line.
+    if (c.type == 6) {
+      EXPECT_EQ(std::count_if(r.out.begin(), r.out.end(),
+                              [](const std::string& l) { return l.starts_with(" REASON:"); }),
+                1);
+    }
+  }
+}
+
+// A selection-polygon file of the selection tests, read as a line file of type 6, takes its
+// count, side code and first vertex as the header (3, 1, 10, -40: -40 points per degree) and
+// ends one vertex short. Nothing of it stays in force: the setting keeps its 10.0, and the
+// menu shown after the failure says so.
+TEST(contours1, AFailedPolygonFileLeavesThePointsPerDegree) {
+  line_run r;
+  r.run(6, "3 1\n10 -40\n20 -40\n15 -30\n", -180.0f, 180.0f, -90.0f, 90.0f, "", true, "\n\n");
+  EXPECT_FLOAT_EQ(contours_points_per_degree(), 10.0f);
+  const auto shown =
+      std::find(r.out.rbegin(), r.out.rend(), " Nb of points for 1 deg .....11    10.000");
+  EXPECT_NE(shown, r.out.rend());
+  EXPECT_EQ(std::find(r.out.begin(), r.out.end(), " Nb of points for 1 deg .....11   -40.000"),
+            r.out.end());
+}
+
 // A file name holding control bytes (ESC, BEL) is shown with "?" for each in the layer's own
 // lines, so that it cannot drive the terminal; the file itself is opened by its real name.
 TEST(contours1, ControlBytesOfTheFileNameAreNotEchoed) {

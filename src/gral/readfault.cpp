@@ -1,0 +1,112 @@
+#include "gral/readfault.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "gral/sio.h"
+#include "gral/units.h"
+
+namespace tavrin {
+
+namespace {
+
+// The ASCII names of the control bytes 0 to 31; a TAB is named as users know it.
+constexpr std::array<std::string_view, 32> control_names = {
+    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "TAB", "LF",
+    "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+    "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+
+}  // namespace
+
+std::string visible_bytes(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 32 || b == 127) {
+      shown += '<';
+      shown += b == 127 ? std::string_view("DEL") : control_names[b];
+      shown += '>';
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+namespace {
+// A count in a reason, with no blanks: numbers go through the edit descriptors, and the field is
+// then cut to its digits.
+std::string count_text(int64_t n) {
+  const std::string field =
+      fmt_i(static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)), 11);
+  return field.substr(field.find_first_not_of(' '));
+}
+}  // namespace
+
+std::string line_ref(int64_t n) { return "line " + count_text(n); }
+
+void read_fault_line(const read_fault& fault, std::string_view indent, std::string_view label) {
+  if (fault.has_line) {
+    wrfmt(iocom.isou, "(1x,2a,1x,a)", {indent, label, visible_bytes(fault.line)});
+  }
+}
+
+void read_fault_reason(const read_fault& fault, std::string_view indent) {
+  wrfmt(iocom.isou, "(1x,2a,1x,a)", {indent, "REASON:", visible_bytes(fault.reason)});
+}
+
+void read_fault_lines(const read_fault& fault, std::string_view indent, std::string_view label) {
+  read_fault_line(fault, indent, label);
+  read_fault_reason(fault, indent);
+}
+
+void rline_fault(read_fault& fault, int32_t unit, int status) {
+  if (status == read_eof) {
+    const int64_t n = unit_lines_read(unit);
+    fault.reason = n == 0 ? "end of file before any line" : "end of file after " + line_ref(n);
+  } else {
+    fault.reason = unit_read_why(unit);
+  }
+}
+
+std::string field_reason(std::string_view rec, int first, int last, int32_t unit) {
+  std::string_view field;
+  if (first >= 1 && static_cast<std::size_t>(first) <= rec.size()) {
+    field = rec.substr(static_cast<std::size_t>(first - 1),
+                       static_cast<std::size_t>(std::max(0, last - first + 1)));
+  }
+  return "not a number in " + line_ref(unit_lines_read(unit)) + ", columns " + count_text(first) +
+         "-" + count_text(last) + ": " + std::string(field);
+}
+
+int read_free(int32_t unit, std::span<const free_item> items, read_fault& fault) {
+  std::size_t next = 0;
+  bool after_value = false;
+  std::string line;
+  fault = read_fault{};
+  while (next < items.size()) {
+    const int st = rline(unit, line, read_kind::file);
+    if (st != read_ok) {
+      rline_fault(fault, unit, st);
+      return st;
+    }
+    fault.has_line = true;
+    fault.line = line;
+    free_bad_value bad;
+    switch (free_parse(line, items, next, after_value, &bad)) {
+      case free_status::done:
+        return read_ok;
+      case free_status::error:
+        fault.reason = std::string(bad.integer ? "not an integer in " : "not a number in ") +
+                       line_ref(unit_lines_read(unit)) + ": " + bad.text;
+        return read_error;
+      case free_status::need_more:
+        break;
+    }
+  }
+  return read_ok;
+}
+
+}  // namespace tavrin
