@@ -463,58 +463,16 @@ std::string permission_report() {
          "\n" + (std::filesystem::exists("readonly/new.txt") ? "made" : "none") + "\n";
 }
 
-// Permission refused: a file the user may not read, a folder the user may not write in. Root
-// may open any file, and CI runs as root: the opens are made in a child process that first
-// gives up root for the unprivileged identity 65534 (nobody) in a folder it owns, so that the
-// case runs there too. It skips only where root cannot change its identity (a user namespace
-// without that identity). The child makes no thread and ends with _exit; the test waits for
-// it within the limit of the child helpers.
+// Permission refused: a file the user may not read, a folder the user may not write in, as an
+// unprivileged user also where the tests run as root (as CI does).
 TEST(file_units, OpenRefusedByPermissionGivesItsReason) {
   test_dir dir;
-  constexpr uid_t nobody = 65534;
-  const bool root = ::geteuid() == 0;
-  std::filesystem::create_directory("user");
-  if (root && ::chown("user", nobody, nobody) != 0) {
-    GTEST_SKIP() << "root cannot give a folder to the unprivileged user 65534";
-  }
-  int fds[2] = {-1, -1};
-  ASSERT_EQ(::pipe(fds), 0);
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::close(fds[0]);
-    std::string report;
-    if (::chdir("user") != 0) {
-      report = "no folder\n";
-    } else if (root && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 ||
-                        ::setuid(nobody) != 0 || ::geteuid() == 0)) {
-      report = "still root\n";
-    } else {
-      report = permission_report();
-    }
-    const char* p = report.data();
-    std::size_t left = report.size();
-    while (left > 0) {
-      const ssize_t n = ::write(fds[1], p, left);
-      if (n <= 0) ::_exit(1);
-      p += n;
-      left -= static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  const auto deadline = deadline_in();
-  std::string text;
-  const bool read_all = read_within(fds[0], text, deadline);
-  ::close(fds[0]);
-  int status = 0;
-  ASSERT_TRUE(wait_within(pid, status, deadline)) << "the child did not end within the limit";
-  ASSERT_TRUE(read_all) << text;
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
-  if (text == "still root\n") GTEST_SKIP() << "root here cannot become the unprivileged user 65534";
+  const unprivileged_result r = run_unprivileged("user", permission_report);
+  ASSERT_TRUE(r.ended) << "the child did not end within the limit, or failed: " << r.text;
+  if (!r.ran) GTEST_SKIP() << r.text;
   const std::string want =
       "1\n" + std::string(std::strerror(EACCES)) + "\n1\n" + std::strerror(EACCES) + "\nnone\n";
-  EXPECT_EQ(text, want);
+  EXPECT_EQ(r.text, want);
 }
 
 TEST(file_units, ReadOnClosedUnitIsReadError) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@
 #include "plot/plotparam.h"
 #include "plot/plt.h"
 #include "plot/psdevice.h"
+#include "support/child.h"
 #include "support/console.h"
+#include "support/ghostscript.h"
 #include "unit/plot/plot_file_fixture.h"
 #include "unit/plot/plot_fixture.h"
 
@@ -426,35 +429,42 @@ TEST(plot_file, SettingsFileThatCannotBeWrittenStillOpensThePlot) {
 }
 
 // A settings file in a folder that takes no new file: the same frame with the system's reason.
+// A folder the user may not write in: as an unprivileged user, also where the tests run as root.
+// The plot file goes to the folder above, the settings file would go to the read-only one.
 TEST(plot_file, SettingsFileInAReadOnlyFolderIsNotSaidUpdated) {
-  if (::geteuid() == 0) GTEST_SKIP() << "running as root, which may write in any folder";
   test_dir dir;
-  std::filesystem::create_directory("ro");
-  std::filesystem::current_path("ro");
-  // Write permission and the folder given back however the test ends.
-  struct back_out {
-    ~back_out() {
-      std::filesystem::permissions(".", std::filesystem::perms::owner_all);
-      std::filesystem::current_path("..");
+  const unprivileged_result r = run_unprivileged("user", [] {
+    std::filesystem::create_directory("ro");
+    std::filesystem::permissions(
+        "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::current_path("ro");
+    std::string report;
+    {
+      console_capture con("\n\n\n");
+      plot_startup();
+      ftext<35> name("../w.ps");
+      plinit(name, 3);
+      for (const std::string& l : con.lines()) report += l + "\n";
+      plend();
     }
-  } guard;
-  std::filesystem::permissions(
-      ".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  console_capture con("\n\n\n");
-  plot_startup();
-  ftext<35> name("../w.ps");
-  plinit(name, 3);
-  std::filesystem::permissions(".", std::filesystem::perms::owner_all);
-  const auto out = con.lines();
+    report += std::filesystem::exists("pslib7_ini.txt") ? "written\n" : "none\n";
+    std::filesystem::current_path("..");
+    std::filesystem::permissions("ro", std::filesystem::perms::owner_all);
+    return report;
+  });
+  ASSERT_TRUE(r.ended) << "the child did not end within the limit, or failed: " << r.text;
+  if (!r.ran) GTEST_SKIP() << r.text;
+  std::vector<std::string> out;
+  std::istringstream in(r.text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
   EXPECT_EQ(count_containing(out, "updated or created"), 0);
   const auto frame =
       std::find(out.begin(), out.end(), " Could not write the settings file pslib7_ini.txt");
-  EXPECT_NE(frame, out.end());
-  if (frame != out.end()) {
-    EXPECT_EQ(*(frame + 1), " REASON: " + std::string(std::strerror(EACCES)));
-  }
-  close_test_plot();
-  EXPECT_FALSE(std::filesystem::exists("pslib7_ini.txt"));
+  ASSERT_NE(frame, out.end()) << r.text;
+  EXPECT_EQ(*(frame + 1), " REASON: " + std::string(std::strerror(EACCES)));
+  EXPECT_EQ(out.back(), "none");
+  // The plot file, written by the child in the folder above, renders.
+  EXPECT_EQ(gs_errors("user/w.ps", {}), "");
 }
 
 // The close question is a pause: at the end of the keyboard input it ends like every RETURN
