@@ -135,11 +135,7 @@ enum class line_step : uint8_t { straight, great_circle };
 class line_pen {
  public:
   line_pen(float w, float e, line_step kind = line_step::straight)
-      : w_(w), e_(e), kind_(kind), cuts_(projlln_cuts()) {
-    turned_ = std::isfinite(w) && std::isfinite(e) && e > w;
-    // The origin of window_longitudes' turn: the turn's edge.
-    if (turned_) edge_ = 0.5f * w + 0.5f * e - 180.0f;
-  }
+      : w_(w), e_(e), kind_(kind), cuts_(projlln_cuts()), turned_(window_west_edge(w, e, edge_)) {}
 
   float turn(float lon) const {
     window_longitudes(&lon, 1, w_, e_);
@@ -298,8 +294,8 @@ class line_pen {
   float w_, e_;
   line_step kind_;
   map_cuts cuts_;
+  float edge_ = 0.0f;  // the west edge of the turn (window_longitudes'), when there is one
   bool turned_ = false;
-  float edge_ = 0.0f;
   float last_ = std::numeric_limits<float>::quiet_NaN();
   float last_lat_ = 0.0f;
   bool to_batch_ = false;

@@ -434,11 +434,17 @@ void drawllgrid() {
   menutail();
 }
 
-void window_longitudes(float* lon, int32_t n, float w, float e) {
-  if (!(std::isfinite(w) && std::isfinite(e) && e > w)) return;
+bool window_west_edge(float w, float e, float& edge) {
+  if (!(std::isfinite(w) && std::isfinite(e) && e > w)) return false;
   // Not a window that starts a few degrees west of the grid: through one, a place a little
   // further west went a whole turn east, off the map.
-  const float origin = 0.5f * w + 0.5f * e - 180.0f;  // halves first: no overflow of w + e
+  edge = 0.5f * w + 0.5f * e - 180.0f;  // halves first: no overflow of w + e
+  return true;
+}
+
+void window_longitudes(float* lon, int32_t n, float w, float e) {
+  float origin = 0.0f;
+  if (!window_west_edge(w, e, origin)) return;
   const float end = origin + 360.0f;
   for (int32_t i = 0; i < n; ++i) {
     // A place already in the turn keeps its bits (the origin taken off and put back would round

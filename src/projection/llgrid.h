@@ -54,6 +54,10 @@ void drawllgrid();
 // a number) leaves them as given.
 void window_longitudes(float* lon, int32_t n, float w, float e);
 
+// The west edge of that turn, (w + e)/2 - 180, for whoever must know where it starts (the line
+// files lift their pen there); false, and nothing written, for a box without a longitude range.
+bool window_west_edge(float w, float e, float& edge);
+
 // window_longitudes over the grid's own bounds: the epicentres and the location points. The line
 // files take the same turn over the box they are handed (the grid's bounds on a map).
 void grid_window_longitudes(float* lon, int32_t n);
