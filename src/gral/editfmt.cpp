@@ -475,23 +475,4 @@ free_status free_parse(std::string_view line, std::span<const free_item> items, 
   return free_status::done;
 }
 
-int read_free(int32_t unit, std::span<const free_item> items) {
-  std::size_t next = 0;
-  bool after_value = false;  // the comma state goes on from line to line
-  std::string line;
-  while (next < items.size()) {
-    const int st = rline(unit, line, read_kind::file);
-    if (st != read_ok) return st;
-    switch (free_parse(line, items, next, after_value)) {
-      case free_status::done:
-        return read_ok;
-      case free_status::error:
-        return read_error;
-      case free_status::need_more:
-        break;
-    }
-  }
-  return read_ok;
-}
-
 }  // namespace tavrin

@@ -79,8 +79,6 @@ struct free_bad_value {
 free_status free_parse(std::string_view line, std::span<const free_item> items, std::size_t& next,
                        bool& after_value, free_bad_value* bad = nullptr);
 
-// Reads the items from a unit, line after line while values are still needed.
-// Returns read_ok, read_error or read_eof (end of file before every item was read).
-int read_free(int32_t unit, std::span<const free_item> items);
+// read_free (gral/readfault.h) reads the items from a unit, line after line.
 
 }  // namespace tavrin

@@ -71,6 +71,14 @@ void rline_fault(read_fault& fault, int32_t unit, int status) {
   }
 }
 
+int read_line(int32_t unit, read_fault& fault) {
+  fault.reason.clear();
+  const int st = rline(unit, fault.line, read_kind::file);
+  fault.has_line = st == read_ok;
+  if (st != read_ok) rline_fault(fault, unit, st);
+  return st;
+}
+
 std::string field_reason(std::string_view rec, int first, int last, int32_t unit) {
   std::string_view field;
   if (first >= 1 && static_cast<std::size_t>(first) <= rec.size()) {
@@ -83,19 +91,24 @@ std::string field_reason(std::string_view rec, int first, int last, int32_t unit
 
 int read_free(int32_t unit, std::span<const free_item> items, read_fault& fault) {
   std::size_t next = 0;
-  bool after_value = false;
-  std::string line;
-  fault = read_fault{};
+  bool after_value = false;  // the comma state goes on from line to line
+  fault.has_line = false;
+  fault.line.clear();
+  fault.reason.clear();
+  // Each line is read beside the last one and parsed in the fault, which so holds the last line
+  // read whatever comes next, without a copy (the shoreline files read their points this way, a
+  // few hundred thousand of them).
+  std::string read;
   while (next < items.size()) {
-    const int st = rline(unit, line, read_kind::file);
+    const int st = rline(unit, read, read_kind::file);
     if (st != read_ok) {
       rline_fault(fault, unit, st);
       return st;
     }
+    fault.line.swap(read);
     fault.has_line = true;
-    fault.line = line;
     free_bad_value bad;
-    switch (free_parse(line, items, next, after_value, &bad)) {
+    switch (free_parse(fault.line, items, next, after_value, &bad)) {
       case free_status::done:
         return read_ok;
       case free_status::error:

@@ -43,14 +43,20 @@ void read_fault_reason(const read_fault& fault, std::string_view indent);
 // the same reading, when there is one, is kept in the fault.
 void rline_fault(read_fault& fault, int32_t unit, int status);
 
+// One record of `unit` read into fault.line (has_line when it was read): read_ok, read_error or
+// read_eof, with the reason on a failure.
+int read_line(int32_t unit, read_fault& fault);
+
 // A fixed-column field that could not be read, in the line just read from `unit`.
 std::string field_reason(std::string_view rec, int first, int last, int32_t unit);
 
 // A line number in a reason: "line 3".
 std::string line_ref(int64_t n);
 
-// Reads free-format items as read_free does and says why it failed: the line the read stopped in
-// (the last one read) and the reason ("not a number in line 3: x", "end of file after line 2").
+// Reads the items from a unit, line after line while values are still needed (free_parse).
+// Returns read_ok, read_error or read_eof (end of file before every item was read). fault holds
+// the last line read, also after a read that succeeded (a caller that refuses the values quotes
+// it), and on a failure the reason ("not a number in line 3: x", "end of file after line 2").
 int read_free(int32_t unit, std::span<const free_item> items, read_fault& fault);
 
 }  // namespace tavrin

@@ -94,7 +94,7 @@ void read_columns(int32_t& ierr, int32_t& nlines, int32_t& ncolused, std::span<f
 
   // Lines are counted in 64 bits: a count near 2^31 must not wrap in the last increment.
   for (int64_t i = 1; i <= rs.iskip; ++i) {
-    if (skip_line(iunit, fault) != read_ok) {
+    if (read_line(iunit, fault) != read_ok) {
       fail("th HEADER LINE", static_cast<int32_t>(i));
       return;
     }

@@ -32,16 +32,8 @@ std::string numbered_name(std::string_view prefix, int32_t k) {
   return std::string(prefix).append(digits.view().substr(0, static_cast<std::size_t>(nchar)));
 }
 
-int skip_line(int32_t unit, read_fault& fault) {
-  fault = read_fault{};
-  const int st = rline(unit, fault.line, read_kind::file);
-  fault.has_line = st == read_ok;
-  if (st != read_ok) rline_fault(fault, unit, st);
-  return st;
-}
-
 int read_items(int32_t unit, std::span<const free_item> items, read_fault& fault) {
-  if (items.empty()) return skip_line(unit, fault);
+  if (items.empty()) return read_line(unit, fault);
   return read_free(unit, items, fault);
 }
 
@@ -286,7 +278,7 @@ void getftitle1(int32_t& ierr, std::span<char> title, std::string_view fname, in
   int32_t bad = 0;
   read_fault fault;
   for (int32_t i = 1; i < ititle; ++i) {
-    if (skip_line(iunit, fault) != read_ok) {
+    if (read_line(iunit, fault) != read_ok) {
       st = 2;
       bad = i;
       break;
@@ -357,7 +349,7 @@ void getfnamcol(int32_t& ierr, farray<ftext<11>, 99>& namfcol, int32_t nfcolmax,
   int32_t bad = 0;
   read_fault fault;
   for (int32_t i = 1; i < iheader; ++i) {
-    if (skip_line(iunit, fault) != read_ok) {
+    if (read_line(iunit, fault) != read_ok) {
       st = 2;
       bad = i;
       break;

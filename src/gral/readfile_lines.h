@@ -30,10 +30,6 @@ inline std::string_view text_of(std::span<const char> t) { return {t.data(), t.s
 // prefix followed by k in at most 2 characters ("File.col.7"): the default names.
 std::string numbered_name(std::string_view prefix, int32_t k);
 
-// Reads one line of the file and forgets it: read_ok, read_error or read_eof; fault says why a
-// read failed, for the frame that reports it.
-int skip_line(int32_t unit, read_fault& fault);
-
 // One free-format read of the items; a read of no item still takes one line, so that the lines
 // are counted the same whatever number of values a read takes.
 int read_items(int32_t unit, std::span<const free_item> items, read_fault& fault);

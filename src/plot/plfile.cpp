@@ -180,13 +180,8 @@ settings_found read_settings(ps_settings& s) {
     return settings_found::none;
   }
   read_fault fault;
-  const int st = rline(ps_plot_unit, fault.line, read_kind::file);
+  const int st = read_line(ps_plot_unit, fault);
   ps_settings r;
-  if (st != read_ok) {
-    rline_fault(fault, ps_plot_unit, st);
-  } else {
-    fault.has_line = true;
-  }
   const bool ok = st == read_ok && ps_settings_parse(fault.line, r, &fault.reason);
   unit_close(ps_plot_unit);
   if (ok) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gral/readfault.h"
 #include "gral/units.h"
 #include "support/console.h"
 
@@ -312,18 +313,19 @@ TEST(free_parse, ContinuationLineLeadingCommaIsASeparator) {
 }
 
 TEST(read_free, ReadsAcrossLinesAndReportsEndOfFile) {
+  read_fault fault;  // why a read failed: the readers' frames show it
   test_dir dir;
   write_file("vals.txt", "1\n2.5 x ignored\n4\n");
   ASSERT_EQ(unit_open(30, "vals.txt", open_status::old_file), 0);
   free_vals v;
   const free_item items[] = {fitem(v.i), fitem(v.r), fitem(v.t)};
-  EXPECT_EQ(read_free(30, items), read_ok);
+  EXPECT_EQ(read_free(30, items, fault), read_ok);
   EXPECT_EQ(v.i, 1);
   EXPECT_EQ(v.r, 2.5f);
   EXPECT_EQ(v.t, "x");
   free_vals w;
   const free_item more[] = {fitem(w.i), fitem(w.r)};
-  EXPECT_EQ(read_free(30, more), read_eof);  // "4", then the file ends
+  EXPECT_EQ(read_free(30, more, fault), read_eof);  // "4", then the file ends
   EXPECT_EQ(w.i, 4);
   unit_close(30);
 }
@@ -331,6 +333,7 @@ TEST(read_free, ReadsAcrossLinesAndReportsEndOfFile) {
 // The comma already seen at the end of a line is remembered on the next one: "1," then ",3"
 // leaves item 2 as it was; "1" then ",3" makes the comma the 1's separator.
 TEST(read_free, CommaStateCarriesToTheNextLine) {
+  read_fault fault;  // why a read failed: the readers' frames show it
   struct {
     const char* text;
     int32_t a, b, c;
@@ -346,7 +349,7 @@ TEST(read_free, CommaStateCarriesToTheNextLine) {
     ASSERT_EQ(unit_open(30, "vals.txt", open_status::old_file), 0);
     int32_t a = -7, b = -7, d = -7;
     const free_item items[] = {fitem(a), fitem(b), fitem(d)};
-    EXPECT_EQ(read_free(30, items), read_ok);
+    EXPECT_EQ(read_free(30, items, fault), read_ok);
     EXPECT_EQ(a, c.a);
     EXPECT_EQ(b, c.b);
     EXPECT_EQ(d, c.c);
@@ -355,12 +358,13 @@ TEST(read_free, CommaStateCarriesToTheNextLine) {
 }
 
 TEST(read_free, UnreadableValueIsReadError) {
+  read_fault fault;  // why a read failed: the readers' frames show it
   test_dir dir;
   write_file("bad.txt", "1 two\n");
   ASSERT_EQ(unit_open(30, "bad.txt", open_status::old_file), 0);
   int32_t a = 0, b = 0;
   const free_item items[] = {fitem(a), fitem(b)};
-  EXPECT_EQ(read_free(30, items), read_error);
+  EXPECT_EQ(read_free(30, items, fault), read_error);
   unit_close(30);
 }
 
