@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "curve/curvecount.h"
 #include "curve/runpoint.h"
@@ -28,6 +29,7 @@
 #include "math/coordchge.h"
 #include "math/geoperator.h"
 #include "plot/path.h"
+#include "plot/plt.h"
 #include "projection/llgrid.h"
 #include "projection/projlln.h"
 
@@ -109,33 +111,49 @@ void close_read_error(const line_file& f, const read_fault& fault) { close_read_
 // Nothing drawn from a real file lies that close to a bound without being meant to be on it.
 float bound_slack(float b) { return 1e-6f * std::max(1.0f, std::fabs(b)); }
 
-// One point in radians through the projection to the pen.
-void pen_to(float lonr, float latr, int32_t ipen) {
-  float x = lonr;
-  float y = latr;
-  projlln(&x, &y, &x, &y, 1);
-  usplot(x, y, ipen);
-}
-
 // How one line runs between two consecutive points: along the straight line in longitude and
 // latitude (every file type, straight and longitude-latitude polygon sides), or along the great
-// circle through them (great-circle polygon sides). Where a step is cut, the cut point's latitude
-// is taken along it.
+// circle through them (great-circle polygon sides). A step is judged along this path.
 enum class line_step : uint8_t { straight, great_circle };
+
+// A point of a line as the pen has it: its longitude in the map's turn and its latitude
+// (degrees), and where the projection in force puts it (map units).
+struct pen_point {
+  float lon = 0.0f, lat = 0.0f;
+  float x = 0.0f, y = 0.0f;
+};
+
+// A latitude this near a pole is the pole: its longitude says nothing of where a line reaches it.
+// Points sampled from a great circle carry rounding noise there (a pole comes back with the
+// longitude of the meridian it was reached along, or that plus 180 degrees).
+double wide(float v) { return v; }
+
+bool at_pole(float lat) { return std::fabs(lat) >= 89.9999f; }
 
 // How every line-file point reaches the pen, whatever the file's type or the polygon's sides.
 // Its longitude (degrees) is first brought into the map's turn, the one of the epicentres and
 // places (window_longitudes over the box: the grid's bounds on a map), so that a line given
 // across the 180-degree meridian with either sign, or beyond 180, is drawn where it lies on the
 // map, not a turn away. Consecutive points are joined the short way (no real line spans half the
-// globe in one step), and where that step crosses a cut of the projection in force (projlln_cuts)
-// it is drawn in two pieces, each up to the cut: a polar or oblique map has no cut and joins every
-// step, a cylindrical one is cut at its edges only. The box rule decides which points are drawn;
-// this decides how.
+// globe in one step).
+//
+// Whether a step may be drawn as one segment is judged on the points as the projection places
+// them, never on a longitude computed beside them: a segment joins two consecutive points only
+// where the map is continuous along the step between them. The step's midpoint is projected; a
+// step whose midpoint lies on its chord (within a fiftieth of a point on the page) is continuous
+// there and drawn. Otherwise it is halved on projected points until each half is straight: a
+// continuous bend straightens as it halves, while a jump keeps its gap down to two neighbouring
+// single-precision points, which locate it. There the step is drawn in two pieces, the first up
+// to the jump and the second on from it, each from the side its points lie on; a side where the
+// map runs off to infinity (a gnomonic horizon, a Mercator pole) is not chased, the pen is lifted
+// there. This finds every cut of every code, its turn's edge, its formula's own cuts wherever its
+// parameters put them, a pole or an antipode drawn as a line, a horizon, without a table of them,
+// and a point exactly on a cut is drawn where its formula puts it. The box rule decides which
+// points are drawn; this decides how.
 class line_pen {
  public:
   line_pen(float w, float e, line_step kind = line_step::straight)
-      : w_(w), e_(e), kind_(kind), cuts_(projlln_cuts()), turned_(window_west_edge(w, e, edge_)) {}
+      : w_(w), e_(e), kind_(kind), turned_(window_west_edge(w, e, edge_)), tol_(page_tolerance()) {}
 
   float turn(float lon) const {
     window_longitudes(&lon, 1, w_, e_);
@@ -144,164 +162,235 @@ class line_pen {
 
   void move(float lon, float lat) {
     to_batch_ = false;
-    start(turn(lon), lat);
+    start(projected(turn(lon), lat));
   }
   void draw(float lon, float lat) {
     to_batch_ = false;
-    step(turn(lon), lat);
+    step(projected(turn(lon), lat));
   }
-  // n points in degrees, overwritten: one polyline, drawn in pieces where it is cut.
+  // n points in degrees, overwritten with their longitudes in the turn: one polyline, drawn in
+  // pieces where the map is cut. The points are projected together, as a block.
   void polyline(float* lon, float* lat, int32_t n) {
     if (n < 1) return;
     to_batch_ = true;
     window_longitudes(lon, n, w_, e_);
-    start(lon[0], lat[0]);
-    for (int32_t i = 1; i < n; ++i) step(lon[i], lat[i]);
-    // A polyline of one point is that point moved to, as every single point has been.
-    flush(n == 1);
+    const auto m = static_cast<std::size_t>(n);
+    if (px_.size() < m) {
+      px_.resize(m);
+      py_.resize(m);
+    }
+    deg2rad(px_.data(), lon, n);
+    deg2rad(py_.data(), lat, n);
+    projlln(px_.data(), py_.data(), px_.data(), py_.data(), n);
+    start({lon[0], lat[0], px_[0], py_[0]});
+    for (std::size_t i = 1; i < m; ++i) step({lon[i], lat[i], px_[i], py_[i]});
+    flush();
   }
 
  private:
-  // Where the pen is: the longitude in the turn (degrees) and the latitude.
-  void start(float t, float lat) {
-    last_ = t;
-    last_lat_ = lat;
-    put(t, lat, false);
+  // The pen's tolerance on the page, in map units: a fiftieth of a point, through the scale of
+  // the subplot in force (points per user unit; map units are user units).
+  static float page_tolerance() {
+    constexpr float tol_pt = 0.02f;
+    const int32_t k = plt1blk.isubplot;
+    if (k < 1 || k > max_subplots) return tol_pt;
+    const mat22& m = plt1blk.ustode(k);
+    const float scale = std::max(std::hypot(m(1, 1), m(2, 1)), std::hypot(m(1, 2), m(2, 2)));
+    return scale > 0.0f ? tol_pt / scale : tol_pt;
   }
 
-  // The step from the last point to (t, lat), t in the turn.
-  void step(float t, float lat) {
-    const float a = last_;
-    const float la = last_lat_;
-    last_ = t;
-    last_lat_ = lat;
-    if (!cuts_.at_turn_edge && cuts_.count == 0) return put(t, lat, true);
-    if (!turned_) {
+  static pen_point projected(float t, float lat) {
+    pen_point p{t, lat, rad(t), rad(lat)};
+    projlln(&p.x, &p.y, &p.x, &p.y, 1);
+    return p;
+  }
+
+  // Where the pen is: the point as last drawn or moved to.
+  void start(const pen_point& p) {
+    last_ = p;
+    lifted_ = false;
+    put(p, false);
+  }
+
+  // The step from the last point to b.
+  void step(pen_point b) {
+    pen_point a = last_;
+    if (kind_ == line_step::great_circle && at_pole(a.lat) != at_pole(b.lat)) {
+      // A great circle meets a pole along a meridian: the pole is drawn where that meridian
+      // reaches it, the one of the step's other end.
+      if (at_pole(b.lat)) {
+        b = projected(a.lon, b.lat);
+      } else {
+        const pen_point from = projected(b.lon, a.lat);
+        if (apart(from, a)) put(from, false);
+        a = from;
+      }
+    }
+    last_ = b;
+    if (at_pole(a.lat) && at_pole(b.lat) && kind_ == line_step::great_circle) {
+      return put(b, !apart(a, b));
+    }
+    if (!turned_ && std::fabs(b.lon - a.lon) > 180.0f) {
       // No turn (a box that is no interval): the longitudes as written; a step of more than
       // half a turn in them is a line that went round, and is not drawn across the map.
-      return put(t, lat, !(std::fabs(t - a) > 180.0f));
+      return put(b, false);
     }
-    const float d = std::remainder(t - a, 360.0f);
-    const float end = a + d;  // the point's longitude continued from the last one's
-    const bool leaves = cuts_.at_turn_edge && (end < edge_ || end >= edge_ + 360.0f);
-    if (!leaves) {
-      own_cuts(a, end, 0.0f, a, la, end, lat);
-      return put(t, lat, true);
+    // A point at infinity (a Mercator pole, a point on a gnomonic horizon) is drawn to as the
+    // formula gives it, off the page: the step runs off the map towards it.
+    if (finite(a) && finite(b) && distance(a, b) > static_cast<double>(tol_)) {
+      set_path(a, b);
+      refine(0.0, a, 1.0, b, 0);
     }
-    // Out at one edge of the turn and in at the other: the point lies in the turn a turn away.
-    const float out = end < edge_ ? edge_ : edge_ + 360.0f;
-    const float back = end < edge_ ? 360.0f : -360.0f;
-    const float lc = latitude_at(out, a, la, end, lat);
-    own_cuts(a, out, 0.0f, a, la, end, lat);
-    if (out != a) put(out, lc, true);
-    put(out + back, lc, false);
-    own_cuts(out + back, t, back, a, la, end, lat);
-    if (t != out + back) put(t, lat, true);
+    put(b, true);
   }
 
-  // The formula's own cuts met from u to v (degrees of one turn, v - u = shift + the step's own
-  // longitudes): each drawn up to and taken on from a hair beyond it, on its own side.
-  void own_cuts(float u, float v, float shift, float a, float la, float end, float lb) {
-    if (cuts_.count == 0 || u == v) return;
-    std::array<float, 4> at{};
-    int32_t m = 0;
-    const float lo = std::min(u, v);
-    const float hi = std::max(u, v);
-    for (int32_t k = 0; k < cuts_.count; ++k) {
-      const map_cuts::meridian& c = cuts_.at[static_cast<std::size_t>(k)];
-      // The first of its turns at or above lo, when it recurs every turn.
-      float x = c.lon;
-      if (c.every_turn) x = c.lon - 360.0f * std::floor((c.lon - lo) / 360.0f);
-      for (; x < hi && m < 4; x += 360.0f) {
-        if (x > lo && (!c.south_only || !(latitude_at(x - shift, a, la, end, lb) > 0.0f))) {
-          at[static_cast<std::size_t>(m++)] = x;
-        }
-        if (!c.every_turn) break;
-      }
+  // The step's path from a to b: s = 0 at a, 1 at b.
+  void set_path(const pen_point& a, const pen_point& b) {
+    lon0_ = a.lon;
+    lat0_ = a.lat;
+    dlat_ = static_cast<double>(b.lat) - static_cast<double>(a.lat);
+    const double dl = static_cast<double>(b.lon) - static_cast<double>(a.lon);
+    dlon_ = turned_ ? std::remainder(dl, 360.0) : dl;
+    gc_ = false;
+    if (kind_ != line_step::great_circle) return;
+    const auto unit = [](const pen_point& p, std::array<double, 3>& v) {
+      const double lo = static_cast<double>(p.lon) * deg_to_rad;
+      const double la = static_cast<double>(p.lat) * deg_to_rad;
+      v = {std::cos(la) * std::cos(lo), std::cos(la) * std::sin(lo), std::sin(la)};
+    };
+    unit(a, p_);
+    unit(b, q_);
+    const double c = p_[0] * q_[0] + p_[1] * q_[1] + p_[2] * q_[2];
+    const std::array<double, 3> n = {p_[1] * q_[2] - p_[2] * q_[1], p_[2] * q_[0] - p_[0] * q_[2],
+                                     p_[0] * q_[1] - p_[1] * q_[0]};
+    omega_ = std::atan2(std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]), c);
+    // Equal or opposite points: no one great circle; the straight path serves.
+    gc_ = omega_ > 1e-12 && omega_ < 3.14159265358979;
+  }
+
+  // The point of the path at s, its longitude in the turn.
+  pen_point sample(double s) const {
+    if (!gc_) {
+      const auto lon = static_cast<float>(lon0_ + s * dlon_);
+      const auto lat = static_cast<float>(lat0_ + s * dlat_);
+      return projected(turned_ ? turn(lon) : lon, lat);
     }
-    const float dir = v > u ? 1.0f : -1.0f;
-    // In the step's direction (a handful of cuts: a step of at most half a turn meets each cut
-    // meridian once).
-    for (int32_t i = 1; i < m; ++i) {
-      for (int32_t j = i; j > 0 && dir * at[static_cast<std::size_t>(j)] <
-                                       dir * at[static_cast<std::size_t>(j - 1)];
-           --j) {
-        std::swap(at[static_cast<std::size_t>(j)], at[static_cast<std::size_t>(j - 1)]);
-      }
+    const auto along = [this](double t) {
+      const double u = std::sin((1.0 - t) * omega_), v = std::sin(t * omega_);
+      std::array<double, 3> r{};
+      for (std::size_t i = 0; i < 3; ++i) r[i] = u * p_[i] + v * q_[i];
+      return r;
+    };
+    std::array<double, 3> r = along(s);
+    const double h = std::hypot(r[0], r[1]);
+    const double lat = std::atan2(r[2], h) / deg_to_rad;
+    // A pole takes the longitude of the meridian it is reached along.
+    if (h < 1e-9 * std::fabs(r[2])) r = along(s > 0.5 ? s - 1e-6 : s + 1e-6);
+    const double lon = std::atan2(r[1], r[0]) / deg_to_rad;
+    return projected(turn(static_cast<float>(lon)), static_cast<float>(lat));
+  }
+
+  // Halves the path from s0 to s1 (points p0 and p1 as drawn) until each part is straight on the
+  // map, and draws each jump found on the way, in order.
+  void refine(double s0, const pen_point& p0, double s1, const pen_point& p1, int32_t depth) {
+    const double sm = 0.5 * (s0 + s1);
+    const pen_point m = sample(sm);
+    const auto d = static_cast<std::size_t>(depth);
+    chords_[d] = distance(p0, p1);
+    if (depth >= max_depth || same_place(m, p0) || same_place(m, p1)) {
+      // Two neighbouring points of the path. Their gap is a jump if it kept its size while the
+      // step was halved down to them: where the map is only steep (near a Mercator pole, a conic's
+      // far pole) neighbouring single-precision points also lie apart, but a few halvings before,
+      // the part holding them was many times longer than their gap.
+      const double before = chords_[d >= 6 ? d - 6 : 0];
+      if (apart(p0, p1) && chords_[d] >= 0.25 * before) jump(p0, s0 == 0.0, p1, s1 == 1.0);
+      return;
     }
-    // A thousandth of a degree: past the band of 1e-5 radian in which the transverse Mercator
-    // takes the side meridians as their own, and far below anything a map shows.
-    constexpr float hair = 1e-3f;
-    for (int32_t i = 0; i < m; ++i) {
-      const float x = at[static_cast<std::size_t>(i)];
-      const float lc = latitude_at(x - shift, a, la, end, lb);
-      put(x - dir * hair, lc, true);
-      put(x + dir * hair, lc, false);
+    const double dx = wide(m.x) - 0.5 * (wide(p0.x) + wide(p1.x));
+    const double dy = wide(m.y) - 0.5 * (wide(p0.y) + wide(p1.y));
+    if (std::hypot(dx, dy) <= static_cast<double>(tol_)) return;
+    refine(s0, p0, sm, m, depth + 1);
+    refine(sm, m, s1, p1, depth + 1);
+  }
+
+  // A jump between l and r, neighbouring points of the step's path: the piece before is drawn
+  // up to l, the one after taken on from r, each where the map is finite.
+  void jump(const pen_point& l, bool l_is_start, const pen_point& r, bool r_is_end) {
+    if (!l_is_start && finite(l)) put(l, true);
+    if (!r_is_end && finite(r)) {
+      put(r, false);
+    } else {
+      lifted_ = true;
     }
   }
 
-  // The latitude where the step from (a, la) to (end, lb) (longitudes continued) meets the
-  // meridian x (continued the same way).
-  float latitude_at(float x, float a, float la, float end, float lb) const {
-    if (kind_ == line_step::great_circle) {
-      // The meridian's point (cos x, sin x, tan lat) on the plane of the great circle, normal
-      // n = P x Q: lat = atan(-(n_x cos x + n_y sin x) / n_z), always within a quarter turn.
-      const float pa = rad(a), pb = rad(end), qa = rad(la), qb = rad(lb);
-      const float p[3] = {std::cos(qa) * std::cos(pa), std::cos(qa) * std::sin(pa), std::sin(qa)};
-      const float q[3] = {std::cos(qb) * std::cos(pb), std::cos(qb) * std::sin(pb), std::sin(qb)};
-      const float nx = p[1] * q[2] - p[2] * q[1];
-      const float ny = p[2] * q[0] - p[0] * q[2];
-      const float nz = p[0] * q[1] - p[1] * q[0];
-      const float xr = rad(x);
-      const float num = -(nx * std::cos(xr) + ny * std::sin(xr));
-      if (nz != 0.0f) return deg(std::atan2(nz < 0.0f ? -num : num, std::fabs(nz)));
-    }
-    if (end == a) return la;
-    return la + (lb - la) * ((x - a) / (end - a));
+  static bool same_place(const pen_point& p, const pen_point& q) {
+    return p.lon == q.lon && p.lat == q.lat;
+  }
+  static double distance(const pen_point& p, const pen_point& q) {
+    return std::hypot(wide(p.x) - wide(q.x), wide(p.y) - wide(q.y));
+  }
+  bool apart(const pen_point& p, const pen_point& q) const {
+    // Not "> tol": a gap that is not a number (no point there) is a gap.
+    return !(distance(p, q) <= static_cast<double>(tol_));
+  }
+  // A map point drawn to: no map of the unit sphere reaches ten thousand radii but where it runs
+  // off to infinity (the formulas' 1e20 sentinel, or a horizon approached to the last bit).
+  static bool finite(const pen_point& p) {
+    return std::fabs(p.x) <= 1e4f && std::fabs(p.y) <= 1e4f;
   }
 
-  // A point for the pen: a draw to it, or a move. One by one at once (move and draw), or batched
-  // into polylines of the curve buffer's length (polyline).
-  void put(float t, float lat, bool drawn) {
-    if (!to_batch_) return pen_to(rad(t), rad(lat), drawn ? 1 : 0);
-    if (!drawn) flush(false);
+  // A point for the pen: a draw to it, or a move (also where the pen was lifted). One by one at
+  // once (move and draw), or batched into polylines of the curve buffer's length (polyline).
+  void put(const pen_point& p, bool drawn) {
+    if (lifted_) {
+      drawn = false;
+      lifted_ = false;
+    }
+    if (!to_batch_) return usplot(p.x, p.y, drawn ? 1 : 0);
+    if (!drawn) flush();
     if (n_ == batch_size) {
       // Full: drawn, and the polyline goes on from its last point.
-      const float lt = xb_[batch_size - 1];
-      const float ll = yb_[batch_size - 1];
-      flush(false);
-      xb_[0] = lt;
-      yb_[0] = ll;
+      const float lx = xb_[batch_size - 1];
+      const float ly = yb_[batch_size - 1];
+      flush();
+      xb_[0] = lx;
+      yb_[0] = ly;
       n_ = 1;
     }
-    xb_[static_cast<std::size_t>(n_)] = t;
-    yb_[static_cast<std::size_t>(n_)] = lat;
+    xb_[static_cast<std::size_t>(n_)] = p.x;
+    yb_[static_cast<std::size_t>(n_)] = p.y;
     ++n_;
   }
 
-  // The batch drawn: a piece of two points or more, or a lone point only when asked.
-  void flush(bool lone) {
-    if (n_ >= 2 || (lone && n_ == 1)) {
-      deg2rad(xb_.data(), xb_.data(), n_);
-      deg2rad(yb_.data(), yb_.data(), n_);
-      projlln(xb_.data(), yb_.data(), xb_.data(), yb_.data(), n_);
-      usline(xb_.data(), yb_.data(), n_);
-    }
+  // The batch drawn: a piece of two points or more, or a lone point (one moved to between two
+  // cuts, or a polyline of one point), which is moved to, as every point is reached.
+  void flush() {
+    if (n_ >= 1) usline(xb_.data(), yb_.data(), n_);
     n_ = 0;
   }
 
+  static constexpr double deg_to_rad = 3.14159265358979323846 / 180.0;
   static constexpr int32_t batch_size = curve_buffer_size;
   float w_, e_;
   line_step kind_;
-  map_cuts cuts_;
-  float edge_ = 0.0f;  // the west edge of the turn (window_longitudes'), when there is one
+  float edge_ = 0.0f;  // the west edge of the turn, when there is one
   bool turned_ = false;
-  float last_ = std::numeric_limits<float>::quiet_NaN();
-  float last_lat_ = 0.0f;
+  float tol_;
+  pen_point last_;
+  bool lifted_ = false;
+  // The path of the step being drawn.
+  double lon0_ = 0.0, dlon_ = 0.0, lat0_ = 0.0, dlat_ = 0.0, omega_ = 0.0;
+  std::array<double, 3> p_{}, q_{};
+  bool gc_ = false;
+  // The chord of the part halved at each depth, on the way down to the one halved now.
+  static constexpr int32_t max_depth = 64;
+  std::array<double, max_depth + 1> chords_{};
   bool to_batch_ = false;
   std::array<float, batch_size> xb_{};
   std::array<float, batch_size> yb_{};
   int32_t n_ = 0;
+  std::vector<float> px_, py_;
 };
 
 // The box rule: a segment with at least one end inside the box is drawn whole; the pen is
@@ -740,8 +829,10 @@ void polygon_sides_lonlat(line_pen& pen, int32_t np, float k) {
     scalprodn(&dot, ov1, ov2, 3, 1);
     const float a = std::acos(std::clamp(dot, -1.0f, 1.0f));
     const int32_t m = sample_side(f, a, k, 1.0f);
-    // The far end a whole number of turns nearer, exactly as written when it is near already.
-    const float turns = std::round((lon[f] - lon[f - 1]) / anglerad.twopi);
+    // The far end a whole number of turns nearer, exactly as written when it is near already:
+    // a side of exactly half a turn runs the way it is written.
+    const float step = lon[f] - lon[f - 1];
+    const float turns = std::fabs(step) <= anglerad.pi ? 0.0f : std::round(step / anglerad.twopi);
     const float far_lon = turns == 0.0f ? lon[f] : lon[f] - turns * anglerad.twopi;
     for (int32_t i = 1; i <= m; ++i) {
       const float t = ptblock.pti + ptblock.ptd * static_cast<float>(i - 1);

@@ -153,38 +153,6 @@ constexpr int32_t pole_block = 256;
 
 }  // namespace
 
-map_cuts projlln_cuts() {
-  map_cuts c;
-  const float lam0 = deg(llpparam.w(1));
-  switch (projtype.iproj) {
-    case 1:
-      c.at_turn_edge = true;
-      c.count = 2;
-      c.at[0] = {lam0 - 90.0f, false, true};
-      c.at[1] = {lam0 + 90.0f, false, true};
-      break;
-    case 2:
-      c.count = 1;
-      c.at[0] = {lam0 + 180.0f, true, false};
-      break;
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 17:
-    case 18:
-      break;
-    default:
-      c.at_turn_edge = true;
-      break;
-  }
-  return c;
-}
-
 // A latitude past a pole is the pole, under every code. The grid projects its ticks and labels
 // as given, and a grid that ends at a pole puts them past it; there the formulas have no
 // meaning, and some no value: Van der Grinten's sqrt(1 - 4a^2/pi^2) is NaN from one float step

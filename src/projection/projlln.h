@@ -51,33 +51,6 @@ inline constexpr float proj_infinity = 1e20f;
 // again with the code chosen there.
 void projlln(float* x, float* y, const float* lon, const float* lat, int32_t n);
 
-// Where the projection in force cuts the sphere: the meridians across which a line drawn on the
-// map is broken, so that whoever draws a line from point to point cuts it there instead of
-// joining its two sides across the map. A map point is projected at its longitude in one turn
-// (the grid's, window_longitudes in projection/llgrid.h); the cuts are:
-// - at_turn_edge: the turn's own edge, where a longitude that grows past it comes back a turn
-//   lower. It cuts every code whose formula takes the longitude as it comes, not through sines
-//   and cosines of it: the cylindrical and pseudo-cylindrical, conic and pseudo-conic codes,
-//   the polyconics, Van der Grinten and the spherical transverse Mercator (whose sides beyond
-//   90 degrees of the central meridian depend on the longitude's own value). For the codes
-//   with a central meridian it is the meridian opposite, the map's edge, when the grid is
-//   centred there, as a world map's grid should be.
-// - meridians of the formula's own: the spherical transverse Mercator's at 90 degrees either
-//   side of the central meridian, south of the equator only (the far hemisphere is drawn above
-//   the north pole, its south beyond the top); the ellipsoidal one's opposite the central
-//   meridian, every turn (it reduces the longitude into the central meridian's turn).
-// The azimuthal codes (5 to 12, 17, 18) have none: a line is always joined, the short way.
-struct map_cuts {
-  struct meridian {
-    float lon = 0.0f;         // degrees
-    bool every_turn = false;  // also at lon + 360 k
-    bool south_only = false;  // only at latitudes of 0 and below
-  };
-  bool at_turn_edge = false;
-  int32_t count = 0;
-  meridian at[2];
-};
-map_cuts projlln_cuts();
 
 // Formula routines, each reading llorig and llpparam (and ellipsoid, forimwpoly) itself.
 void tm2(float* x, float* y, const float* lon, const float* lat, int32_t n);

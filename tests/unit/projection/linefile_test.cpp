@@ -18,32 +18,10 @@
 #include "projection/projstate.h"
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
+#include "unit/projection/line_run.h"
 
 namespace tavrin {
 namespace {
-
-using lines_t = std::vector<std::string>;
-
-// The drawing is checked under the cylindrical equal-area map (code 23, x = lon, y = sin lat,
-// no offsets) with 1 cm per user unit and the user origin at (10, 10) cm, so a point (lon, lat)
-// in degrees lands at 283.5 + 28.35 lon*pi/180, 283.5 + 28.35 sin(lat) points.
-void equal_area_map() {
-  projtype.iproj = 23;
-  llorig.x0 = 0.0f;
-  llorig.y0 = 0.0f;
-}
-
-// Paths of the drawing: each a list of "M"/"L" point lines between "np" and "sk".
-std::vector<lines_t> paths(const lines_t& d) {
-  std::vector<lines_t> out;
-  for (const std::string& l : d) {
-    if (l == "np") out.emplace_back();
-    if (!out.empty() && l.size() > 2 && (l.ends_with(" M") || l.ends_with(" L"))) {
-      out.back().push_back(l);
-    }
-  }
-  return out;
-}
 
 // A point of the path as it should be, computed in double: the file has two decimals and the
 // program computes in single precision, so a point matches within 0.011 points.
@@ -74,13 +52,6 @@ want_pt pt(float lon, float lat, char op) { return {lon, lat, op}; }
   return ::testing::AssertionSuccess();
 }
 
-// The page point of a path's point line.
-std::pair<double, double> point_of(const std::string& l) {
-  double x = 0.0, y = 0.0;
-  std::sscanf(l.c_str(), "%lf %lf", &x, &y);
-  return {x, y};
-}
-
 lines_t points_of(const lines_t& d) {
   lines_t drawn;
   for (const std::string& l : d) {
@@ -88,56 +59,6 @@ lines_t points_of(const lines_t& d) {
   }
   return drawn;
 }
-
-// A type 2 record: the two codes, then longitude and latitude with their points written.
-std::string ign(int c1, int c2, float lon, float lat) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%d%d %9.4f %9.4f\n", c1, c2, static_cast<double>(lon),
-                static_cast<double>(lat));
-  return b;
-}
-
-struct line_run {
-  test_dir dir;
-  console_capture con{"\n"};
-  std::vector<std::string> out;
-  lines_t drawing;
-  std::string name = "lines.txt";              // the line file's name, as answered
-  std::function<void()> map = equal_area_map;  // the projection the file is drawn under
-
-  // Draws the file `name` (written with `text`) as type `type` inside the box, answering the
-  // menu with the answers given before the type (e.g. "10\nn\n" to switch clipping off).
-  void run(int type, const std::string& text, float w, float e, float s, float n,
-           const std::string& before = "", bool trace = false, const std::string& after = "") {
-    write_file(name, text);
-    run_menu(before + std::to_string(type) + "\n" + name + "\n" + after, w, e, s, n, trace);
-  }
-
-  // Several files drawn into one plot file: the files are written by the caller, the answers
-  // name them.
-  void run_menu(const std::string& answers, float w, float e, float s, float n,
-                bool trace = false) {
-    plot_startup();
-    int32_t k = 5;
-    contours1(0.0f, 0.0f, 0.0f, 0.0f, k);
-    open_test_plot("map.ps", "  F   1 P    1");
-    map();
-    iocom.lwito(2) = trace;
-    con.clear_output();
-    con.add_input(answers + "99\n");
-    try {
-      contours1(w, e, s, n, 1);
-    } catch (...) {
-      ADD_FAILURE() << con.output();
-      throw;
-    }
-    out = con.lines();
-    iocom.lwito(2) = true;
-    con.add_input("\n");
-    close_test_plot();
-    drawing = drawing_lines("map.ps");
-  }
-};
 
 TEST(longitude_window, FromTheBox) {
   // Worked values of the window rule: origin up to 3 degrees west of W, east edge E reduced
@@ -389,14 +310,6 @@ TEST(contours1, UsgsCurvesEndAtBlankLinesAndEndMarkers) {
   // Every line read with no curve open counts, an end marker there included.
   EXPECT_NE(std::find(r.out.begin(), r.out.end(), " total nb of plotted curves =       4"),
             r.out.end());
-}
-
-std::string shore_header(int code, int np, float w, float e, float s, float n) {
-  char b[128];
-  std::snprintf(b, sizeof b, "  %6d%8d%2d  %13.3f%10.5f%10.5f%10.5f%10.5f\n", code, np, 1, 1.0,
-                static_cast<double>(w), static_cast<double>(e), static_cast<double>(s),
-                static_cast<double>(n));
-  return b;
 }
 
 TEST(contours1, ShorePolygonsAgainstTheLongitudeWindow) {
