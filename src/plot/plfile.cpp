@@ -37,7 +37,7 @@ std::string system_name(std::string_view sys) {
   if (sys == "P  ") return "Portrait";
   if (sys == "LUS") return "Landscape US Letter";
   if (sys == "LA4") return "Landscape A4";
-  return std::string(sys);  // a code read from the file that names no page system
+  return std::string(sys);  // not reached: the file and the dialogue give only the three codes
 }
 
 // A page number in 3 columns, or in as many as it needs: asterisks would break the file.
@@ -310,11 +310,17 @@ bool ps_settings_parse(std::string_view record, ps_settings& s, std::string* why
   if (get_i(record.substr(4, 3), copies) != 0) {
     return refused("number of copies (columns 5-7) not an integer: ", record.substr(4, 3));
   }
+  // Only the three codes the record is written with: any other would be offered as the default
+  // of the dialogue's page-system question, which refuses it.
+  const std::string_view sys = record.substr(8, 3);
+  if (sys != "P  " && sys != "LUS" && sys != "LA4") {
+    return refused("page system (columns 9-11) not P, LUS or LA4: ", sys);
+  }
   if (get_i(record.substr(12, 2), type) != 0) {
     return refused("PostScript type (columns 13-14) not an integer: ", record.substr(12, 2));
   }
   r.copies = copies;
-  std::copy_n(record.substr(8, 3).data(), 3, r.system);
+  std::copy_n(sys.data(), 3, r.system);
   r.type = type >= 1 && type <= 3 ? type : 2;
   s = r;
   return true;

@@ -57,7 +57,18 @@ TEST(ps_settings, ReadingTheRecord) {
       {"  F   1 P    2", true, false, 1, "P  ", 2, ""},
       {"  T  12 LUS  3", true, true, 12, "LUS", 3, ""},
       {"  F   1 P    7", true, false, 1, "P  ", 2, ""},  // a type outside 1..3 is taken as NeWS
-      {"  F   1 XYZ  1", true, false, 1, "XYZ", 1, ""},  // kept as read
+      {"  F   1 LA4  1", true, false, 1, "LA4", 1, ""},
+      {"  F   1 P    1", true, false, 1, "P  ", 1, ""},
+      // The page system is one of the three codes the record is written with, or the record
+      // cannot be read: the dialogue would offer the code as its default and refuse it.
+      {"  F   1 XYZ  1", false, false, 1, "P  ", 2,
+       "page system (columns 9-11) not P, LUS or LA4: XYZ"},
+      {"  F   1 L    1", false, false, 1, "P  ", 2,
+       "page system (columns 9-11) not P, LUS or LA4: L  "},
+      {"  F   1 lus  1", false, false, 1, "P  ", 2,
+       "page system (columns 9-11) not P, LUS or LA4: lus"},
+      {"  F   1  P   1", false, false, 1, "P  ", 2,
+       "page system (columns 9-11) not P, LUS or LA4:  P "},
       {"  F   1 P", false, false, 1, "P  ", 2, "a line shorter than 14 characters"},
       {"", false, false, 1, "P  ", 2, "a line shorter than 14 characters"},
       {"  X   1 P    2", false, false, 1, "P  ", 2, "overlay flag (columns 2-3) not T or F:  X"},
