@@ -1,6 +1,11 @@
 #include "plot/plfile.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "gral/dialog.h"
 #include "gral/editfmt.h"
@@ -37,7 +42,7 @@ std::string system_name(std::string_view sys) {
   if (sys == "P  ") return "Portrait";
   if (sys == "LUS") return "Landscape US Letter";
   if (sys == "LA4") return "Landscape A4";
-  return std::string(sys);  // a code read from the file that names no page system
+  return std::string(sys);  // not reached: the file and the dialogue give only the three codes
 }
 
 // A page number in 3 columns, or in as many as it needs: asterisks would break the file.
@@ -170,24 +175,29 @@ void write_prologue(std::string_view name, const ps_settings& s) {
 }
 
 // Step 2 of the opening: the settings as the file holds them. A file that is there but cannot
-// be read is the user's all the same (a half-saved edit, a record typed by hand): it is said,
-// with the line and the reason, and left as it is; the defaults serve this plot file. Only a
-// file that could not be opened (none there) is written afresh with the defaults.
+// be read is the user's all the same (a half-saved edit, a record typed by hand, a file the user
+// may not read, a folder or a FIFO of that name): it is said, with the line and the reason, and
+// left as it is; the defaults serve this plot file. Only where nothing is there is the file
+// written afresh with the defaults. The opener looks at the type of what is there before any
+// opening, so a FIFO is refused without being opened (the opening would wait for a writer for
+// ever).
 enum class settings_found { read, none, unreadable };
 
 settings_found read_settings(ps_settings& s) {
-  if (unit_open(ps_plot_unit, settings_file, open_status::old_file) != 0) {
-    return settings_found::none;
-  }
   read_fault fault;
-  const int st = read_line(ps_plot_unit, fault);
-  ps_settings r;
-  const bool ok = st == read_ok && ps_settings_parse(fault.line, r, &fault.reason);
-  unit_close(ps_plot_unit);
-  if (ok) {
-    s = r;
-    return settings_found::read;
+  bool ok = false;
+  if (unit_open(ps_plot_unit, settings_file, open_status::old_file, &fault.reason) != 0) {
+    std::error_code ec;
+    const auto there = std::filesystem::status(std::filesystem::path(settings_file), ec);
+    if (there.type() == std::filesystem::file_type::not_found) return settings_found::none;
+  } else {
+    const int st = read_line(ps_plot_unit, fault);
+    ps_settings r;
+    ok = st == read_ok && ps_settings_parse(fault.line, r, &fault.reason);
+    unit_close(ps_plot_unit);
+    if (ok) s = r;
   }
+  if (ok) return settings_found::read;
   warninghead(id_intplinit, frame_each_time);
   wrfmt(iocom.isou, "(1x,a)", {"Could not read the settings file pslib7_ini.txt"});
   read_fault_lines(fault);
@@ -197,17 +207,107 @@ settings_found read_settings(ps_settings& s) {
   return settings_found::unreadable;
 }
 
-// The settings file is said to be updated only once it is: a file that cannot be written (a
-// folder of that name, a read-only folder) gets the failure frame with the system's reason.
-void write_settings(const ps_settings& s) {
-  std::string why;
-  bool ok = unit_open(ps_plot_unit, settings_file, open_status::unknown, &why) == 0;
+// The file a write of the settings replaces: the settings file, or the file that its symbolic
+// link names (a settings file shared by several working folders stays one shared file).
+std::filesystem::path settings_target() {
+  namespace fs = std::filesystem;
+  fs::path p(settings_file);
+  // As many links as the system itself follows in one path before it gives up (SYMLOOP_MAX).
+  for (int links = 0; links <= 40; ++links) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p;
+}
+
+// A new empty file beside `target`, under a name that no file had: created exclusively, so that
+// two runs in one folder never share one. Empty, with the reason, when none can be made.
+std::string new_file_beside(const std::filesystem::path& target, std::string& why) {
+  for (int n = 1; n <= 100; ++n) {
+    const std::string name = target.string() + ".new" + std::to_string(n);
+    std::FILE* f = std::fopen(name.c_str(), "wbx");
+    if (f != nullptr) {
+      if (std::fclose(f) == 0) return name;
+      why = std::strerror(errno);
+      std::error_code ec;
+      std::filesystem::remove(name, ec);
+      return {};
+    }
+    if (errno != EEXIST) {
+      why = std::strerror(errno);
+      return {};
+    }
+  }
+  why = std::strerror(EEXIST);
+  return {};
+}
+
+// The settings file is written whole or not at all: the two records go to a new file beside it,
+// which takes its place (a rename, which the system makes in one step) only once it has been
+// written and closed without a fault. A write that fails half way (a full disk, the file-size
+// limit) leaves the user's file as it was, and the new file is removed. The new file keeps the
+// old one's permissions, as a file rewritten in place does; a file the user may not write is
+// replaced all the same where the folder may be written. Only a regular file is replaced: a
+// folder, a FIFO or a device of that name is left alone, and so is a file open on another unit
+// (which would go on writing a file that no name reaches). False, with the reason, when the
+// file was not written.
+bool replace_settings_file(const ps_settings& s, std::string& why) {
+  namespace fs = std::filesystem;
+  const fs::path target = settings_target();
+  std::error_code ec;
+  const fs::file_status old = fs::status(target, ec);
+  const bool exists = fs::exists(old);
+  if (!exists && old.type() != fs::file_type::not_found) {
+    why = std::strerror(ec.value());
+    return false;
+  }
+  if (fs::is_directory(old)) {
+    why = std::strerror(EISDIR);
+    return false;
+  }
+  if (exists && !fs::is_regular_file(old)) {
+    why = "not a regular file";
+    return false;
+  }
+  if (unit_holding(target.string(), ps_plot_unit) != 0) {
+    why = "the file is open on another unit";
+    return false;
+  }
+  const std::string part = new_file_beside(target, why);
+  if (part.empty()) return false;
+  bool ok = unit_open(ps_plot_unit, part, open_status::unknown, &why) == 0;
   if (ok) {
     wline(ps_plot_unit, ps_settings_record(s));
     wline(ps_plot_unit, std::string(14, ' '));
     ok = unit_close(ps_plot_unit, &why) == 0;
   }
+  if (ok && exists) {
+    fs::permissions(part, old.permissions(), ec);
+    if (ec) {
+      why = std::strerror(ec.value());
+      ok = false;
+    }
+  }
   if (ok) {
+    fs::rename(part, target, ec);
+    if (ec) {
+      why = std::strerror(ec.value());
+      ok = false;
+    }
+  }
+  if (!ok) fs::remove(part, ec);
+  return ok;
+}
+
+// The settings file is said to be updated only once it is: a file that cannot be written (a
+// folder of that name, a read-only folder, a full disk) gets the failure frame with the
+// system's reason.
+void write_settings(const ps_settings& s) {
+  std::string why;
+  if (replace_settings_file(s, why)) {
     submenuhead(id_intplinit);
     wrfmt(iocom.isou, "(1x,a)", {"pslib7_ini.txt updated or created"});
     menutail();
@@ -310,11 +410,17 @@ bool ps_settings_parse(std::string_view record, ps_settings& s, std::string* why
   if (get_i(record.substr(4, 3), copies) != 0) {
     return refused("number of copies (columns 5-7) not an integer: ", record.substr(4, 3));
   }
+  // Only the three codes the record is written with: any other would be offered as the default
+  // of the dialogue's page-system question, which refuses it.
+  const std::string_view sys = record.substr(8, 3);
+  if (sys != "P  " && sys != "LUS" && sys != "LA4") {
+    return refused("page system (columns 9-11) not P, LUS or LA4: ", sys);
+  }
   if (get_i(record.substr(12, 2), type) != 0) {
     return refused("PostScript type (columns 13-14) not an integer: ", record.substr(12, 2));
   }
   r.copies = copies;
-  std::copy_n(record.substr(8, 3).data(), 3, r.system);
+  std::copy_n(sys.data(), 3, r.system);
   r.type = type >= 1 && type <= 3 ? type : 2;
   s = r;
   return true;
@@ -337,11 +443,13 @@ void intplinit(std::span<char> name, int32_t inter) {
   bool keep = true;
   int32_t ierr = 0;
   inlogicdef(keep, "(zerpal) Use default settings", true, ierr);
+  const ps_settings before = s;
   if (!keep) settings_dialogue(s);
   psparams.ipstype = s.type;
   psparams.pssystem = std::string_view(s.system, 3);
-  // Written when the user changed the settings, or when there was no file to read.
-  if (!keep || found == settings_found::none) write_settings(s);
+  // Written when the user changed a value, or when there was no file to read. Settings reviewed
+  // and kept leave the file as it is: a rewrite would drop the user's further lines.
+  if (s != before || found == settings_found::none) write_settings(s);
 
   const int32_t mode = ((inter % 2) + 2) % 2;
   opef2(name, "postcript plot", ps_plot_unit, "unknown", mode);

@@ -42,9 +42,12 @@ struct ps_settings {
   int32_t copies = 1;
   char system[3] = {'P', ' ', ' '};
   int32_t type = 2;
+
+  bool operator==(const ps_settings&) const = default;
 };
-// Reads record 1 from the text of the record; false when it cannot be read, and then why, when
-// given, receives the reason (the field and what stands in it).
+// Reads record 1 from the text of the record; false when it cannot be read (a field that is no
+// value of its kind, a page system other than "P  ", "LUS" and "LA4"), and then why, when given,
+// receives the reason (the field and what stands in it). A type outside 1..3 is taken as 2.
 bool ps_settings_parse(std::string_view record, ps_settings& s, std::string* why = nullptr);
 std::string ps_settings_record(const ps_settings& s);
 

@@ -1,10 +1,14 @@
 #include "plot/plfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +26,7 @@
 #include "support/child.h"
 #include "support/console.h"
 #include "support/ghostscript.h"
+#include "support/text_lines.h"
 #include "unit/plot/plot_file_fixture.h"
 #include "unit/plot/plot_fixture.h"
 
@@ -57,7 +62,18 @@ TEST(ps_settings, ReadingTheRecord) {
       {"  F   1 P    2", true, false, 1, "P  ", 2, ""},
       {"  T  12 LUS  3", true, true, 12, "LUS", 3, ""},
       {"  F   1 P    7", true, false, 1, "P  ", 2, ""},  // a type outside 1..3 is taken as NeWS
-      {"  F   1 XYZ  1", true, false, 1, "XYZ", 1, ""},  // kept as read
+      {"  F   1 LA4  1", true, false, 1, "LA4", 1, ""},
+      {"  F   1 P    1", true, false, 1, "P  ", 1, ""},
+      // The page system is one of the three codes the record is written with, or the record
+      // cannot be read: the dialogue would offer the code as its default and refuse it.
+      {"  F   1 XYZ  1", false, false, 1, "P  ", 2,
+       "page system (columns 9-11) not P, LUS or LA4: XYZ"},
+      {"  F   1 L    1", false, false, 1, "P  ", 2,
+       "page system (columns 9-11) not P, LUS or LA4: L  "},
+      {"  F   1 lus  1", false, false, 1, "P  ", 2,
+       "page system (columns 9-11) not P, LUS or LA4: lus"},
+      {"  F   1  P   1", false, false, 1, "P  ", 2,
+       "page system (columns 9-11) not P, LUS or LA4:  P "},
       {"  F   1 P", false, false, 1, "P  ", 2, "a line shorter than 14 characters"},
       {"", false, false, 1, "P  ", 2, "a line shorter than 14 characters"},
       {"  X   1 P    2", false, false, 1, "P  ", 2, "overlay flag (columns 2-3) not T or F:  X"},
@@ -407,24 +423,278 @@ TEST(newpage, CloseAndOpenAnotherOrAppend) {
   EXPECT_EQ(file_lines("second_plot_with_a_long_name.ps").size(), 13u);
 }
 
-TEST(plot_file, SettingsFileThatCannotBeWrittenStillOpensThePlot) {
+// A settings file that is there but is no regular file, or may not be read, goes the way of any
+// unreadable one: said so with the reason, the defaults serve the plot file, and it is left as
+// it is. Settings changed in the dialogue are then written over it only where a file may take
+// its place: a FIFO (never opened: the opening would wait for a reader or a writer for ever)
+// and a folder are refused with the reason, the plot file opening all the same; a file the user
+// may not read is replaced, keeping its permissions. Run as an unprivileged user (root may read
+// any file) in a child that the test waits for within a limit, since a FIFO could hang it.
+TEST(plot_file, SettingsFileThatIsNoReadableFileIsLeftAlone) {
+  const struct case_ {
+    std::string kind;
+    std::string read_reason;
+    std::string write_reason;  // empty: the changed settings replace the file
+    std::string after;         // what stands under the name afterwards
+  } cases[] = {
+      {"fifo", "not a regular file", "not a regular file", "fifo"},
+      {"folder", std::strerror(EISDIR), std::strerror(EISDIR), "folder: keep"},
+      // Defaults, and 2 copies typed: "F" in column 3, "2" in 7, "P" in 9, "2" in 14.
+      {"mode 000", std::strerror(EACCES), "",
+       "file, mode 000:   F   2 P    2;" + std::string(14, ' ') + ";"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.kind);
+    test_dir dir;
+    const unprivileged_result r = run_unprivileged("user", [&c] {
+      namespace fs = std::filesystem;
+      if (c.kind == "fifo" && ::mkfifo("pslib7_ini.txt", 0644) != 0)
+        return "skip: no FIFO can be made here: " + std::string(std::strerror(errno));
+      if (c.kind == "folder") {
+        fs::create_directory("pslib7_ini.txt");
+        write_file("pslib7_ini.txt/keep", "folder content\n");
+      }
+      if (c.kind == "mode 000") {
+        write_file("pslib7_ini.txt", "  T   3 LA4  1\n");
+        fs::permissions("pslib7_ini.txt", fs::perms::none);
+      }
+      std::string report;
+      {
+        // The read frame's pause, the defaults taken, the close pause.
+        console_capture con("\n\n\n");
+        plot_startup();
+        ftext<35> name("u.ps");
+        plinit(name, 3);
+        plend();
+        // The read frame's pause, no, overlay kept, 2 copies, page system and type kept, the
+        // write frame's pause where the write is refused, the close pause.
+        con.add_input(c.write_reason.empty() ? "\nn\n\n2\n\n\n\n" : "\nn\n\n2\n\n\n\n\n");
+        plinit(name, 3);
+        plend();
+        report += con.output();
+        report += "unread: " + con.unread_input() + "\n";
+      }
+      const fs::file_status st = fs::symlink_status("pslib7_ini.txt");
+      if (fs::is_fifo(st)) {
+        report += "after: fifo\n";
+      } else if (fs::is_directory(st)) {
+        report += "after: folder:";
+        for (const auto& e : fs::directory_iterator("pslib7_ini.txt"))
+          report += " " + e.path().filename().string();
+        report += "\n";
+      } else if (fs::is_regular_file(st)) {
+        const bool none = (st.permissions() & fs::perms::all) == fs::perms::none;
+        fs::permissions("pslib7_ini.txt", fs::perms::owner_read);
+        std::string text = read_file("pslib7_ini.txt");
+        std::replace(text.begin(), text.end(), '\n', ';');
+        report += std::string("after: file, mode ") + (none ? "000" : "other") + ": " + text + "\n";
+        fs::permissions("pslib7_ini.txt", fs::perms::owner_all);
+      }
+      // Nothing else is left in the folder: no half-written settings file beside it.
+      std::vector<std::string> names;
+      for (const auto& e : fs::directory_iterator("."))
+        names.push_back(e.path().filename().string());
+      std::sort(names.begin(), names.end());
+      report += "folder:";
+      for (const std::string& n : names) report += " " + n;
+      return report + "\n";
+    });
+    ASSERT_TRUE(r.ended) << "the child did not end within the limit, or failed: " << r.text;
+    if (!r.ran) GTEST_SKIP() << r.text;
+    if (r.text.starts_with("skip: ")) GTEST_SKIP() << r.text;
+    const std::vector<std::string> out = split_lines(r.text);
+    EXPECT_EQ(count_exact(out, " Could not read the settings file pslib7_ini.txt"), 2);
+    EXPECT_EQ(count_exact(out, " REASON: " + c.read_reason),
+              c.write_reason == c.read_reason ? 3 : 2);
+    EXPECT_EQ(count_exact(out, " ==> pslib7_ini.txt left as it is"), 2);
+    const int write_frame = find_line(out, " Could not write the settings file pslib7_ini.txt");
+    if (c.write_reason.empty()) {
+      EXPECT_EQ(write_frame, -1);
+      EXPECT_EQ(count_exact(out, " pslib7_ini.txt updated or created"), 1);
+    } else {
+      ASSERT_GE(write_frame, 0) << r.text;
+      EXPECT_EQ(out[write_frame + 1], " REASON: " + c.write_reason);
+      EXPECT_EQ(out[write_frame + 2], " ==> settings used for this plot file only");
+      EXPECT_EQ(count_containing(out, "updated or created"), 0);
+    }
+    EXPECT_EQ(count_exact(out, " The PostScript plot file is closed"), 2);
+    EXPECT_TRUE(has_line(out, "unread: ")) << r.text;
+    EXPECT_TRUE(has_line(out, "after: " + c.after)) << r.text;
+    EXPECT_EQ(out.back(), "folder: pslib7_ini.txt u.ps");
+    EXPECT_EQ(gs_errors("user/u.ps", {}), "");
+  }
+}
+
+// Changed settings replace the file whole, also where the user may not write the file itself but
+// may write in its folder (the new file takes the old one's permissions): the file is written
+// under another name beside it and renamed over it once complete. Unprivileged, as above.
+TEST(plot_file, ChangedSettingsReplaceAReadOnlyFile) {
   test_dir dir;
-  std::filesystem::create_directory("pslib7_ini.txt");  // neither readable nor writable as a file
-  console_capture con("\n\n\n");
-  plot_startup();
-  ftext<35> name("w.ps");
-  plinit(name, 3);
-  EXPECT_TRUE(iocom.lplotf);
-  const auto out = con.lines();
-  // Said updated only once written: here never, and the frame gives the system's reason.
+  const unprivileged_result r = run_unprivileged("user", [] {
+    namespace fs = std::filesystem;
+    write_file("pslib7_ini.txt", "  F   1 P    2\n" + std::string(14, ' ') + "\n");
+    fs::permissions("pslib7_ini.txt", fs::perms::owner_read | fs::perms::group_read);
+    std::string report;
+    {
+      // No, overlay and copies kept, LUS, type 1, the close pause.
+      console_capture con("n\n\n\nLUS\n1\n\n");
+      plot_startup();
+      ftext<35> name("r.ps");
+      plinit(name, 3);
+      plend();
+      report += con.output();
+    }
+    const fs::perms p = fs::status("pslib7_ini.txt").permissions() & fs::perms::all;
+    report += p == (fs::perms::owner_read | fs::perms::group_read) ? "mode kept\n" : "mode lost\n";
+    report += "file: " + read_file("pslib7_ini.txt");
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(".")) ++n;
+    return report + "entries: " + std::to_string(n) + "\n";
+  });
+  ASSERT_TRUE(r.ended) << "the child did not end within the limit, or failed: " << r.text;
+  if (!r.ran) GTEST_SKIP() << r.text;
+  const std::vector<std::string> out = split_lines(r.text);
+  EXPECT_EQ(count_exact(out, " pslib7_ini.txt updated or created"), 1) << r.text;
+  EXPECT_EQ(count_containing(out, "Could not write"), 0);
+  EXPECT_TRUE(has_line(out, "mode kept"));
+  // Overlay "F" in column 3, copies 1 in 7, LUS in 9-11, type 1 in 14; the blank record.
+  const auto file = std::find(out.begin(), out.end(), "file:   F   1 LUS  1");
+  ASSERT_NE(file, out.end()) << r.text;
+  EXPECT_EQ(*(file + 1), std::string(14, ' '));
+  EXPECT_EQ(out.back(), "entries: 2");  // the settings file and r.ps
+  EXPECT_EQ(gs_errors("user/r.ps", {}), "");
+}
+
+// A write that fails half way (here every byte refused: the file-size limit of `ulimit -f 0`,
+// SIGXFSZ ignored as the program ignores it) leaves the user's file byte for byte, further
+// lines included, and says the settings serve this plot file only; nothing else is left beside
+// it. Run in a child process, which alone takes the limit; the plot goes to /dev/null, which no
+// size limit reaches.
+TEST(plot_file, FailedSettingsWriteLeavesTheOldFile) {
+  test_dir dir;
+  const std::string old_file = "  T   3 LA4  1\n" + std::string(14, ' ') + "\nmy own notes\n";
+  write_file("pslib7_ini.txt", old_file);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string text;
+    {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit rl{0, 0};
+      if (::setrlimit(RLIMIT_FSIZE, &rl) == 0) {
+        // No, overlay kept, 5 copies, page system and type kept, the write frame's pause.
+        console_capture con("n\n\n5\n\n\n\n");
+        plot_startup();
+        ftext<35> name("/dev/null");
+        plinit(name, 3);
+        text = con.output() + "unread: " + con.unread_input() + "\n";
+      } else {
+        text = "no file-size limit\n";
+      }
+    }
+    const bool sent =
+        ::write(fds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fds[1]);
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(fds[1]);
+  std::string text;
+  const auto deadline = deadline_in();
+  EXPECT_TRUE(read_within(fds[0], text, deadline)) << "the child's console did not end in time";
+  ::close(fds[0]);
+  int st = 0;
+  ASSERT_TRUE(wait_within(pid, st, deadline)) << "no end within the limit (killed)";
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+  const std::vector<std::string> out = split_lines(text);
+  const int frame = find_line(out, " Could not write the settings file pslib7_ini.txt");
+  ASSERT_GE(frame, 0) << text;
+  EXPECT_EQ(out[frame + 1], " REASON: " + std::string(std::strerror(EFBIG)));
+  EXPECT_EQ(out[frame + 2], " ==> settings used for this plot file only");
   EXPECT_EQ(count_containing(out, "updated or created"), 0);
-  const auto frame =
-      std::find(out.begin(), out.end(), " Could not write the settings file pslib7_ini.txt");
-  ASSERT_NE(frame, out.end());
-  EXPECT_EQ(*(frame + 1), " REASON: " + std::string(std::strerror(EISDIR)));
-  EXPECT_EQ(*(frame + 2), " ==> settings used for this plot file only");
+  EXPECT_TRUE(has_line(out, "unread: "));
+  EXPECT_EQ(read_file("pslib7_ini.txt"), old_file);
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(".")) ++n;
+  EXPECT_EQ(n, 1u);
+}
+
+// The file is rewritten only when a value changed: answering no and keeping every value (with
+// RETURN, or typing the same ones) leaves it byte for byte, the user's further lines included.
+// A changed value writes the two records, as the layout has them.
+TEST(plot_file, SettingsFileRewrittenOnlyWhenAValueChanged) {
+  const std::string blank(14, ' ');
+  const std::string old_file = "  T   3 LA4  1\n" + blank + "\nmy own notes\n";
+  const struct case_ {
+    const char* answers;  // the defaults question, then the dialogue's answers
+    std::string file;     // the settings file afterwards
+  } cases[] = {
+      {"\n", old_file},
+      {"n\n\n\n\n\n", old_file},
+      {"n\ny\n3\nla4\n1\n", old_file},
+      {"n\n\n4\n\n\n", "  T   4 LA4  1\n" + blank + "\n"},
+      {"n\nn\n\n\n\n", "  F   3 LA4  1\n" + blank + "\n"},
+      {"n\n\n\nP\n\n", "  T   3 P    1\n" + blank + "\n"},
+      {"n\n\n\n\n2\n", "  T   3 LA4  2\n" + blank + "\n"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.answers);
+    test_dir dir;
+    write_file("pslib7_ini.txt", old_file);
+    console_capture con(std::string(c.answers) + "\n");
+    plot_startup();
+    ftext<35> name("k.ps");
+    plinit(name, 3);
+    EXPECT_EQ(count_exact(con.lines(), " pslib7_ini.txt updated or created"),
+              c.file == old_file ? 0 : 1);
+    close_test_plot();
+    EXPECT_EQ(read_file("pslib7_ini.txt"), c.file);
+    EXPECT_EQ(con.unread_input(), "");
+  }
+}
+
+// A settings file reached through a symbolic link (one settings file shared by several working
+// folders): changed settings replace the file the link names, and the link stays.
+TEST(plot_file, ChangedSettingsReplaceTheFileALinkNames) {
+  namespace fs = std::filesystem;
+  test_dir dir;
+  fs::create_directory("shared");
+  write_file("shared/ini.txt", "  F   1 P    2\n" + std::string(14, ' ') + "\n");
+  fs::create_symlink("shared/ini.txt", "pslib7_ini.txt");
+  console_capture con("n\n\n7\n\n\n\n");
+  plot_startup();
+  ftext<35> name("l.ps");
+  plinit(name, 3);
   close_test_plot();
-  EXPECT_EQ(file_lines("w.ps").size(), 13u);
+  EXPECT_EQ(count_exact(con.lines(), " pslib7_ini.txt updated or created"), 1);
+  EXPECT_TRUE(fs::is_symlink("pslib7_ini.txt"));
+  EXPECT_EQ(read_file("shared/ini.txt"), "  F   7 P    2\n" + std::string(14, ' ') + "\n");
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator("shared")) ++n;
+  EXPECT_EQ(n, 1u);
+}
+
+// A file open on another unit (written as a table, say) is not replaced under it: the unit would
+// go on writing a file that no name reaches any more.
+TEST(plot_file, SettingsFileOpenOnAnotherUnitIsNotReplaced) {
+  test_dir dir;
+  write_file("pslib7_ini.txt", "  F   1 P    2\n" + std::string(14, ' ') + "\n");
+  // No, overlay kept, 2 copies, page system and type kept, the write frame's pause, the close.
+  console_capture con("n\n\n2\n\n\n\n\n");
+  ASSERT_EQ(unit_open(61, "pslib7_ini.txt", open_status::unknown), 0);
+  plot_startup();
+  ftext<35> name("h.ps");
+  plinit(name, 3);
+  const auto out = con.lines();
+  const int frame = find_line(out, " Could not write the settings file pslib7_ini.txt");
+  ASSERT_GE(frame, 0);
+  EXPECT_EQ(out[frame + 1], " REASON: the file is open on another unit");
+  close_test_plot();
+  wline(61, "a table");
+  EXPECT_EQ(unit_close(61), 0);
+  EXPECT_EQ(read_file("pslib7_ini.txt"), "a table\n");
   EXPECT_EQ(con.unread_input(), "");
 }
 
