@@ -49,7 +49,17 @@ inline constexpr float proj_infinity = 1e20f;
 // every code has a finite value for a finite longitude and latitude. A code outside 1..25 (the
 // state never set): an error report, the projection set-up sprojll2(code, 4), and the dispatch
 // again with the code chosen there.
+// The points of a map lie in the grid's turn (window_longitudes in projection/llgrid.h); under
+// the codes with a central meridian (1 to 4, 13, 14, 24, 25) the central meridian and the origin
+// are taken in that turn too, each at its value + 360 k degrees nearest the grid's middle, and
+// the origin's offsets are those of the origin there. While nothing moves (no grid yet, or both
+// given in the turn) the stored values serve as they are.
 void projlln(float* x, float* y, const float* lon, const float* lat, int32_t n);
+
+// projlln with the central meridian and the origin as they are stored, whatever the grid: the
+// origin set-up projects its origin with it, so that the offsets in llorig are those of the
+// values as given.
+void projlln_as_given(float* x, float* y, const float* lon, const float* lat, int32_t n);
 
 // Where the projection in force cuts the sphere: the meridians across which a line drawn on the
 // map is broken, so that whoever draws a line from point to point cuts it there instead of
@@ -63,7 +73,7 @@ void projlln(float* x, float* y, const float* lon, const float* lat, int32_t n);
 //   with a central meridian it is the meridian opposite, the map's edge, when the grid is
 //   centred there, as a world map's grid should be.
 // - meridians of the formula's own: the spherical transverse Mercator's at 90 degrees either
-//   side of the central meridian, south of the equator only (the far hemisphere is drawn above
+//   side of the central meridian (the one in the grid's turn, as projlln takes it), south of the equator only (the far hemisphere is drawn above
 //   the north pole, its south beyond the top); the ellipsoidal one's opposite the central
 //   meridian, every turn (it reduces the longitude into the central meridian's turn).
 // The azimuthal codes (5 to 12, 17, 18) have none: a line is always joined, the short way.
