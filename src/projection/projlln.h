@@ -73,9 +73,10 @@ void projlln_as_given(float* x, float* y, const float* lon, const float* lat, in
 //   with a central meridian it is the meridian opposite, the map's edge, when the grid is
 //   centred there, as a world map's grid should be.
 // - meridians of the formula's own: the spherical transverse Mercator's at 90 degrees either
-//   side of the central meridian (the one in the grid's turn, as projlln takes it), south of the equator only (the far hemisphere is drawn above
-//   the north pole, its south beyond the top); the ellipsoidal one's opposite the central
-//   meridian, every turn (it reduces the longitude into the central meridian's turn).
+//   side of the central meridian (the one in the grid's turn, as projlln takes it), south of
+//   the equator only (the far hemisphere is drawn above the north pole, its south beyond the
+//   top); the ellipsoidal one's opposite the central meridian, every turn (it reduces the
+//   longitude into the central meridian's turn).
 // The azimuthal codes (5 to 12, 17, 18) have none: a line is always joined, the short way.
 struct map_cuts {
   struct meridian {

@@ -99,13 +99,8 @@ bool view_angle_refused(float v) {
 }
 
 void one_value_setup(const one_value& p, float& v, int32_t inter) {
-  setup_steps<float> s{p.id,
-                       stored_degrees(llpparam.w(p.word), given_degrees.w(p.word)),
-                       p.deflt,
-                       {},
-                       {},
-                       {},
-                       {}};
+  setup_steps<float> s{
+      p.id, stored_degrees(llpparam.w(p.word), given_degrees.w(p.word)), p.deflt, {}, {}, {}, {}};
   s.announce = [&p](const float& x) {
     setup_announce(p.id, {p.init_line, sfmt("(a,1x,f8.3)", {p.value_line, x})});
   };

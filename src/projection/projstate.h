@@ -18,7 +18,9 @@ struct projtype_rec {
   void clear() { *this = projtype_rec{}; }
 };
 
-// The origin and its projection under the code and parameters in force when sllorig ran.
+// The origin and its projection under the code and parameters in force when sllorig ran, as
+// given; a map whose grid's turn moves the origin or the central meridian subtracts the offsets
+// of the origin in that turn instead (projlln).
 struct llorig_rec {
   float x0 = 0.0f;  // projected origin, subtracted from every projected point
   float y0 = 0.0f;

@@ -834,8 +834,7 @@ TEST_F(projlln_test, ValuesKeptWhileNothingMoves) {
   const float lon[] = {rad(-30.0f), rad(-1.0f), 0.0f, rad(12.5f), rad(35.0f)};
   const float lat[] = {rad(10.0f), rad(60.0f), rad(-45.0f), rad(0.0f), rad(80.0f)};
   for (int32_t code = 1; code <= 25; ++code) {
-    const bool meridian =
-        code <= 4 || code == 13 || code == 14 || code == 24 || code == 25;
+    const bool meridian = code <= 4 || code == 13 || code == 14 || code == 24 || code == 25;
     for (const float w : {-40.0f, 170.0f}) {
       if (meridian && w == 170.0f) continue;
       SCOPED_TRACE(::testing::Message() << "code " << code << ", grid from " << w);
@@ -875,10 +874,10 @@ TEST_F(projlln_test, CentralMeridianAndOriginInTheGridsTurn) {
   record_guard keep(gridll, given_degrees);
   struct case_ {
     int32_t code;
-    float lam0;          // central meridian as given
-    float lon0, lat0;    // origin as given
-    float lon, lat;      // the point, in the grid's turn
-    float x, y;          // expected, the point less the origin
+    float lam0;        // central meridian as given
+    float lon0, lat0;  // origin as given
+    float lon, lat;    // the point, in the grid's turn
+    float x, y;        // expected, the point less the origin
     float tol;
   } const cases[] = {
       {1, -170.0f, -170.0f, -18.0f, 180.0f, -18.0f, -0.1666757f, -0.3186863f + 0.3141593f, 1e-5f},
