@@ -49,8 +49,17 @@ inline constexpr float proj_infinity = 1e20f;
 // every code has a finite value for a finite longitude and latitude. A code outside 1..25 (the
 // state never set): an error report, the projection set-up sprojll2(code, 4), and the dispatch
 // again with the code chosen there.
+// The points of a map lie in the grid's turn (window_longitudes in projection/llgrid.h); under
+// the codes with a central meridian (1 to 4, 13, 14, 24, 25) the central meridian and the origin
+// are taken in that turn too, each at its value + 360 k degrees nearest the grid's middle, and
+// the origin's offsets are those of the origin there. While nothing moves (no grid yet, or both
+// given in the turn) the stored values serve as they are.
 void projlln(float* x, float* y, const float* lon, const float* lat, int32_t n);
 
+// projlln with the central meridian and the origin as they are stored, whatever the grid: the
+// origin set-up projects its origin with it, so that the offsets in llorig are those of the
+// values as given.
+void projlln_as_given(float* x, float* y, const float* lon, const float* lat, int32_t n);
 
 // Formula routines, each reading llorig and llpparam (and ellipsoid, forimwpoly) itself.
 void tm2(float* x, float* y, const float* lon, const float* lat, int32_t n);

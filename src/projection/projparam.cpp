@@ -99,7 +99,8 @@ bool view_angle_refused(float v) {
 }
 
 void one_value_setup(const one_value& p, float& v, int32_t inter) {
-  setup_steps<float> s{p.id, deg(llpparam.w(p.word)), p.deflt, {}, {}, {}, {}};
+  setup_steps<float> s{
+      p.id, stored_degrees(llpparam.w(p.word), given_degrees.w(p.word)), p.deflt, {}, {}, {}, {}};
   s.announce = [&p](const float& x) {
     setup_announce(p.id, {p.init_line, sfmt("(a,1x,f8.3)", {p.value_line, x})});
   };
@@ -130,6 +131,7 @@ void one_value_setup(const one_value& p, float& v, int32_t inter) {
   };
   s.store = [&p](float& x, int32_t) {
     llpparam.w(p.word) = rad(x);
+    given_degrees.w(p.word) = x;
     return true;
   };
   setup_rule rule;
@@ -137,11 +139,12 @@ void one_value_setup(const one_value& p, float& v, int32_t inter) {
   run_setup(v, inter, s, rule);
 }
 
-// The origin's projection with no offset.
+// The origin's projection with no offset, under the central meridian as given (a map takes both
+// in its grid's turn, with the offsets of the origin there: projlln).
 void project_origin(float lono, float lato, float& x, float& y) {
   llorig.x0 = 0.0f;
   llorig.y0 = 0.0f;
-  projlln(&x, &y, &lono, &lato, 1);
+  projlln_as_given(&x, &y, &lono, &lato, 1);
 }
 
 // The offsets of an origin at which the projection is singular (a pole of the Mercator, the
@@ -281,7 +284,7 @@ void sllorig(float& lon, float& lat, int32_t inter) {
   if (inter_from_stored(inter)) {
     lono = llorig.lon0;
     lato = llorig.lat0;
-    lon = deg(lono);
+    lon = stored_degrees(lono, given_degrees.lon0);
     lat = deg(lato);
   } else if (inter_from_defaults(inter)) {
     lon = 0.0f;
@@ -332,6 +335,7 @@ void sllorig(float& lon, float& lat, int32_t inter) {
   llorig.y0 = y;
   llorig.lon0 = lono;
   llorig.lat0 = lato;
+  given_degrees.lon0 = lon;
 }
 
 namespace {

@@ -18,7 +18,9 @@ struct projtype_rec {
   void clear() { *this = projtype_rec{}; }
 };
 
-// The origin and its projection under the code and parameters in force when sllorig ran.
+// The origin and its projection under the code and parameters in force when sllorig ran, as
+// given; a map whose grid's turn moves the origin or the central meridian subtracts the offsets
+// of the origin in that turn instead (projlln).
 struct llorig_rec {
   float x0 = 0.0f;  // projected origin, subtracted from every projected point
   float y0 = 0.0f;
@@ -84,11 +86,28 @@ struct usable_parallels_rec {
   void clear() { *this = usable_parallels_rec{}; }
 };
 
+// The parameter words and the origin's longitude in the degrees they were given in (the
+// dialogues', the callers', the defaults). The radians of llpparam and llorig are not exactly
+// those degrees: deg(rad(-170)) is -169.999985. Read back through deg, a silent pass of the set-up
+// stored each word again one float step away, and a longitude brought into the grid's turn from
+// it landed one step from the same meridian given in that turn (-170 turned to 190 gave a map that
+// differed from the one of 190). stored_degrees gives the degrees to read back.
+struct given_degrees_rec {
+  farray<float, 8> w;  // llpparam words 1 to 4 and 8; 5 to 7 are never given
+  float lon0 = 0.0f;   // llorig.lon0
+  void clear() { *this = given_degrees_rec{}; }
+};
+
+// The degrees of a stored angle: `given` while its radians are still `radians` (rad(given) ==
+// radians, bit for bit), else deg(radians): a word set some other way is read from the record.
+float stored_degrees(float radians, float given);
+
 extern projtype_rec projtype;
 extern llorig_rec llorig;
 extern llpparam_rec llpparam;
 extern ellipsoid_rec ellipsoid;
 extern forimwpoly_rec forimwpoly;
 extern usable_parallels_rec usable_parallels;
+extern given_degrees_rec given_degrees;
 
 }  // namespace tavrin

@@ -23,6 +23,8 @@
 #include "plot/usscale.h"
 #include "projection/llgrid.h"
 #include "projection/projlln.h"
+#include "projection/projmenu.h"
+#include "projection/projparam.h"
 #include "projection/projstate.h"
 #include "stress/regime.h"
 #include "support/child.h"
@@ -541,6 +543,78 @@ TEST_F(map_run_test, ScalingCheckedAgainstTheGridAboutToBeDrawn) {
     }
     EXPECT_EQ(plt1blk.ustocm(1)(1, 1), c.after);
     EXPECT_EQ(plt1blk.ustocm(1)(2, 2), c.after);
+  }
+}
+
+// A Pacific map: central meridian and origin given as -170 or as 190, the same meridian, under
+// every code that has a central meridian (2, which reduces the difference itself, as a control).
+// Grid 30-5 S, 165-200 E; the scaling set by hand, 20 cm a unit with the origin at (10.5, 14)
+// cm, so that any offset of the map shows; epicentres with their stress symbols, a typed place
+// and a line file across the date line, each given with either sign of longitude. The two plot
+// files are the same, byte for byte. Under Mollweide the map also lies where it should: the
+// epicentres against PROJ 9.1.1 (this Mollweide's sphere has R = 1/sqrt 2), less the origin's
+// (0, -0.2451805):
+//   printf "180 -18\n-175 -25\n170 -10\n195 -28\n" |
+//     proj -f %.7f +proj=moll +lon_0=-170 +R=0.7071067811865476
+//   -0.1077197 -0.2451805 / -0.0522758 -0.3385041 / -0.2201327 -0.1368110 / 0.0514354 -0.3779215
+// and the origin (-170, 18 S), on the central meridian, at (0, 0). 1e-3: the table of the
+// auxiliary angle holds tenths of a degree.
+TEST_F(map_run_test, CentralMeridianGivenInEitherTurn) {
+  add_event(-170.0f, -18.0f, 45.0f, 30.0f, 45.0f);
+  add_event(180.0f, -18.0f, 200.0f, 70.0f, -30.0f);
+  add_event(-175.0f, -25.0f, 0.0f, 45.0f, 90.0f);
+  add_event(170.0f, -10.0f, 0.0f, 45.0f, -90.0f);
+  add_event(195.0f, -28.0f, 0.0f, 90.0f, 0.0f);
+  struct at {
+    float x, y;
+  };
+  const at mollweide[] = {{0.0f, 0.0f},
+                          {-0.1077197f, 0.0f},
+                          {-0.0522758f, -0.3385041f + 0.2451805f},
+                          {-0.2201327f, -0.1368110f + 0.2451805f},
+                          {0.0514354f, -0.3779215f + 0.2451805f}};
+  // GEBCO: latitude first; 178, 179, 181 and 182 E.
+  const std::string line_file = "1 4\n-20 178\n-20 179\n-20 -179\n-20 -178\n";
+  for (const int32_t code : {1, 2, 3, 4, 13, 14, 24, 25}) {
+    std::string plot[2];
+    for (int k = 0; k < 2; ++k) {
+      const float lam0 = k == 0 ? -170.0f : 190.0f;
+      SCOPED_TRACE(::testing::Message() << "code " << code << ", central meridian " << lam0);
+      {
+        console_capture quiet;
+        float v = lam0, lat0 = -18.0f, phi1 = -25.0f, phi2 = -10.0f;
+        slong1(v, 1);
+        slat1(phi1, 1);
+        slat2(phi2, 1);
+        sllorig(v, lat0, 1);
+        int32_t iproj = code;
+        sprojll2(iproj, 1);  // the constants and the offsets of the code, silently
+        set_grid(-30.0f, -5.0f, 165.0f, 200.0f, 5.0f);
+        float x0 = 10.5f, y0 = 14.0f, xx = 20.0f, xy = 0.0f, yx = 0.0f, yy = 20.0f;
+        sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+      }
+      test_dir dir;
+      write_file("coast.txt", line_file);
+      console_capture con("\n");  // the defaults of the plot device
+      open_test_plot("pacific.ps", "  F   1 P    1");
+      // Fit off; the run: a new page, the place typed as -175 (185 E), the line file (type 3).
+      con.add_input("15\nn\n1000\n\n10\n-175\n20\n-20\n100\n99\n3\ncoast.txt\n99\n99\n");
+      call(false, 0);
+      EXPECT_EQ(con.unread_input(), "");
+      con.add_input("\n");
+      close_test_plot();
+      plot[k] = read_file("pacific.ps");
+      if (code == 24) {
+        for (int32_t i = 1; i <= 5; ++i) {
+          SCOPED_TRACE(i);
+          EXPECT_NEAR(fpsblk.xd(i), mollweide[i - 1].x, 1e-3f);
+          EXPECT_NEAR(fpsblk.yd(i), mollweide[i - 1].y, 1e-3f);
+        }
+      }
+    }
+    SCOPED_TRACE(::testing::Message() << "code " << code);
+    EXPECT_GT(plot[0].size(), 1000u);
+    EXPECT_TRUE(plot[0] == plot[1]) << "the plot files differ";
   }
 }
 

@@ -6,12 +6,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "math/anglelib.h"
 #include "math/coordchge.h"
 #include "projection/ellipsoid.h"
+#include "projection/llgrid.h"
 #include "projection/projparam.h"
 #include "projection/projstate.h"
 #include "support/console.h"
@@ -807,6 +809,121 @@ TEST_F(projlln_test, FarLongitudesStayFiniteUnderEveryCode) {
       }
     }
   }
+}
+
+// ---- the central meridian and the origin in the grid's turn --------------------------------
+
+// The grid's longitude bounds in degrees, as the grid set-up stores them.
+void set_grid_longitudes(float w, float e) {
+  gridll.lonmin = rad(w);
+  gridll.lonmax = rad(e);
+}
+
+// Central meridian and origin set through their set-ups, as given (degrees).
+void set_meridian_and_origin(float lam0, float lon0, float lat0) {
+  console_capture quiet;
+  slong1(lam0, 1);
+  sllorig(lon0, lat0, 1);
+}
+
+// A grid whose turn holds the central meridian and the origin changes nothing, bit for bit, under
+// every code; under the codes without a central meridian neither does one whose turn holds
+// neither (grid 170 to 200 E, the turn 5 to 365 E, against the central meridian and origin 0).
+TEST_F(projlln_test, ValuesKeptWhileNothingMoves) {
+  record_guard keep(gridll);
+  const float lon[] = {rad(-30.0f), rad(-1.0f), 0.0f, rad(12.5f), rad(35.0f)};
+  const float lat[] = {rad(10.0f), rad(60.0f), rad(-45.0f), rad(0.0f), rad(80.0f)};
+  for (int32_t code = 1; code <= 25; ++code) {
+    const bool meridian = code <= 4 || code == 13 || code == 14 || code == 24 || code == 25;
+    for (const float w : {-40.0f, 170.0f}) {
+      if (meridian && w == 170.0f) continue;
+      SCOPED_TRACE(::testing::Message() << "code " << code << ", grid from " << w);
+      gridll.clear();
+      set_defaults(code);
+      float xa[5], ya[5], xb[5], yb[5];
+      projlln(xa, ya, lon, lat, 5);
+      set_grid_longitudes(w, w + 30.0f);
+      projlln(xb, yb, lon, lat, 5);
+      for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(std::memcmp(&xa[i], &xb[i], sizeof(float)), 0) << i;
+        EXPECT_EQ(std::memcmp(&ya[i], &yb[i], sizeof(float)), 0) << i;
+      }
+    }
+  }
+}
+
+// A Pacific map, grid 165 to 200 E (its turn 2.5 to 362.5 E): the central meridian and the origin
+// given in either turn are the meridian and the place of that turn, and the points, which the
+// callers bring into it (190 E for 170 W), land where the projection puts them. Expected: PROJ
+// 9.1.1, the point less the origin, from
+//   printf "-170 -18\n180 -18\n190 -25\n170 -10\n" | proj -f %.7f <args> +lon_0=-170
+// tmerc +R=1:                      0 -0.3141593, -0.1666757 -0.3186863, 0 -0.4363323,
+//                                  -0.3505059 -0.1854863
+// lcc +R=1 +lat_1=-25 +lat_2=-10:  0 -0.3162200, -0.1644994 -0.3205501, 0 -0.4377159
+// poly +R=1:                       0 -0.3141593, -0.1659102 -0.3186344, 0 -0.4363323
+// moll +R=0.7071067811865476:      0 -0.2451805, -0.1077197 -0.2451805, 0 -0.3385041,
+//                                  -0.2201327 -0.1368110
+// vandg +R=0.3183098861837907:     0 -0.1010205, -0.0549900 -0.1010514, 0 -0.1416767
+// 1e-5 for single precision on values below 1; 1e-3 for Mollweide (its table holds tenths of a
+// degree).
+TEST_F(projlln_test, CentralMeridianAndOriginInTheGridsTurn) {
+  record_guard keep(gridll, given_degrees);
+  struct case_ {
+    int32_t code;
+    float lam0;        // central meridian as given
+    float lon0, lat0;  // origin as given
+    float lon, lat;    // the point, in the grid's turn
+    float x, y;        // expected, the point less the origin
+    float tol;
+  } const cases[] = {
+      {1, -170.0f, -170.0f, -18.0f, 180.0f, -18.0f, -0.1666757f, -0.3186863f + 0.3141593f, 1e-5f},
+      {1, 190.0f, -170.0f, -18.0f, 190.0f, -25.0f, 0.0f, -0.4363323f + 0.3141593f, 1e-5f},
+      {3, -170.0f, -170.0f, -18.0f, 180.0f, -18.0f, -0.1644994f, -0.3205501f + 0.3162200f, 1e-5f},
+      {3, -170.0f, 190.0f, -18.0f, 190.0f, -25.0f, 0.0f, -0.4377159f + 0.3162200f, 1e-5f},
+      {13, -170.0f, -170.0f, -18.0f, 180.0f, -18.0f, -0.1659102f, -0.3186344f + 0.3141593f, 1e-5f},
+      {24, -170.0f, -170.0f, -18.0f, 190.0f, -18.0f, 0.0f, 0.0f, 1e-3f},
+      {24, -170.0f, -170.0f, -18.0f, 180.0f, -18.0f, -0.1077197f, 0.0f, 1e-3f},
+      {24, 190.0f, -170.0f, -18.0f, 180.0f, -18.0f, -0.1077197f, 0.0f, 1e-3f},
+      // The origin 20 degrees west of the central meridian, given in another turn than it.
+      {24, -170.0f, 170.0f, -10.0f, 190.0f, -18.0f, 0.2201327f, -0.2451805f + 0.1368110f, 1e-3f},
+      {24, 190.0f, -190.0f, -10.0f, 170.0f, -10.0f, 0.0f, 0.0f, 1e-3f},
+      {25, -170.0f, -170.0f, -18.0f, 180.0f, -18.0f, -0.0549900f, -0.1010514f + 0.1010205f, 1e-5f},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "code " << c.code << ", central meridian " << c.lam0
+                                      << ", origin " << c.lon0 << ", point " << c.lon);
+    gridll.clear();
+    params p;
+    p.phi1 = -25.0f;
+    p.phi2 = -10.0f;
+    set_state(c.code, p);
+    set_meridian_and_origin(c.lam0, c.lon0, c.lat0);
+    set_grid_longitudes(165.0f, 200.0f);
+    float x, y;
+    project(c.lon, c.lat, x, y);
+    EXPECT_NEAR(x, c.x, c.tol);
+    EXPECT_NEAR(y, c.y, c.tol);
+  }
+}
+
+// The cuts of the spherical transverse Mercator follow the central meridian into the grid's turn:
+// on the Pacific grid above, with the central meridian given as -170, its formula jumps south of
+// the equator at 100 and 280 E (90 degrees either side of 190 E), and nowhere near 10 E.
+TEST_F(projlln_test, CutsOfTheCentralMeridianInTheGridsTurn) {
+  record_guard keep(gridll, given_degrees);
+  gridll.clear();
+  set_defaults(1);
+  set_meridian_and_origin(-170.0f, -170.0f, -18.0f);
+  set_grid_longitudes(165.0f, 200.0f);
+  auto y_at = [](float lon) {
+    float x = 0.0f, y = 0.0f;
+    project(lon, -10.0f, x, y);
+    return y;
+  };
+  // The far hemisphere is drawn pi units above: a jump of about pi across each cut.
+  EXPECT_GT(std::fabs(y_at(100.1f) - y_at(99.9f)), 3.0f);
+  EXPECT_GT(std::fabs(y_at(280.1f) - y_at(279.9f)), 3.0f);
+  EXPECT_LT(std::fabs(y_at(10.1f) - y_at(9.9f)), 0.01f);
 }
 
 TEST_F(projlln_test, ObliqueWithIdentityIsPolar) {

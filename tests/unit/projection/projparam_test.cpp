@@ -25,6 +25,7 @@ class projparam_test : public angles_set {
   void SetUp() override {
     llpparam.clear();
     llorig.clear();
+    given_degrees.clear();
     projtype.iproj = 15;
   }
 };
@@ -61,6 +62,41 @@ TEST_F(projparam_test, OneValueSilentModes) {
   v = 12.5f;
   slong2(v, 1);
   EXPECT_EQ(llpparam.w(2), rad(12.5f));
+  EXPECT_EQ(con.output(), "");
+}
+
+// A value stored again from the store (inter 3: the projection menu's silent road) reads back as
+// it was given and keeps its radians. In single precision (rad x = x (pi/180), deg x = x (180/pi),
+// pi = 2 x 1.5707964): -170 degrees is -2.96705961 radians, which deg reads back as -169.999985,
+// whose radians are -2.96705937, one float step away; 170, -25, -10 and 75 alike.
+TEST_F(projparam_test, SilentPassesKeepTheStoredValues) {
+  console_capture con("");
+  struct case_ {
+    const char* name;
+    void (*setup)(float&, int32_t);
+    int word;
+    float value;
+  } const cases[] = {{"slong1", slong1, 1, -170.0f},
+                     {"slong2", slong2, 2, 170.0f},
+                     {"slat1", slat1, 3, -25.0f},
+                     {"slat2", slat2, 4, -10.0f},
+                     {"sangle1", sangle1, 8, 75.0f}};
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.name);
+    float v = c.value;
+    c.setup(v, 1);
+    EXPECT_EQ(llpparam.w(c.word), rad(c.value));
+    float back = 0.0f;
+    c.setup(back, 3);
+    EXPECT_EQ(back, c.value);
+    EXPECT_EQ(llpparam.w(c.word), rad(c.value));
+  }
+  float lon = -170.0f, lat = -18.0f;
+  sllorig(lon, lat, 1);
+  lon = 0.0f;
+  sllorig(lon, lat, 3);
+  EXPECT_EQ(lon, -170.0f);
+  EXPECT_EQ(llorig.lon0, rad(-170.0f));
   EXPECT_EQ(con.output(), "");
 }
 
