@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 #include "gral/units.h"
@@ -38,9 +39,16 @@ cut_digits first_digits(float x) {
   r.d[0] = *p++;
   ++p;  // the point
   for (int i = 1; i < kept_digits; ++i) r.d[i] = *p++;
-  while (p < res.ptr && *p != 'e') ++p;
+  // The exponent is the last few characters: its 'e' is sought from the end. A walk over the
+  // 120 digits took a quarter of a map's time, and how long hung on where the loop happened to
+  // fall in the program's code, so unrelated changes elsewhere made maps slower or faster.
+  const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+  const std::size_t e_at = text.rfind('e');
   int exp10 = 0;
-  std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exp10);
+  if (e_at != std::string_view::npos) {
+    p = buf + e_at;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exp10);
+  }
   r.e = exp10 + 1;
   return r;
 }
