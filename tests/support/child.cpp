@@ -1,7 +1,6 @@
 #include "support/child.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -190,64 +189,6 @@ talking_child start_talking_child(const std::string& program, bool errors_to_nul
   c.to = in[1];
   c.from = out[0];
   return c;
-}
-
-unprivileged_result run_unprivileged(const std::string& folder,
-                                     const std::function<std::string()>& body) {
-  constexpr uid_t nobody = 65534;
-  unprivileged_result r;
-  const bool root = ::geteuid() == 0;
-  std::filesystem::create_directories(folder);
-  if (root && ::chown(folder.c_str(), nobody, nobody) != 0) {
-    r.ended = true;
-    r.text = "root cannot give a folder to the unprivileged user 65534";
-    return r;
-  }
-  int fds[2] = {-1, -1};
-  if (::pipe(fds) != 0) return r;
-  const pid_t pid = ::fork();
-  if (pid < 0) {
-    ::close(fds[0]);
-    ::close(fds[1]);
-    return r;
-  }
-  if (pid == 0) {
-    ::close(fds[0]);
-    // The first byte tells the parent whether the body ran.
-    std::string report;
-    if (::chdir(folder.c_str()) != 0) {
-      report = "-no folder";
-    } else if (root && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 ||
-                        ::setuid(nobody) != 0 || ::geteuid() == 0)) {
-      report = "-root here cannot become the unprivileged user 65534";
-    } else {
-      report = "+" + body();
-    }
-    const char* p = report.data();
-    std::size_t left = report.size();
-    while (left > 0) {
-      const ssize_t n = ::write(fds[1], p, left);
-      if (n <= 0) ::_exit(1);
-      p += n;
-      left -= static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  const auto deadline = deadline_in();
-  std::string text;
-  const bool read_all = read_within(fds[0], text, deadline);
-  ::close(fds[0]);
-  int status = 0;
-  r.ended = wait_within(pid, status, deadline) && read_all && WIFEXITED(status) &&
-            WEXITSTATUS(status) == 0 && !text.empty();
-  if (r.ended) {
-    r.ran = text[0] == '+';
-    r.text = text.substr(1);
-  } else {
-    r.text = text;
-  }
-  return r;
 }
 
 }  // namespace tavrin

@@ -72,21 +72,6 @@ struct talking_child {
 };
 talking_child start_talking_child(const std::string& program, bool errors_to_null = false);
 
-// Runs `body` in a child process inside `folder` (a folder of the current one) and gives back
-// its text. Root may read and write any file, and CI runs as root: where this process is root,
-// the folder is given to the unprivileged identity 65534 (nobody) and the child gives up root
-// for it before the body runs, so that a test of a refused permission runs there too. `ran` is
-// false, with the reason in `text`, only where root cannot change its identity (a user
-// namespace without that one): the test then skips. The child makes no thread, ends with
-// _exit, and is waited for within the limit of the child helpers (`ended` false past it).
-struct unprivileged_result {
-  bool ended = false;
-  bool ran = false;
-  std::string text;
-};
-unprivileged_result run_unprivileged(const std::string& folder,
-                                     const std::function<std::string()>& body);
-
 // The deadline that far from now.
 inline std::chrono::steady_clock::time_point deadline_in(
     std::chrono::milliseconds limit = child_wait_limit) {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "gral/sio.h"
-#include "support/child.h"
 #include "support/console.h"
+#include "support/unprivileged.h"
 
 namespace tavrin {
 namespace {

@@ -23,10 +23,10 @@
 #include "plot/plotparam.h"
 #include "plot/plt.h"
 #include "plot/psdevice.h"
-#include "support/child.h"
 #include "support/console.h"
 #include "support/ghostscript.h"
 #include "support/text_lines.h"
+#include "support/unprivileged.h"
 #include "unit/plot/plot_file_fixture.h"
 #include "unit/plot/plot_fixture.h"
 
