@@ -12,7 +12,10 @@ namespace tavrin {
 namespace {
 
 // Control bytes by their ASCII names (the table of ASCII control characters, TAB for HT); DEL
-// is 127; bytes from 128 on (the degree sign 0xA1 of these texts) are text, not control.
+// is 127; bytes from 128 on (the degree sign 0xA1 of these texts) are text, not control. The
+// UTF-8 byte-order mark (U+FEFF, the bytes EF BB BF: Unicode 15, table 3-6 and section 23.8)
+// shows as nothing on a UTF-8 terminal: it is named <BOM> wherever it stands, while a part of
+// it, or its bytes in another order, stay text.
 TEST(visible_bytes, ControlBytesByName) {
   const struct {
     std::string text;
@@ -25,6 +28,11 @@ TEST(visible_bytes, ControlBytesByName) {
       {"x\r", "x<CR>"},
       {"\x1f\x7f", "<US><DEL>"},
       {"10\xA1", "10\xA1"},
+      {"\xEF\xBB\xBF" "1 2", "<BOM>1 2"},
+      {"1\xEF\xBB\xBF" "2\xEF\xBB\xBF", "1<BOM>2<BOM>"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF\t", "<BOM><BOM><TAB>"},
+      {"\xEF\xBB" "1 \xBB\xBF\xEF", "\xEF\xBB" "1 \xBB\xBF\xEF"},
+      {"\xEF\xEF\xBB\xBF", "\xEF<BOM>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -50,6 +58,9 @@ TEST(read_free, FaultGivesTheLineAndTheReason) {
       {"1 2\n", 1, read_eof, false, "", "end of file after line 1"},
       {"", 0, read_eof, false, "", "end of file before any line"},
       {"1 2\n\n\n4\tz\n", 1, read_error, true, "4\tz", "not a number in line 4: z"},
+      // The mark before the first line is no part of it; the same bytes further on are data.
+      {"\xEF\xBB\xBF" "1 2\n\xEF\xBB\xBF" "3 4\n", 1, read_error, true, "\xEF\xBB\xBF" "3 4",
+       "not an integer in line 2: \xEF\xBB\xBF" "3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -97,9 +108,15 @@ TEST(read_fault_lines, LineThenReason) {
   read_fault_lines(read_fault{true, "4\tx\x1b", "not a number in line 2: x"});
   read_fault_lines(read_fault{false, "", "end of file after line 3"}, "  ", "RECORD:");
   read_fault_lines(read_fault{true, "a b", "r"}, "  ", "RECORD:");
-  const std::vector<std::string> expected = {
-      " LINE: 4<TAB>x<ESC>", " REASON: not a number in line 2: x",
-      "   REASON: end of file after line 3", "   RECORD: a b", "   REASON: r"};
+  read_fault_lines(
+      read_fault{true, "\xEF\xBB\xBF" "3 4", "not an integer in line 2: \xEF\xBB\xBF" "3"});
+  const std::vector<std::string> expected = {" LINE: 4<TAB>x<ESC>",
+                                             " REASON: not a number in line 2: x",
+                                             "   REASON: end of file after line 3",
+                                             "   RECORD: a b",
+                                             "   REASON: r",
+                                             " LINE: <BOM>3 4",
+                                             " REASON: not an integer in line 2: <BOM>3"};
   EXPECT_EQ(con.lines(), expected);
 }
 
