@@ -72,9 +72,18 @@ void read_fault_lines(const read_fault& fault, std::string_view indent, std::str
 }
 
 void rline_fault(read_fault& fault, int32_t unit, int status) {
+  const int64_t n = unit_lines_read(unit);
   if (status == read_eof) {
-    const int64_t n = unit_lines_read(unit);
     fault.reason = n == 0 ? "end of file before any line" : "end of file after " + line_ref(n);
+    return;
+  }
+  // The record read failed: a line read before it (the start of a record that goes on over
+  // several lines) is not the one at fault, and quoted it would be taken for it.
+  fault.has_line = false;
+  fault.line.clear();
+  if (unit_line_too_long(unit)) {
+    // The line is dropped unread; its number is all that says which one it is.
+    fault.reason = line_ref(n) + " is longer than " + count_text(max_record_bytes) + " bytes";
   } else {
     fault.reason = unit_read_why(unit);
   }

@@ -43,8 +43,11 @@ TEST(visible_bytes, ControlBytesByName) {
 // Why a free-format read failed: the line it stopped in (the last one read, for a read that goes
 // on over several lines) and the reason, with the line's number in the file.
 TEST(read_free, FaultGivesTheLineAndTheReason) {
+  // A line the unit does not take (longer than 1 MiB, 2^20 bytes) inside a record: the line
+  // before it is no part of the failure.
+  const std::string beyond_1_mib((std::size_t{1} << 20) + 1, '5');
   const struct {
-    const char* file;
+    std::string file;
     int reads;  // successful reads of (integer, real) before the failing one
     int status;
     bool has_line;
@@ -61,9 +64,12 @@ TEST(read_free, FaultGivesTheLineAndTheReason) {
       // The mark before the first line is no part of it; the same bytes further on are data.
       {"\xEF\xBB\xBF" "1 2\n\xEF\xBB\xBF" "3 4\n", 1, read_error, true, "\xEF\xBB\xBF" "3 4",
        "not an integer in line 2: \xEF\xBB\xBF" "3"},
+      {"1 2\n3\n" + beyond_1_mib + "\n4\n", 1, read_error, false, "",
+       "line 3 is longer than 1048576 bytes"},
+      {beyond_1_mib + "\n", 0, read_error, false, "", "line 1 is longer than 1048576 bytes"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(c.file.substr(0, 20));
     test_dir dir;
     write_file("v.txt", c.file);
     ASSERT_EQ(unit_open(30, "v.txt", open_status::old_file), 0);

@@ -484,6 +484,23 @@ TEST_F(colour_file, empty_values_keep_the_entry_and_a_repeat_count_is_an_error) 
   EXPECT_EQ(plt2blk.red[2], 50.0f);
 }
 
+// A record that goes on into a line of more than 1 MiB (2^20 bytes), which the file layer does
+// not take: the reason names that line, and no line is quoted (the one before it is read and
+// fine).
+TEST_F(colour_file, a_record_that_goes_on_into_a_line_beyond_1_mib) {
+  write_file("table.txt",
+             "1\n0 90 90\n" + std::string((std::size_t{1} << 20) + 1, ' ') + "\n90 Bkg\n");
+  con.add_input("300\n\n99\n");
+  scolortable(2);
+  const auto out = con.lines();
+  EXPECT_GE(find_run(out, {" WHILE READING LINE NUMBER    2",
+                           " REASON: line 3 is longer than 1048576 bytes",
+                           " Input file table.txt is closed"}),
+            0);
+  EXPECT_FALSE(contains_text(out, " LINE:"));
+  EXPECT_FALSE(contains_text(out, "END OF FILE"));
+}
+
 TEST_F(colour_file, a_long_file_name_is_kept_whole) {
   const std::string longname = "a_colour_table_with_a_rather_long_name.txt";
   write_file(longname, "1\n0 100 100 100 W\n1 0 0 0 K\n");
