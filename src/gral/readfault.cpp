@@ -17,14 +17,23 @@ constexpr std::array<std::string_view, 32> control_names = {
     "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
     "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
 
+// The UTF-8 byte-order mark (U+FEFF). The unit layer drops it before the first line of a file;
+// anywhere else it is data, which a UTF-8 terminal shows as nothing at all: a value that begins
+// with it looks like a number while the reason says it is none.
+constexpr std::string_view bom_bytes = "\xEF\xBB\xBF";
+
 }  // namespace
 
 std::string visible_bytes(std::string_view text) {
   std::string shown;
   shown.reserve(text.size());
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     const auto b = static_cast<unsigned char>(c);
-    if (b < 32 || b == 127) {
+    if (text.substr(i, bom_bytes.size()) == bom_bytes) {
+      shown += "<BOM>";
+      i += bom_bytes.size() - 1;
+    } else if (b < 32 || b == 127) {
       shown += '<';
       shown += b == 127 ? std::string_view("DEL") : control_names[b];
       shown += '>';
@@ -63,9 +72,18 @@ void read_fault_lines(const read_fault& fault, std::string_view indent, std::str
 }
 
 void rline_fault(read_fault& fault, int32_t unit, int status) {
+  const int64_t n = unit_lines_read(unit);
   if (status == read_eof) {
-    const int64_t n = unit_lines_read(unit);
     fault.reason = n == 0 ? "end of file before any line" : "end of file after " + line_ref(n);
+    return;
+  }
+  // The record read failed: a line read before it (the start of a record that goes on over
+  // several lines) is not the one at fault, and quoted it would be taken for it.
+  fault.has_line = false;
+  fault.line.clear();
+  if (unit_line_too_long(unit)) {
+    // The line is dropped unread; its number is all that says which one it is.
+    fault.reason = line_ref(n) + " is longer than " + count_text(max_record_bytes) + " bytes";
   } else {
     fault.reason = unit_read_why(unit);
   }

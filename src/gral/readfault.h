@@ -8,6 +8,8 @@
 // brackets: a TAB as <TAB>, an ESC as <ESC>, DEL as <DEL>. The console writer would pass a TAB as
 // it is (it looks like blanks: a record separated by TABs looks blank-separated while the frame
 // blames its fields) and show every other control byte as "?", which does not say which one.
+// A UTF-8 byte-order mark inside a line (a file pasted after another saved "with BOM") is shown
+// as <BOM>: a terminal shows it as nothing.
 
 #include <cstdint>
 #include <span>
@@ -25,7 +27,8 @@ struct read_fault {
   std::string reason;
 };
 
-// The text with each control byte (below 32, and 127) replaced by its name in angle brackets.
+// The text with each control byte (below 32, and 127) replaced by its name in angle brackets,
+// and each byte-order mark (EF BB BF) by <BOM>.
 std::string visible_bytes(std::string_view text);
 
 // The frame's lines about the failure, on iocom.isou: the line as read, then " REASON:" and the

@@ -33,9 +33,7 @@ std::ostream* con_out = &std::cout;
 // disk or a file-size limit shows while the output is being made, not only at the close.
 constexpr std::size_t write_block = std::size_t{1} << 16;
 constexpr std::size_t read_block = std::size_t{1} << 16;
-// No text record of this system comes near this length: a longer one is a read error of its
-// file (a file of a single endless line must not be gathered into memory whole).
-constexpr std::size_t max_record = std::size_t{1} << 20;
+constexpr auto max_record = static_cast<std::size_t>(max_record_bytes);
 
 enum class direction { none, reading, writing };
 
@@ -62,6 +60,7 @@ struct file_unit {
   // and every later write fails at once.
   bool lost = false;
   bool overlong = false;  // the record just read was longer than max_record (and skipped)
+  bool too_long = false;  // the last read failed for that reason (unit_line_too_long)
   int64_t lines_read = 0;  // records read since the stream was opened for reading
   std::string read_why;    // why the last read failed, for the frame that reports it
   int write_errno = 0;     // the system's error of the first output refused since the last report
@@ -491,6 +490,11 @@ std::string unit_read_why(int32_t unit) {
   return u->read_why.empty() ? "the file could not be read" : u->read_why;
 }
 
+bool unit_line_too_long(int32_t unit) {
+  const file_unit* u = is_console(unit) ? nullptr : find_unit(unit);
+  return u != nullptr && u->too_long;
+}
+
 void unit_rewind(int32_t unit) {
   file_unit* u = find_unit(unit);
   if (u == nullptr) return;
@@ -601,12 +605,15 @@ int rline(int32_t unit, std::string& line, read_kind kind) {
   if (is_console(unit)) return read_console(line, kind);
   line.clear();
   file_unit* u = find_unit(unit);
-  if (u == nullptr || !u->start_reading()) return read_error;
+  if (u == nullptr) return read_error;
+  u->too_long = false;
+  if (!u->start_reading()) return read_error;
   if (u->next_line(line) && std::ferror(u->fp) == 0) {
     ++u->lines_read;
     if (u->overlong) {
+      u->too_long = true;
       u->read_why = "a line longer than 1048576 bytes";
-      static_assert(max_record == 1048576);
+      static_assert(max_record_bytes == 1048576);
       return read_error;
     }
     strip_cr(line);

@@ -83,6 +83,12 @@ int64_t unit_lines_read(int32_t unit);
 // Why the last record read of the unit failed (status read_error): a line too long, a file that
 // is no regular file, the system's own text for a failed read.
 std::string unit_read_why(int32_t unit);
+// No text record of this system comes near this length: a longer line is a read error of its
+// file (a file of a single endless line must not be gathered into memory whole).
+inline constexpr int64_t max_record_bytes = int64_t{1} << 20;
+// True when the last record read of the unit failed for being longer than max_record_bytes: it
+// was read past (the next read starts after it), counted as a line and dropped.
+bool unit_line_too_long(int32_t unit);
 // True once a file unit of the run lost output: a write, flush or close of a file that the
 // system refused (a full disk, the file-size limit). Such a file takes nothing more after it
 // (its later writes fail at once) and was not written whole, even when each failure has been

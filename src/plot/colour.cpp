@@ -176,14 +176,25 @@ void table_file_closed(std::string_view name) {
   wrfmt(iocom.isou, "(1x,3a)", {"Input file ", trimmed(name), " is closed"});
 }
 
+// A read that fails keeps what it took before the failing record: the count, applied at once
+// (with its re-check of the colour indices), and every colour record read. The frame says so,
+// or the user takes the failure for a table left as it was. `taken`: the colour records read,
+// or -1 when the count itself failed and nothing was taken.
 void table_read_failed(std::string_view name, int32_t status, int32_t record,
-                       const read_fault& fault) {
+                       const read_fault& fault, int32_t taken) {
   errorhead(scolortable_id);
   if (status == read_eof) wrfmt(iocom.isou, "(1x,a)", {"END OF FILE REACHED UNEXPECTEDLY"});
   wrfmt(iocom.isou, "(1x,a,i4)", {"WHILE READING LINE NUMBER ", record});
   read_fault_lines(fault);
   unit_close(color_table_unit);
   table_file_closed(name);
+  if (taken < 0) {
+    wrfmt(iocom.isou, "(1x,a)", {"==> COLOR TABLE UNCHANGED"});
+  } else {
+    wrfmt(iocom.isou, "(1x,a,i4,a,i4,a,i4)",
+          {"==> APPLIED: nb of colors =", plt2blk.ncolor, ", color records read =", taken, " of",
+           plt2blk.ncolor + 1});
+  }
   errortail00();
 }
 
@@ -203,7 +214,7 @@ void read_color_table() {
     const free_item items[] = {fitem(nb)};
     const int st = read_free(color_table_unit, items, fault);
     if (st != read_ok) {
-      table_read_failed(fname.view(), st, record, fault);
+      table_read_failed(fname.view(), st, record, fault, -1);
       return;
     }
   }
@@ -218,7 +229,7 @@ void read_color_table() {
     const free_item items[] = {fitem(index), fitem(r), fitem(g), fitem(b), fitem(name)};
     const int st = read_free(color_table_unit, items, fault);
     if (st != read_ok) {
-      table_read_failed(fname.view(), st, record, fault);
+      table_read_failed(fname.view(), st, record, fault, k);
       return;
     }
     if (in_table(index)) {

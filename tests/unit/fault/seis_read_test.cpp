@@ -269,7 +269,7 @@ TEST_F(reader_fixture, record_beyond_one_mebibyte_is_a_read_error) {
   EXPECT_TRUE(has_block(
       lines, {"   WHILE READING      2 th DATA", "   IN FILE: " + padded40("cat.txt"),
               "   RECORD: could not be read as a line",
-              "   REASON: a line longer than 1048576 bytes", " --------------------------------"}));
+              "   REASON: line 2 is longer than 1048576 bytes", " --------------------------------"}));
   EXPECT_FALSE(fiocom.iopin(1));
   EXPECT_EQ(unread, "");
 }

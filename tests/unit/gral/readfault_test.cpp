@@ -12,7 +12,10 @@ namespace tavrin {
 namespace {
 
 // Control bytes by their ASCII names (the table of ASCII control characters, TAB for HT); DEL
-// is 127; bytes from 128 on (the degree sign 0xA1 of these texts) are text, not control.
+// is 127; bytes from 128 on (the degree sign 0xA1 of these texts) are text, not control. The
+// UTF-8 byte-order mark (U+FEFF, the bytes EF BB BF: Unicode 15, table 3-6 and section 23.8)
+// shows as nothing on a UTF-8 terminal: it is named <BOM> wherever it stands, while a part of
+// it, or its bytes in another order, stay text.
 TEST(visible_bytes, ControlBytesByName) {
   const struct {
     std::string text;
@@ -25,6 +28,11 @@ TEST(visible_bytes, ControlBytesByName) {
       {"x\r", "x<CR>"},
       {"\x1f\x7f", "<US><DEL>"},
       {"10\xA1", "10\xA1"},
+      {"\xEF\xBB\xBF" "1 2", "<BOM>1 2"},
+      {"1\xEF\xBB\xBF" "2\xEF\xBB\xBF", "1<BOM>2<BOM>"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF\t", "<BOM><BOM><TAB>"},
+      {"\xEF\xBB" "1 \xBB\xBF\xEF", "\xEF\xBB" "1 \xBB\xBF\xEF"},
+      {"\xEF\xEF\xBB\xBF", "\xEF<BOM>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -35,8 +43,11 @@ TEST(visible_bytes, ControlBytesByName) {
 // Why a free-format read failed: the line it stopped in (the last one read, for a read that goes
 // on over several lines) and the reason, with the line's number in the file.
 TEST(read_free, FaultGivesTheLineAndTheReason) {
+  // A line the unit does not take (longer than 1 MiB, 2^20 bytes) inside a record: the line
+  // before it is no part of the failure.
+  const std::string beyond_1_mib((std::size_t{1} << 20) + 1, '5');
   const struct {
-    const char* file;
+    std::string file;
     int reads;  // successful reads of (integer, real) before the failing one
     int status;
     bool has_line;
@@ -50,9 +61,15 @@ TEST(read_free, FaultGivesTheLineAndTheReason) {
       {"1 2\n", 1, read_eof, false, "", "end of file after line 1"},
       {"", 0, read_eof, false, "", "end of file before any line"},
       {"1 2\n\n\n4\tz\n", 1, read_error, true, "4\tz", "not a number in line 4: z"},
+      // The mark before the first line is no part of it; the same bytes further on are data.
+      {"\xEF\xBB\xBF" "1 2\n\xEF\xBB\xBF" "3 4\n", 1, read_error, true, "\xEF\xBB\xBF" "3 4",
+       "not an integer in line 2: \xEF\xBB\xBF" "3"},
+      {"1 2\n3\n" + beyond_1_mib + "\n4\n", 1, read_error, false, "",
+       "line 3 is longer than 1048576 bytes"},
+      {beyond_1_mib + "\n", 0, read_error, false, "", "line 1 is longer than 1048576 bytes"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(c.file.substr(0, 20));
     test_dir dir;
     write_file("v.txt", c.file);
     ASSERT_EQ(unit_open(30, "v.txt", open_status::old_file), 0);
@@ -97,9 +114,15 @@ TEST(read_fault_lines, LineThenReason) {
   read_fault_lines(read_fault{true, "4\tx\x1b", "not a number in line 2: x"});
   read_fault_lines(read_fault{false, "", "end of file after line 3"}, "  ", "RECORD:");
   read_fault_lines(read_fault{true, "a b", "r"}, "  ", "RECORD:");
-  const std::vector<std::string> expected = {
-      " LINE: 4<TAB>x<ESC>", " REASON: not a number in line 2: x",
-      "   REASON: end of file after line 3", "   RECORD: a b", "   REASON: r"};
+  read_fault_lines(
+      read_fault{true, "\xEF\xBB\xBF" "3 4", "not an integer in line 2: \xEF\xBB\xBF" "3"});
+  const std::vector<std::string> expected = {" LINE: 4<TAB>x<ESC>",
+                                             " REASON: not a number in line 2: x",
+                                             "   REASON: end of file after line 3",
+                                             "   RECORD: a b",
+                                             "   REASON: r",
+                                             " LINE: <BOM>3 4",
+                                             " REASON: not an integer in line 2: <BOM>3"};
   EXPECT_EQ(con.lines(), expected);
 }
 

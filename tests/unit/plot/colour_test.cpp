@@ -470,6 +470,50 @@ TEST_F(colour_file, an_early_end_of_file) {
   EXPECT_EQ(pltcharblk.colornam[1].str(), "K       ");
 }
 
+// A read that fails keeps what it took before the failing record (the count, applied at once,
+// and the colour records read), and its frame says so after the file is closed: without that
+// line the user takes the failure for a table left as it was. Counted by hand from the files:
+// the count record is record 1, colour record k is record k + 2; a count of 3 asks for 4 colour
+// records (background and 3 colours).
+TEST_F(colour_file, a_failed_read_says_what_it_took) {
+  const struct case_ {
+    const char* what;
+    std::string table;
+    std::string taken;
+    int32_t ncolor;
+    float red3;  // entry 3 after the read: 0 in the default table
+    const char* pauses = "\n";  // the error frame's, after a warning's when the count is cut
+  } cases[] = {
+      {"the count", "three\n0 100 100 100 W\n", " ==> COLOR TABLE UNCHANGED", 12, 0.0f},
+      {"an empty file", "", " ==> COLOR TABLE UNCHANGED", 12, 0.0f},
+      {"the first colour record", "3\nx 100 100 100 W\n",
+       " ==> APPLIED: nb of colors =   3, color records read =   0 of   4", 3, 0.0f},
+      {"the last colour record",
+       "3\n0 100 100 100 W\n1 0 0 0 K\n2 10 10 10 R\n3 20 x 20 G\n",
+       " ==> APPLIED: nb of colors =   3, color records read =   3 of   4", 3, 0.0f},
+      {"the end of the file at the last record", "3\n3 9 9 9 G\n1 0 0 0 K\n2 10 10 10 R\n",
+       " ==> APPLIED: nb of colors =   3, color records read =   3 of   4", 3, 9.0f},
+      {"a count above 12", "20\n0 100 100 100 W\n",
+       " ==> APPLIED: nb of colors =  12, color records read =   1 of  13", 12, 0.0f, "\n\n"},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear_plot_state();
+    scolortable(5);
+    con.clear_output();
+    write_file("table.txt", c.table);
+    con.add_input(std::string("300\n") + c.pauses + "99\n");
+    scolortable(2);
+    const auto out = con.lines();
+    EXPECT_GE(find_run(out, {" Input file table.txt is closed", c.taken}), 0);
+    EXPECT_EQ(plt2blk.ncolor, c.ncolor);
+    // Entry 3: Green of the default table (0, 50, 0), unless a record read set it.
+    EXPECT_EQ(plt2blk.red[3], c.red3);
+    EXPECT_EQ(plt2blk.green[3], c.red3 == 9.0f ? 9.0f : 50.0f);
+    EXPECT_EQ(con.unread_input(), "");
+  }
+}
+
 TEST_F(colour_file, empty_values_keep_the_entry_and_a_repeat_count_is_an_error) {
   write_file("table.txt", "2\n0,,,50/\n1 10 20 30 K\n2 3*5 0 0 X\n");
   con.add_input("300\n\n99\n");
@@ -482,6 +526,23 @@ TEST_F(colour_file, empty_values_keep_the_entry_and_a_repeat_count_is_an_error) 
                                    " REASON: not a number in line 4: 3*5"}),
             0);
   EXPECT_EQ(plt2blk.red[2], 50.0f);
+}
+
+// A record that goes on into a line of more than 1 MiB (2^20 bytes), which the file layer does
+// not take: the reason names that line, and no line is quoted (the one before it is read and
+// fine).
+TEST_F(colour_file, a_record_that_goes_on_into_a_line_beyond_1_mib) {
+  write_file("table.txt",
+             "1\n0 90 90\n" + std::string((std::size_t{1} << 20) + 1, ' ') + "\n90 Bkg\n");
+  con.add_input("300\n\n99\n");
+  scolortable(2);
+  const auto out = con.lines();
+  EXPECT_GE(find_run(out, {" WHILE READING LINE NUMBER    2",
+                           " REASON: line 3 is longer than 1048576 bytes",
+                           " Input file table.txt is closed"}),
+            0);
+  EXPECT_FALSE(contains_text(out, " LINE:"));
+  EXPECT_FALSE(contains_text(out, "END OF FILE"));
 }
 
 TEST_F(colour_file, a_long_file_name_is_kept_whole) {
