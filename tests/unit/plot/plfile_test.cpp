@@ -23,6 +23,7 @@
 #include "plot/plotparam.h"
 #include "plot/plt.h"
 #include "plot/psdevice.h"
+#include "support/child.h"
 #include "support/console.h"
 #include "support/ghostscript.h"
 #include "support/text_lines.h"
