@@ -126,7 +126,7 @@ struct pen_point {
 // A latitude this near a pole is the pole: its longitude says nothing of where a line reaches it.
 // Points sampled from a great circle carry rounding noise there (a pole comes back with the
 // longitude of the meridian it was reached along, or that plus 180 degrees).
-double wide(float v) { return v; }
+double wide(float v) { return static_cast<double>(v); }
 
 bool at_pole(float lat) { return std::fabs(lat) >= 89.9999f; }
 
@@ -246,8 +246,8 @@ class line_pen {
 
   // The step's path from a to b: s = 0 at a, 1 at b.
   void set_path(const pen_point& a, const pen_point& b) {
-    lon0_ = a.lon;
-    lat0_ = a.lat;
+    lon0_ = wide(a.lon);
+    lat0_ = wide(a.lat);
     dlat_ = static_cast<double>(b.lat) - static_cast<double>(a.lat);
     const double dl = static_cast<double>(b.lon) - static_cast<double>(a.lon);
     dlon_ = turned_ ? std::remainder(dl, 360.0) : dl;
