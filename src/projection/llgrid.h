@@ -58,8 +58,9 @@ void window_longitudes(float* lon, int32_t n, float w, float e);
 // files lift their pen there); false, and nothing written, for a box without a longitude range.
 bool window_west_edge(float w, float e, float& edge);
 
-// window_longitudes over the grid's own bounds: the epicentres and the location points. The line
-// files take the same turn over the box they are handed (the grid's bounds on a map).
+// window_longitudes over the grid's own bounds: the epicentres and the location points, and the
+// central meridian and the origin as projlln takes them. The line files take the same turn over
+// the box they are handed (the grid's bounds on a map).
 void grid_window_longitudes(float* lon, int32_t n);
 
 // The smallest and largest projected x and y of the grid's four corners (user units).
