@@ -55,7 +55,9 @@ template <std::size_t N>
 int name_bad_field(int st, const rdfmt_fault& at, const std::string_view (&names)[N],
                    fps_bad_field* bad) {
   if (st != 0 && bad != nullptr && at.item < N) {
-    *bad = {static_cast<int32_t>(at.item) + 1, at.first, at.last, names[at.item]};
+    // Skipped columns are no field: only their columns are named.
+    *bad = {at.skipped ? 0 : static_cast<int32_t>(at.item) + 1, at.first, at.last,
+            at.skipped ? std::string_view() : names[at.item], at.tab};
   }
   return st;
 }

@@ -31,10 +31,11 @@ struct fpfit_raw {
 
 // The field of a record that could not be read, as the record's layout numbers and names it.
 struct fps_bad_field {
-  int32_t number = 0;  // from 1, as the layout counts the fields (skipped columns are none)
+  int32_t number = 0;  // from 1, as the layout counts the fields; 0 for skipped columns
   int32_t first = 0;   // its columns, from 1
   int32_t last = 0;
   std::string_view name;
+  bool tab = false;  // a TAB in skipped columns or a letter's: not a number that failed
 };
 
 // Reads one FPFIT record into entry k of the store (every field but latitude, longitude and

@@ -399,13 +399,22 @@ int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target>
     fault = at;
     return 1;
   };
+  // A TAB stands for blanks of no fixed width: the file's author saw the columns after it
+  // elsewhere. A number field refuses it as any stray character; columns skipped or taken as
+  // text would pass it unseen and read every later field from the wrong columns (a record
+  // "lat<TAB>lon" read as (2(f10.5,5x)) took the longitude's last digits, or blanks, for it).
+  auto holds_tab = [](std::string_view fld) { return fld.find('\t') != std::string_view::npos; };
   for (const fmt_layout::step& st : f.steps()) {
     while (next < nitems && is_empty_array(next)) ++next;
     if (next >= nitems) break;
     switch (st.o) {
-      case op::x:
-        pos += static_cast<std::size_t>(st.w);
+      case op::x: {
+        rdfmt_fault at = here(st.w);
+        at.skipped = true;
+        at.tab = true;
+        if (holds_tab(field(st.w))) return failed(at);
         break;
+      }
       case op::i: {
         const rdfmt_fault at = here(st.w);
         void* t = number_target(kind::integer, kind::integers, "I reads an integer");
@@ -421,11 +430,15 @@ int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target>
         break;
       }
       case op::a: {
+        rdfmt_fault at = here(0);
         const fmt_target& t = items[next++];
         if (t.k != kind::text) item_fault(f, "A reads a text");
         const std::size_t len = t.n;
         const int w = st.w == 0 ? static_cast<int>(len) : st.w;
+        at.last = at.first + w - 1;
+        at.tab = true;
         std::string_view fld = field(w);
+        if (holds_tab(fld)) return failed(at);
         char* dst = static_cast<char*>(t.p);
         // The padded field: its available part, then blanks.
         const std::size_t uw = static_cast<std::size_t>(w);

@@ -125,7 +125,9 @@ void wrfmt(int32_t unit, std::string_view f, std::initializer_list<fmt_value> it
 // a numeric field blanks are ignored, a blank field reads 0 and an F, E or G field without a
 // point takes its last d digits as decimals; a character that cannot belong to the number is a
 // read error. An Aw field fills a text of length L with its last L characters when w >= L,
-// otherwise with its w characters and blanks. Items are filled in order; reading stops at the
+// otherwise with its w characters and blanks. A TAB is a read error in every column read: in a
+// field as a stray character, and in columns an X skips and in an A field too, where the
+// columns after it would be taken from the wrong place. Items are filled in order; reading stops at the
 // first field that cannot be read (the items before it keep their new values). An array target
 // is filled element by element by consecutive I (integers) or F, E, G (reals) fields; an empty
 // one takes no field.
@@ -141,6 +143,10 @@ struct rdfmt_fault {
   std::size_t item = 0;
   int first = 0;
   int last = 0;
+  // The columns were skipped ones (an X), whose item is the one read after them.
+  bool skipped = false;
+  // The columns (skipped ones, or a text field's) held a TAB: not a number that failed.
+  bool tab = false;
 };
 // As rdfmt; on a read error fault says where.
 int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target> items,

@@ -97,14 +97,14 @@ int read_line(int32_t unit, read_fault& fault) {
   return st;
 }
 
-std::string field_reason(std::string_view rec, int first, int last, int32_t unit) {
+std::string field_reason(std::string_view rec, int first, int last, int32_t unit, bool tab) {
   std::string_view field;
   if (first >= 1 && static_cast<std::size_t>(first) <= rec.size()) {
     field = rec.substr(static_cast<std::size_t>(first - 1),
                        static_cast<std::size_t>(std::max(0, last - first + 1)));
   }
-  return "not a number in " + line_ref(unit_lines_read(unit)) + ", columns " + count_text(first) +
-         "-" + count_text(last) + ": " + std::string(field);
+  return (tab ? "a TAB in " : "not a number in ") + line_ref(unit_lines_read(unit)) + ", columns " +
+         count_text(first) + "-" + count_text(last) + ": " + std::string(field);
 }
 
 int read_free(int32_t unit, std::span<const free_item> items, read_fault& fault) {

@@ -96,7 +96,7 @@ void close_read_error(const line_file& f, int st) {
 
 // A fixed-column record read whose field rf could not be read.
 void close_read_error(const line_file& f, const std::string& line, const rdfmt_fault& rf) {
-  const read_fault fault{true, line, field_reason(line, rf.first, rf.last, line_unit)};
+  const read_fault fault{true, line, field_reason(line, rf.first, rf.last, line_unit, rf.tab)};
   close_read_error(f, &fault);
 }
 

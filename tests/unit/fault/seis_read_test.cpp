@@ -239,6 +239,18 @@ TEST_F(reader_fixture, hash_read_error_names_record_and_field) {
   tab_strike[69] = '\t';  // columns 70-73 read "\t136": a TAB is no blank in a fixed column
   std::string shown_tab = good;
   shown_tab.replace(69, 1, "<TAB>");
+  // A TAB in the column skipped after the strike (74) or as the quality letter (114, the
+  // record's last): neither is a number, and the record read past them as if they were a
+  // blank and a letter. The skipped column is no field: no FIELD line.
+  std::string tab_skip = good;
+  ASSERT_EQ(tab_skip[73], ' ');
+  tab_skip[73] = '\t';
+  std::string shown_skip = good;
+  shown_skip.replace(73, 1, "<TAB>");
+  std::string tab_letter = good;
+  tab_letter[113] = '\t';
+  std::string shown_letter = good;
+  shown_letter.replace(113, 1, "<TAB>");
   const std::string strike_reason = "   REASON: not a number in line 2, columns 70-73: ";
   const case_ cases[] = {
       {bad_strike, bad_strike, "   FIELD 12 (COLUMNS  70- 73): strike", strike_reason + "13.6"},
@@ -248,14 +260,53 @@ TEST_F(reader_fixture, hash_read_error_names_record_and_field) {
        // the 8 bytes put in leave column 42 to the byte after them
        "   REASON: not a number in line 2, columns 34-42: 34.0<SOH>450" + bad_lat.substr(41, 1)},
       {tab_strike, shown_tab, "   FIELD 12 (COLUMNS  70- 73): strike", strike_reason + "<TAB>136"},
+      {tab_skip, shown_skip, "", "   REASON: a TAB in line 2, columns 74-74: <TAB>"},
+      {tab_letter, shown_letter, "   FIELD 21 (COLUMNS 114-114): quality letter",
+       "   REASON: a TAB in line 2, columns 114-114: <TAB>"},
   };
   for (const case_& c : cases) {
-    SCOPED_TRACE(c.field);
+    SCOPED_TRACE(c.reason);
     write_file("cat.txt", good + "\n" + c.line + "\n");
     const auto lines = run("1001\n\n\n99\n");
-    EXPECT_TRUE(has_block(
-        lines, {"   WHILE READING      2 th DATA", "   IN FILE: " + padded40("cat.txt"),
-                "   RECORD: " + c.shown, c.field, c.reason, " --------------------------------"}));
+    std::vector<std::string> block = {"   WHILE READING      2 th DATA",
+                                      "   IN FILE: " + padded40("cat.txt"), "   RECORD: " + c.shown};
+    if (*c.field != '\0') block.emplace_back(c.field);
+    block.insert(block.end(), {c.reason, " --------------------------------"});
+    EXPECT_TRUE(has_block(lines, block));
+    EXPECT_EQ(unread, "");
+  }
+}
+
+// FPFIT records: a TAB in the column skipped after the date (9) or as the hemisphere letter
+// (23) fails the record as a stray character in a number does (FPFIT layout: i4, 2i2, 1x, then
+// the hour; the hemisphere letter is field 8).
+TEST_F(reader_fixture, fpfit_tab_outside_a_number_is_a_read_error) {
+  const std::string good = fpfit_line(" 34", " ", "30.00", " 118", " ", "15.00");
+  std::string tab_skip = good;
+  ASSERT_EQ(tab_skip[8], ' ');
+  tab_skip[8] = '\t';
+  const std::string tab_letter = fpfit_line(" 34", "\t", "30.00", " 118", " ", "15.00");
+  const struct {
+    std::string line;
+    std::string field;
+    std::string reason;
+  } cases[] = {
+      {tab_skip, "", "   REASON: a TAB in line 2, columns 9-9: <TAB>"},
+      {tab_letter, "   FIELD  8 (COLUMNS  23- 23): hemisphere letter",
+       "   REASON: a TAB in line 2, columns 23-23: <TAB>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    write_file("cat.txt", good + "\n" + c.line + "\n");
+    const auto lines = run("1000\n\n\n99\n");
+    std::string shown = c.line;
+    shown.replace(shown.find('\t'), 1, "<TAB>");
+    std::vector<std::string> block = {"   WHILE READING      2 th DATA",
+                                      "   IN FILE: " + padded40("cat.txt"), "   RECORD: " + shown};
+    if (!c.field.empty()) block.push_back(c.field);
+    block.insert(block.end(), {c.reason, " --------------------------------"});
+    EXPECT_TRUE(has_block(lines, block));
+    EXPECT_EQ(fpsblk.ndata, 0);
     EXPECT_EQ(unread, "");
   }
 }

@@ -121,7 +121,7 @@ TEST(rdfmt, AStrayCharacterIsAReadErrorAndStopsThere) {
   EXPECT_EQ(a, 12);
   EXPECT_EQ(b, -1);
   EXPECT_EQ(c, -1);
-  // nX skips columns whatever they hold.
+  // nX skips columns whatever they hold, but for a TAB (below).
   EXPECT_EQ(rdfmt("  12 x3  7", "(i4,3x,i3)", {a, c}), 0);
   EXPECT_EQ(c, 7);
 }
@@ -151,6 +151,59 @@ TEST(rdfmt, AReadErrorTellsItsItemAndColumns) {
   EXPECT_EQ(fault.last, 6);
   // a field beyond a short record reads blanks, so only a field the record reaches can fail
   EXPECT_EQ(rdfmt("12", fmt_of("(i2,i3)"), {a, b}, fault), 0);
+}
+
+// A TAB stands for blanks of no fixed width: the columns after it are not where the file's
+// author saw them. In a number field it is a stray character as any other; in the columns an X
+// skips, or in a text field, it would pass unseen and the fields after it be read from the
+// wrong columns (a record "lat<TAB>lon" read as (2(f10.5,5x)) takes ".0000" for the
+// longitude). So it fails the record there too, with the columns and the item that comes next
+// (for a skip) or that the text is for. Columns after the last item are not read at all.
+TEST(rdfmt, ATabInTheColumnsReadFailsTheRecord) {
+  struct case_ {
+    const char* rec;
+    const char* fmt;
+    int status;
+    std::size_t item;
+    int first, last;
+    bool skipped, tab;
+  } const cases[] = {
+      {"  40.00000\t-120.0000", "(2(f10.5,5x))", 1, 1, 11, 15, true, true},
+      {"  40.00000     \t120.0000", "(2(f10.5,5x))", 1, 1, 16, 25, false, false},
+      {"  40.00000       10.00000\tx", "(2(f10.5,5x))", 0, 0, 0, 0, false, false},
+      {"11\t  10.0000   40.0000", "(i1,i1,2(1x,f9.4))", 1, 2, 3, 3, true, true},
+      {"\t     1", "(2x,i6)", 1, 0, 1, 2, true, true},
+      {"ab\tc 1", "(3a1,1x,i1)", 1, 2, 3, 3, false, true},
+      {"abc\t1", "(3a1,1x,i1)", 1, 3, 4, 4, true, true},
+      {"ab c 1", "(3a1,1x,i1)", 0, 0, 0, 0, false, false},
+  };
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.rec);
+    float lat = 0.0f, lon = 0.0f;
+    int32_t i1 = 0, i2 = 0;
+    char t1 = ' ', t2 = ' ', t3 = ' ';
+    rdfmt_fault fault;
+    const std::string_view f = c.fmt;
+    int st = 0;
+    if (f.starts_with("(2(f")) {
+      st = rdfmt(c.rec, fmt_of(f), {lat, lon}, fault);
+    } else if (f.starts_with("(i1")) {
+      st = rdfmt(c.rec, fmt_of(f), {i1, i2, lat, lon}, fault);
+    } else if (f.starts_with("(2x")) {
+      st = rdfmt(c.rec, fmt_of(f), {i1}, fault);
+    } else {
+      st = rdfmt(c.rec, fmt_of(f),
+{t1, t2, t3, i1}, fault);
+    }
+    EXPECT_EQ(st, c.status);
+    if (c.status != 0) {
+      EXPECT_EQ(fault.item, c.item);
+      EXPECT_EQ(fault.first, c.first);
+      EXPECT_EQ(fault.last, c.last);
+      EXPECT_EQ(fault.skipped, c.skipped);
+      EXPECT_EQ(fault.tab, c.tab);
+    }
+  }
 }
 
 // An array target takes one field per element: a repeated descriptor reads into it. The record

@@ -1068,6 +1068,7 @@ TEST(contours1, ReadFailuresShowTheLineAndTheReason) {
     const char* returns;
   };
   const std::string shore_bad = "  12x456" + shore_header(1, 1, 0.0f, 1.0f, 0.0f, 1.0f).substr(8);
+  const std::string shore_tab = shore_header(1, 1, 0.0f, 1.0f, 0.0f, 1.0f).substr(2);
   const case_ cases[] = {
       {"UTIG longitude",
        1,
@@ -1101,6 +1102,26 @@ TEST(contours1, ReadFailuresShowTheLineAndTheReason) {
        "  40.0x000       10.00000\n",
        {read_error_line, " LINE:   40.0x000       10.00000",
         " REASON: not a number in line 1, columns 1-10:   40.0x000"},
+       "\n"},
+      // A TAB where the layout skips columns: the fields after it would be read from the
+      // wrong columns (a USGS longitude of ".0000", the curve drawn at longitude 0).
+      {"USGS fields separated by a TAB",
+       4,
+       "  40.00000\t-120.0000\n",
+       {read_error_line, " LINE:   40.00000<TAB>-120.0000",
+        " REASON: a TAB in line 1, columns 11-15: <TAB>-120"},
+       "\n"},
+      {"IGN codes and longitude separated by a TAB",
+       2,
+       "11\t  10.0000   40.0000\n",
+       {read_error_line, " LINE: 11<TAB>  10.0000   40.0000",
+        " REASON: a TAB in line 1, columns 3-3: <TAB>"},
+       "\n"},
+      {"shoreline header after a TAB",
+       5,
+       " \t" + shore_tab,
+       {read_error_line, " LINE:  <TAB>" + shore_tab.substr(0, shore_tab.size() - 1),
+        " REASON: a TAB in line 1, columns 1-2:  <TAB>"},
        "\n"},
       {"shoreline code",
        5,
