@@ -153,7 +153,9 @@ bool at_pole(float lat) { return std::fabs(lat) >= 89.9999f; }
 class line_pen {
  public:
   line_pen(float w, float e, line_step kind = line_step::straight)
-      : w_(w), e_(e), kind_(kind), turned_(window_west_edge(w, e, edge_)), tol_(page_tolerance()) {}
+      : w_(w), e_(e), kind_(kind), turned_(window_west_edge(w, e, edge_)),
+        scale_(page_scale()),
+        tol_(0.02 / scale_) {}
 
   float turn(float lon) const {
     window_longitudes(&lon, 1, w_, e_);
@@ -188,15 +190,28 @@ class line_pen {
   }
 
  private:
-  // The pen's tolerance on the page, in map units: a fiftieth of a point, through the scale of
-  // the subplot in force (points per user unit; map units are user units).
-  static float page_tolerance() {
-    constexpr float tol_pt = 0.02f;
+  // Points (on the page) a map unit, through the scale of the subplot in force (map units are
+  // user units).
+  static double page_scale() {
     const int32_t k = plt1blk.isubplot;
-    if (k < 1 || k > max_subplots) return tol_pt;
+    if (k < 1 || k > max_subplots) return 1.0;
     const mat22& m = plt1blk.ustode(k);
     const float scale = std::max(std::hypot(m(1, 1), m(2, 1)), std::hypot(m(1, 2), m(2, 2)));
-    return scale > 0.0f ? tol_pt / scale : tol_pt;
+    return scale > 0.0f ? static_cast<double>(scale) : 1.0;
+  }
+
+  // The pen's tolerance between two points, in map units: a fiftieth of a point on the page. Far
+  // off the page it grows with the square of the distance (a thousand points away, x1; ten
+  // thousand, x100): there the formulas' single-precision noise is magnified (a gnomonic map
+  // ten thousand points out has points a third of a point from where they belong), and a cut
+  // judged below it would be noise. A jump across the map is still thousands of times wider.
+  // Where either point runs off to infinity there is nothing to allow: any gap is a gap.
+  double tolerance(const pen_point& p, const pen_point& q) const {
+    if (!finite(p) || !finite(q)) return 0.0;
+    const double far = std::max({std::fabs(wide(p.x)), std::fabs(wide(p.y)), std::fabs(wide(q.x)),
+                                 std::fabs(wide(q.y))}) *
+                       scale_ / 1000.0;
+    return tol_ * std::max(1.0, far * far);
   }
 
   static pen_point projected(float t, float lat) {
@@ -237,7 +252,7 @@ class line_pen {
     }
     // A point at infinity (a Mercator pole, a point on a gnomonic horizon) is drawn to as the
     // formula gives it, off the page: the step runs off the map towards it.
-    if (finite(a) && finite(b) && distance(a, b) > static_cast<double>(tol_)) {
+    if (finite(a) && finite(b) && distance(a, b) > tolerance(a, b)) {
       set_path(a, b);
       refine(0.0, a, 1.0, b, 0);
     }
@@ -268,12 +283,19 @@ class line_pen {
     gc_ = omega_ > 1e-12 && omega_ < 3.14159265358979;
   }
 
+  // A longitude of the path (degrees, double) in the turn, then in single precision: taken into
+  // the turn before it is rounded, so that a point a hair inside the turn's edge stays inside,
+  // on its own side of the map, even where it rounds onto the edge.
+  float turned_sample(double lon) const {
+    if (!turned_) return static_cast<float>(lon);
+    const auto west = static_cast<double>(edge_);
+    return static_cast<float>(lon - 360.0 * std::floor((lon - west) / 360.0));
+  }
+
   // The point of the path at s, its longitude in the turn.
   pen_point sample(double s) const {
     if (!gc_) {
-      const auto lon = static_cast<float>(lon0_ + s * dlon_);
-      const auto lat = static_cast<float>(lat0_ + s * dlat_);
-      return projected(turned_ ? turn(lon) : lon, lat);
+      return projected(turned_sample(lon0_ + s * dlon_), static_cast<float>(lat0_ + s * dlat_));
     }
     const auto along = [this](double t) {
       const double u = std::sin((1.0 - t) * omega_), v = std::sin(t * omega_);
@@ -286,8 +308,7 @@ class line_pen {
     const double lat = std::atan2(r[2], h) / deg_to_rad;
     // A pole takes the longitude of the meridian it is reached along.
     if (h < 1e-9 * std::fabs(r[2])) r = along(s > 0.5 ? s - 1e-6 : s + 1e-6);
-    const double lon = std::atan2(r[1], r[0]) / deg_to_rad;
-    return projected(turn(static_cast<float>(lon)), static_cast<float>(lat));
+    return projected(turned_sample(std::atan2(r[1], r[0]) / deg_to_rad), static_cast<float>(lat));
   }
 
   // Halves the path from s0 to s1 (points p0 and p1 as drawn) until each part is straight on the
@@ -295,6 +316,9 @@ class line_pen {
   void refine(double s0, const pen_point& p0, double s1, const pen_point& p1, int32_t depth) {
     const double sm = 0.5 * (s0 + s1);
     const pen_point m = sample(sm);
+    // A part that runs off at infinity all along (beside a gnomonic horizon) has nothing to draw;
+    // the pen was lifted where the line left the finite map.
+    if (!finite(p0) && !finite(m) && !finite(p1)) return;
     const auto d = static_cast<std::size_t>(depth);
     chords_[d] = distance(p0, p1);
     if (depth >= max_depth || same_place(m, p0) || same_place(m, p1)) {
@@ -302,13 +326,19 @@ class line_pen {
       // step was halved down to them: where the map is only steep (near a Mercator pole, a conic's
       // far pole) neighbouring single-precision points also lie apart, but a few halvings before,
       // the part holding them was many times longer than their gap.
+      // Where one of them runs off to infinity, the map leaves the page there: always a cut.
       const double before = chords_[d >= 6 ? d - 6 : 0];
-      if (apart(p0, p1) && chords_[d] >= 0.25 * before) jump(p0, s0 == 0.0, p1, s1 == 1.0);
+      const bool off = !finite(p0) || !finite(p1);
+      if (apart(p0, p1) && (off || chords_[d] >= 0.25 * before)) {
+        jump(p0, s0 == 0.0, p1, s1 == 1.0);
+      }
       return;
     }
     const double dx = wide(m.x) - 0.5 * (wide(p0.x) + wide(p1.x));
     const double dy = wide(m.y) - 0.5 * (wide(p0.y) + wide(p1.y));
-    if (std::hypot(dx, dy) <= static_cast<double>(tol_)) return;
+    // Never straight where an end runs off to infinity: the way there is halved to its end.
+    const double tol = tolerance(p0, p1);
+    if (tol > 0.0 && std::hypot(dx, dy) <= tol) return;
     refine(s0, p0, sm, m, depth + 1);
     refine(sm, m, s1, p1, depth + 1);
   }
@@ -332,7 +362,7 @@ class line_pen {
   }
   bool apart(const pen_point& p, const pen_point& q) const {
     // Not "> tol": a gap that is not a number (no point there) is a gap.
-    return !(distance(p, q) <= static_cast<double>(tol_));
+    return !(distance(p, q) <= tolerance(p, q));
   }
   // A map point drawn to: no map of the unit sphere reaches ten thousand radii but where it runs
   // off to infinity (the formulas' 1e20 sentinel, or a horizon approached to the last bit).
@@ -376,7 +406,8 @@ class line_pen {
   line_step kind_;
   float edge_ = 0.0f;  // the west edge of the turn, when there is one
   bool turned_ = false;
-  float tol_;
+  double scale_;  // points a map unit
+  double tol_;    // a fiftieth of a point, in map units
   pen_point last_;
   bool lifted_ = false;
   // The path of the step being drawn.
@@ -836,8 +867,11 @@ void polygon_sides_lonlat(line_pen& pen, int32_t np, float k) {
     const float far_lon = turns == 0.0f ? lon[f] : lon[f] - turns * anglerad.twopi;
     for (int32_t i = 1; i <= m; ++i) {
       const float t = ptblock.pti + ptblock.ptd * static_cast<float>(i - 1);
-      cc3dbuff.xe(i) = (1.0f - t) * lon[f - 1] + t * far_lon;
-      cc3dbuff.ye(i) = (1.0f - t) * lat[f - 1] + t * lat[f];
+      // From the first vertex by the side's step: a side along one meridian (or parallel) keeps
+      // its longitude (latitude) to the bit, not a hair either side, which on a map cut there
+      // would put some of its points on the far edge.
+      cc3dbuff.xe(i) = lon[f - 1] + t * (far_lon - lon[f - 1]);
+      cc3dbuff.ye(i) = lat[f - 1] + t * (lat[f] - lat[f - 1]);
     }
     rad2deg(&cc3dbuff.xe(1), &cc3dbuff.xe(1), m);
     rad2deg(&cc3dbuff.ye(1), &cc3dbuff.ye(1), m);
