@@ -313,8 +313,7 @@ bool read_records(int32_t islot, bool fpfit, int32_t unit, extrema& rd, extrema&
         const std::size_t columns = fpfit ? fpfit_record_len : hash_record_len;
         bad.fault.has_line = true;
         bad.fault.line = line.substr(0, columns);
-        bad.fault.reason =
-            field_reason(line, bad.field.first, bad.field.last, unit, bad.field.tab);
+        bad.fault.reason = field_reason(line, bad.field.first, bad.field.last, unit, bad.field.tab);
       } else {
         rline_fault(bad.fault, unit, st);
       }

@@ -126,11 +126,11 @@ void wrfmt(int32_t unit, std::string_view f, std::initializer_list<fmt_value> it
 // point takes its last d digits as decimals; a character that cannot belong to the number is a
 // read error. An Aw field fills a text of length L with its last L characters when w >= L,
 // otherwise with its w characters and blanks. A TAB is a read error in every column read: in a
-// field as a stray character, and in columns an X skips and in an A field too, where the
-// columns after it would be taken from the wrong place. Items are filled in order; reading stops at the
-// first field that cannot be read (the items before it keep their new values). An array target
-// is filled element by element by consecutive I (integers) or F, E, G (reals) fields; an empty
-// one takes no field.
+// number field as a stray character, and in columns an X skips and in an A field too, where
+// the columns after it would be taken from the wrong place. Items are filled in order; reading
+// stops at the first field that cannot be read (the items before it keep their new values). An
+// array target is filled element by element by consecutive I (integers) or F, E, G (reals)
+// fields; an empty one takes no field.
 // Returns 0 (read) or 1 (read error).
 int rdfmt(std::string_view rec, const fmt_layout& f, std::span<const fmt_target> items);
 inline int rdfmt(std::string_view rec, const fmt_layout& f,

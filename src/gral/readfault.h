@@ -52,8 +52,7 @@ int read_line(int32_t unit, read_fault& fault);
 
 // A fixed-column field that could not be read, in the line just read from `unit`: not a number,
 // or (tab) columns that held a TAB where the layout skips them or takes a text.
-std::string field_reason(std::string_view rec, int first, int last, int32_t unit,
-                         bool tab = false);
+std::string field_reason(std::string_view rec, int first, int last, int32_t unit, bool tab = false);
 
 // A line number in a reason: "line 3".
 std::string line_ref(int64_t n);

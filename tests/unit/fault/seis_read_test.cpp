@@ -269,7 +269,8 @@ TEST_F(reader_fixture, hash_read_error_names_record_and_field) {
     write_file("cat.txt", good + "\n" + c.line + "\n");
     const auto lines = run("1001\n\n\n99\n");
     std::vector<std::string> block = {"   WHILE READING      2 th DATA",
-                                      "   IN FILE: " + padded40("cat.txt"), "   RECORD: " + c.shown};
+                                      "   IN FILE: " + padded40("cat.txt"),
+                                      "   RECORD: " + c.shown};
     if (*c.field != '\0') block.emplace_back(c.field);
     block.insert(block.end(), {c.reason, " --------------------------------"});
     EXPECT_TRUE(has_block(lines, block));
@@ -318,9 +319,10 @@ TEST_F(reader_fixture, record_beyond_one_mebibyte_is_a_read_error) {
                             std::string((std::size_t{1} << 20) + 10, ' ') + "\n");
   const auto lines = run("1000\n\n\n99\n");
   EXPECT_TRUE(has_block(
-      lines, {"   WHILE READING      2 th DATA", "   IN FILE: " + padded40("cat.txt"),
-              "   RECORD: could not be read as a line",
-              "   REASON: line 2 is longer than 1048576 bytes", " --------------------------------"}));
+      lines,
+      {"   WHILE READING      2 th DATA", "   IN FILE: " + padded40("cat.txt"),
+       "   RECORD: could not be read as a line", "   REASON: line 2 is longer than 1048576 bytes",
+       " --------------------------------"}));
   EXPECT_FALSE(fiocom.iopin(1));
   EXPECT_EQ(unread, "");
 }

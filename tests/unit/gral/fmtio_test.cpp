@@ -192,8 +192,7 @@ TEST(rdfmt, ATabInTheColumnsReadFailsTheRecord) {
     } else if (f.starts_with("(2x")) {
       st = rdfmt(c.rec, fmt_of(f), {i1}, fault);
     } else {
-      st = rdfmt(c.rec, fmt_of(f),
-{t1, t2, t3, i1}, fault);
+      st = rdfmt(c.rec, fmt_of(f), {t1, t2, t3, i1}, fault);
     }
     EXPECT_EQ(st, c.status);
     if (c.status != 0) {

@@ -17,9 +17,10 @@ namespace {
 // shows as nothing on a UTF-8 terminal: it is named <BOM> wherever it stands, while a part of
 // it, or its bytes in another order, stay text.
 TEST(visible_bytes, ControlBytesByName) {
+  const std::string bom = "\xEF\xBB\xBF";
   const struct {
     std::string text;
-    const char* shown;
+    std::string shown;
   } cases[] = {
       {"1 2", "1 2"},
       {"a\tb", "a<TAB>b"},
@@ -28,11 +29,11 @@ TEST(visible_bytes, ControlBytesByName) {
       {"x\r", "x<CR>"},
       {"\x1f\x7f", "<US><DEL>"},
       {"10\xA1", "10\xA1"},
-      {"\xEF\xBB\xBF" "1 2", "<BOM>1 2"},
-      {"1\xEF\xBB\xBF" "2\xEF\xBB\xBF", "1<BOM>2<BOM>"},
-      {"\xEF\xBB\xBF\xEF\xBB\xBF\t", "<BOM><BOM><TAB>"},
-      {"\xEF\xBB" "1 \xBB\xBF\xEF", "\xEF\xBB" "1 \xBB\xBF\xEF"},
-      {"\xEF\xEF\xBB\xBF", "\xEF<BOM>"},
+      {bom + "1 2", "<BOM>1 2"},
+      {"1" + bom + "2" + bom, "1<BOM>2<BOM>"},
+      {bom + bom + "\t", "<BOM><BOM><TAB>"},
+      {std::string("\xEF\xBB") + "1 \xBB\xBF\xEF", std::string("\xEF\xBB") + "1 \xBB\xBF\xEF"},
+      {"\xEF" + bom, "\xEF<BOM>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -46,13 +47,14 @@ TEST(read_free, FaultGivesTheLineAndTheReason) {
   // A line the unit does not take (longer than 1 MiB, 2^20 bytes) inside a record: the line
   // before it is no part of the failure.
   const std::string beyond_1_mib((std::size_t{1} << 20) + 1, '5');
+  const std::string bom = "\xEF\xBB\xBF";
   const struct {
     std::string file;
     int reads;  // successful reads of (integer, real) before the failing one
     int status;
     bool has_line;
-    const char* line;
-    const char* reason;
+    std::string line;
+    std::string reason;
   } cases[] = {
       {"3 x\n", 0, read_error, true, "3 x", "not a number in line 1: x"},
       {"3.5 1\n", 0, read_error, true, "3.5 1", "not an integer in line 1: 3.5"},
@@ -62,8 +64,8 @@ TEST(read_free, FaultGivesTheLineAndTheReason) {
       {"", 0, read_eof, false, "", "end of file before any line"},
       {"1 2\n\n\n4\tz\n", 1, read_error, true, "4\tz", "not a number in line 4: z"},
       // The mark before the first line is no part of it; the same bytes further on are data.
-      {"\xEF\xBB\xBF" "1 2\n\xEF\xBB\xBF" "3 4\n", 1, read_error, true, "\xEF\xBB\xBF" "3 4",
-       "not an integer in line 2: \xEF\xBB\xBF" "3"},
+      {bom + "1 2\n" + bom + "3 4\n", 1, read_error, true, bom + "3 4",
+       "not an integer in line 2: " + bom + "3"},
       {"1 2\n3\n" + beyond_1_mib + "\n4\n", 1, read_error, false, "",
        "line 3 is longer than 1048576 bytes"},
       {beyond_1_mib + "\n", 0, read_error, false, "", "line 1 is longer than 1048576 bytes"},
@@ -114,8 +116,8 @@ TEST(read_fault_lines, LineThenReason) {
   read_fault_lines(read_fault{true, "4\tx\x1b", "not a number in line 2: x"});
   read_fault_lines(read_fault{false, "", "end of file after line 3"}, "  ", "RECORD:");
   read_fault_lines(read_fault{true, "a b", "r"}, "  ", "RECORD:");
-  read_fault_lines(
-      read_fault{true, "\xEF\xBB\xBF" "3 4", "not an integer in line 2: \xEF\xBB\xBF" "3"});
+  const std::string bom = "\xEF\xBB\xBF";
+  read_fault_lines(read_fault{true, bom + "3 4", "not an integer in line 2: " + bom + "3"});
   const std::vector<std::string> expected = {" LINE: 4<TAB>x<ESC>",
                                              " REASON: not a number in line 2: x",
                                              "   REASON: end of file after line 3",

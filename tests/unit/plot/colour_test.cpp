@@ -481,20 +481,20 @@ TEST_F(colour_file, a_failed_read_says_what_it_took) {
     std::string table;
     std::string taken;
     int32_t ncolor;
-    float red3;  // entry 3 after the read: 0 in the default table
+    float red3, green3;         // entry 3 after the read: Green 0, 50, 0 of the default table
     const char* pauses = "\n";  // the error frame's, after a warning's when the count is cut
   } cases[] = {
-      {"the count", "three\n0 100 100 100 W\n", " ==> COLOR TABLE UNCHANGED", 12, 0.0f},
-      {"an empty file", "", " ==> COLOR TABLE UNCHANGED", 12, 0.0f},
+      {"the count", "three\n0 100 100 100 W\n", " ==> COLOR TABLE UNCHANGED", 12, 0.0f, 50.0f},
+      {"an empty file", "", " ==> COLOR TABLE UNCHANGED", 12, 0.0f, 50.0f},
       {"the first colour record", "3\nx 100 100 100 W\n",
-       " ==> APPLIED: nb of colors =   3, color records read =   0 of   4", 3, 0.0f},
-      {"the last colour record",
-       "3\n0 100 100 100 W\n1 0 0 0 K\n2 10 10 10 R\n3 20 x 20 G\n",
-       " ==> APPLIED: nb of colors =   3, color records read =   3 of   4", 3, 0.0f},
+       " ==> APPLIED: nb of colors =   3, color records read =   0 of   4", 3, 0.0f, 50.0f},
+      {"the last colour record", "3\n0 100 100 100 W\n1 0 0 0 K\n2 10 10 10 R\n3 20 x 20 G\n",
+       " ==> APPLIED: nb of colors =   3, color records read =   3 of   4", 3, 0.0f, 50.0f},
       {"the end of the file at the last record", "3\n3 9 9 9 G\n1 0 0 0 K\n2 10 10 10 R\n",
-       " ==> APPLIED: nb of colors =   3, color records read =   3 of   4", 3, 9.0f},
+       " ==> APPLIED: nb of colors =   3, color records read =   3 of   4", 3, 9.0f, 9.0f},
       {"a count above 12", "20\n0 100 100 100 W\n",
-       " ==> APPLIED: nb of colors =  12, color records read =   1 of  13", 12, 0.0f, "\n\n"},
+       " ==> APPLIED: nb of colors =  12, color records read =   1 of  13", 12, 0.0f, 50.0f,
+       "\n\n"},
   };
   for (const case_& c : cases) {
     SCOPED_TRACE(c.what);
@@ -507,9 +507,8 @@ TEST_F(colour_file, a_failed_read_says_what_it_took) {
     const auto out = con.lines();
     EXPECT_GE(find_run(out, {" Input file table.txt is closed", c.taken}), 0);
     EXPECT_EQ(plt2blk.ncolor, c.ncolor);
-    // Entry 3: Green of the default table (0, 50, 0), unless a record read set it.
     EXPECT_EQ(plt2blk.red[3], c.red3);
-    EXPECT_EQ(plt2blk.green[3], c.red3 == 9.0f ? 9.0f : 50.0f);
+    EXPECT_EQ(plt2blk.green[3], c.green3);
     EXPECT_EQ(con.unread_input(), "");
   }
 }
