@@ -98,7 +98,7 @@ void set_map(const map_case& m) {
   iocom.lpause = false;
 }
 
-double wide(float v) { return v; }
+double wide(float v) { return static_cast<double>(v); }
 
 struct page_pt {
   double x = 0.0, y = 0.0;
@@ -151,7 +151,7 @@ class walk_oracle {
     geo last;
     page_pt last_pt;
     for (const pen_call& c : line.calls) {
-      geo b{turn(c.p.lon), c.p.lat};
+      geo b{turn(wide(c.p.lon)), c.p.lat};
       if (!c.draw) {
         last = b;
         last_pt = page(b.lon, b.lat);
@@ -547,7 +547,7 @@ fed_line fed(const line_kind& k, std::vector<geo> v, const map_case& m, const wa
     bool q_in = false;
     geo q;
     for (std::size_t i = 0; i < v.size(); ++i) {
-      const geo p{o.turn(v[i].lon), v[i].lat};
+      const geo p{o.turn(wide(v[i].lon)), v[i].lat};
       const bool p_in = in_box(p.lon, p.lat, m.w, m.e, m.s, m.n);
       if (i == 0) {
         if (p_in) f.calls.push_back({false, p});
