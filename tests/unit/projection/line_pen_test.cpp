@@ -463,6 +463,8 @@ struct line_kind {
   int sides;     // type 6: 1 great circles, 2 longitude-latitude, 3 straight
 };
 
+const line_kind utig_kinds[] = {{"UTIG clipped", 1, true, 0}, {"UTIG", 1, false, 0}};
+
 const line_kind kinds[] = {
     {"IGN clipped", 2, true, 0},   {"shoreline clipped", 5, true, 0},
     {"GEBCO", 3, false, 0},        {"USGS", 4, false, 0},
@@ -483,6 +485,22 @@ std::string line_text(const line_kind& k, const std::vector<geo>& v) {
   std::string t;
   char b[96];
   switch (k.type) {
+    case 1: {
+      // The first point, then a code pair a point: 5 minus the step in latitude and longitude,
+      // in tenths of a degree (the points are given on that grid, steps of -4.9 to 5).
+      std::snprintf(b, sizeof b, "%3d%6.1f%7.1f", 2 * static_cast<int>(v.size()),
+                    static_cast<double>(v[0].lat), static_cast<double>(v[0].lon));
+      t = b;
+      for (std::size_t i = 1; i < v.size(); ++i) {
+        for (const float d : {v[i].lat - v[i - 1].lat, v[i].lon - v[i - 1].lon}) {
+          const long code = std::lround(10.0 * (5.0 - static_cast<double>(d)));
+          EXPECT_TRUE(code >= 0 && code <= 99) << "a step UTIG cannot write: " << d;
+          std::snprintf(b, sizeof b, "%02ld", code);
+          t += b;
+        }
+      }
+      return t + "\n";
+    }
     case 2:
       for (const geo& g : v) t += ign(1, 1, g.lon, g.lat);
       return t;
@@ -535,6 +553,18 @@ bool in_box(float lon, float lat, float w, float e, float s, float n) {
 // What the menu hands the pen for the line v drawn as kind k on the map m.
 fed_line fed(const line_kind& k, std::vector<geo> v, const map_case& m, const walk_oracle& o) {
   fed_line f;
+  if (k.type == 1) {
+    // As the reader builds them: the first point as written, each next one from its codes.
+    const std::vector<geo> given = v;
+    v[0] = {through_text(given[0].lon, "%7.1f"), through_text(given[0].lat, "%6.1f")};
+    for (std::size_t i = 1; i < v.size(); ++i) {
+      auto code = [](float d) {
+        return static_cast<float>(std::lround(10.0 * (5.0 - static_cast<double>(d)))) / 10.0f;
+      };
+      v[i].lat = v[i - 1].lat + 5.0f - code(given[i].lat - given[i - 1].lat);
+      v[i].lon = v[i - 1].lon + 5.0f - code(given[i].lon - given[i - 1].lon);
+    }
+  }
   if (k.type == 2) {
     for (geo& g : v) g = {through_text(g.lon, "%9.4f"), through_text(g.lat, "%9.4f")};
   }
@@ -674,7 +704,9 @@ void check_lines(const map_case& m, const std::vector<std::vector<geo>>& lines,
 // Random maps of every code, and lines of five points whose middle one lies exactly on a place
 // where a map may be cut: +-180, the edge of the grid's turn, the central meridian and 90, 180
 // and 270 degrees from it, a pole, the gnomonic horizon; the others a few degrees either side,
-// or a hair (one single-precision step) from it. Every line is drawn as every kind of file.
+// or a hair (one single-precision step) from it. Every line is drawn as every kind of file (as a
+// UTIG file, whose points lie on a grid of tenths, the lines across the meridians with their
+// point on it).
 TEST(line_pen, DrawsASegmentOnlyWhereTheMapIsContinuous) {
   std::mt19937 rng(20261214);
   auto uni = [&rng](double a, double b) {
@@ -737,7 +769,23 @@ TEST(line_pen, DrawsASegmentOnlyWhereTheMapIsContinuous) {
                    << "code " << code << " cm " << m.cm << " parallels " << m.phi1 << " "
                    << m.phi2 << " angle " << m.angle << " centre " << m.clon << " " << m.clat
                    << " grid " << m.w << ".." << m.e);
-      check_lines(m, lines, all);
+      // UTIG writes its points as steps of at most 5 degrees on a grid of tenths: the lines
+      // across the meridians (points on them, not a hair beside).
+      std::vector<drawn_file> files;
+      for (const line_kind& k : utig_kinds) {
+        for (std::size_t l = 0; l < 4; ++l) {
+          std::vector<geo> v = lines[l];
+          v[2].lon = v[1].lon + 2.0f;
+          files.push_back({k, line_text(k, v), {v}});
+        }
+      }
+      for (const line_kind& k : all) {
+        for (const auto& v : lines) files.push_back({k, line_text(k, v), {v}});
+      }
+      // The clipped files first: clipping is switched off once.
+      std::stable_partition(files.begin(), files.end(),
+                            [](const drawn_file& f) { return f.kind.clipped; });
+      check_files(m, files);
     }
   }
 }
