@@ -123,11 +123,11 @@ struct pen_point {
   float x = 0.0f, y = 0.0f;
 };
 
+double wide(float v) { return static_cast<double>(v); }
+
 // A latitude this near a pole is the pole: its longitude says nothing of where a line reaches it.
 // Points sampled from a great circle carry rounding noise there (a pole comes back with the
 // longitude of the meridian it was reached along, or that plus 180 degrees).
-double wide(float v) { return static_cast<double>(v); }
-
 bool at_pole(float lat) { return std::fabs(lat) >= 89.9999f; }
 
 // How every line-file point reaches the pen, whatever the file's type or the polygon's sides.
@@ -263,14 +263,14 @@ class line_pen {
   void set_path(const pen_point& a, const pen_point& b) {
     lon0_ = wide(a.lon);
     lat0_ = wide(a.lat);
-    dlat_ = static_cast<double>(b.lat) - static_cast<double>(a.lat);
-    const double dl = static_cast<double>(b.lon) - static_cast<double>(a.lon);
+    dlat_ = wide(b.lat) - wide(a.lat);
+    const double dl = wide(b.lon) - wide(a.lon);
     dlon_ = turned_ ? std::remainder(dl, 360.0) : dl;
     gc_ = false;
     if (kind_ != line_step::great_circle) return;
     const auto unit = [](const pen_point& p, std::array<double, 3>& v) {
-      const double lo = static_cast<double>(p.lon) * deg_to_rad;
-      const double la = static_cast<double>(p.lat) * deg_to_rad;
+      const double lo = wide(p.lon) * deg_to_rad;
+      const double la = wide(p.lat) * deg_to_rad;
       v = {std::cos(la) * std::cos(lo), std::cos(la) * std::sin(lo), std::sin(la)};
     };
     unit(a, p_);

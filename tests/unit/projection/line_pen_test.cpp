@@ -26,6 +26,7 @@
 #include "projection/projparam.h"
 #include "projection/projstate.h"
 #include "unit/projection/line_run.h"
+#include "unit/projection/projection_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -37,7 +38,8 @@ constexpr double pt_unit = 28.35;
 constexpr double origin_pt = 283.5;
 // No map of the unit sphere reaches ten thousand radii but where it runs off to infinity.
 constexpr double far_pt = 1e4 * pt_unit;
-double far_page = 1000.0;
+// Points beyond this distance of the origin (points) are not compared: see pieces_of.
+constexpr double far_page = 1000.0;
 
 // A map: the code, its parameters (degrees) and the grid's box.
 struct map_case {
@@ -65,36 +67,8 @@ void set_map(const map_case& m) {
   projtype.iproj = m.code;
   float lon = m.clon, lat = m.clat;
   soblique(lon, lat, 1);
-  switch (m.code) {
-    case 3:
-      slcc2();
-      break;
-    case 4:
-      slcce2();
-      break;
-    case 11:
-    case 12:
-      spers2();
-      break;
-    case 14:
-      simwpoly2();
-      break;
-    case 19:
-      salbesph2();
-      break;
-    case 20:
-      sbonnesph2();
-      break;
-    default:
-      break;
-  }
-  llorig.x0 = llorig.y0 = 0.0f;
-  llorig.lon0 = rad(m.olon);
-  llorig.lat0 = rad(m.olat);
-  float x = 0.0f, y = 0.0f;
-  projlln(&x, &y, &llorig.lon0, &llorig.lat0, 1);
-  llorig.x0 = x;
-  llorig.y0 = y;
+  run_code_constants(m.code);
+  set_origin_degrees(m.olon, m.olat);
   iocom.lpause = false;
 }
 
@@ -916,9 +890,8 @@ TEST(line_pen, PointsOnACutOrAHairInside) {
 struct drawn_extent {
   double longest = 0.0, xmin = 1e30, xmax = -1e30, ymin = 1e30;
 };
-drawn_extent extent_of(const lines_t& d) {
+drawn_extent extent_of(const std::vector<op>& ops) {
   drawn_extent e;
-  const auto ops = drawn_ops(d);
   for (std::size_t i = 0; i < ops.size(); ++i) {
     e.xmin = std::min(e.xmin, ops[i].p.x);
     e.xmax = std::max(e.xmax, ops[i].p.x);
@@ -926,6 +899,14 @@ drawn_extent extent_of(const lines_t& d) {
     if (i > 0 && ops[i].kind == 'L') e.longest = std::max(e.longest, gap(ops[i - 1].p, ops[i].p));
   }
   return e;
+}
+
+// The operations drawn for a selection polygon file on the map m, over its grid's box.
+std::vector<op> drawn_polygon(const map_case& m, const std::string& file) {
+  line_run r;
+  r.map = [&m] { set_map(m); };
+  r.run(6, file, m.w, m.e, m.s, m.n);
+  return drawn_ops(r.drawing);
 }
 
 // Sampled polygon sides on a cut: a longitude-latitude side along -180 on a -180..180 Mercator
@@ -937,41 +918,35 @@ TEST(line_pen, SampledSidesOnACut) {
   const double unit = pt_unit * pi / 180.0;  // points a degree of longitude on the equator
   {
     SCOPED_TRACE("longitude-latitude side along -180");
-    line_run r;
-    r.map = [] { set_map(world(15, 0.0f)); };
-    r.run(6, "4 2 1 5\n-180 -55\n-174 -55\n-174 55\n-180 55\n", -180.0f, 180.0f, -90.0f, 90.0f);
-    const auto e = extent_of(r.drawing);
+    const auto e = extent_of(
+        drawn_polygon(world(15, 0.0f), "4 2 1 5\n-180 -55\n-174 -55\n-174 55\n-180 55\n"));
     EXPECT_LT(e.longest, 1.0);
     EXPECT_NEAR(e.xmin, origin_pt - 180.0 * unit, 0.02);
     EXPECT_NEAR(e.xmax, origin_pt - 174.0 * unit, 0.02);
   }
   {
     SCOPED_TRACE("great-circle box about 0 on 0..360");
-    line_run r;
-    r.map = [] { set_map(world(15, 180.0f, 0.0f, 360.0f)); };
-    r.run(6, "4 1 1 10\n-4 -55\n4 -55\n4 55\n-4 55\n", 0.0f, 360.0f, -90.0f, 90.0f);
-    const auto e = extent_of(r.drawing);
-    EXPECT_LT(e.longest, 1.0);
-    for (const op& o : drawn_ops(r.drawing)) {
+    const auto ops = drawn_polygon(world(15, 180.0f, 0.0f, 360.0f),
+                                   "4 1 1 10\n-4 -55\n4 -55\n4 55\n-4 55\n");
+    EXPECT_LT(extent_of(ops).longest, 1.0);
+    for (const op& o : ops) {
       const double lon = (o.p.x - origin_pt) / unit + 180.0;
       EXPECT_TRUE(lon <= 4.05 || lon >= 355.95) << lon;
     }
   }
   for (const int32_t code : {1, 3, 4}) {
     SCOPED_TRACE(::testing::Message() << "great-circle arc over the pole, code " << code);
-    line_run r;
-    r.map = [code] { set_map(world(code, 0.0f)); };
-    r.run(6, "2 1 0 2\n20 80\n200 80\n", -180.0f, 180.0f, -90.0f, 90.0f);
+    const auto ops = drawn_polygon(world(code, 0.0f), "2 1 0 2\n20 80\n200 80\n");
     // Sampled every half degree: no step of the arc is longer than a few points on any of them.
-    EXPECT_LT(extent_of(r.drawing).longest, 5.0);
-    EXPECT_GE(drawn_ops(r.drawing).size(), 40u);
+    EXPECT_LT(extent_of(ops).longest, 5.0);
+    EXPECT_GE(ops.size(), 40u);
   }
   {
     SCOPED_TRACE("great-circle triangle from the pole, Sanson-Flamsteed");
-    line_run r;
-    r.map = [] { set_map(world(22, 0.0f)); };
-    r.run(6, "3 1 1 2\n-5 90\n-7 80\n10 80\n", -180.0f, 180.0f, -80.0f, 80.0f);
-    const auto e = extent_of(r.drawing);
+    map_case m = world(22, 0.0f);
+    m.s = -80.0f;
+    m.n = 80.0f;
+    const auto e = extent_of(drawn_polygon(m, "3 1 1 2\n-5 90\n-7 80\n10 80\n"));
     EXPECT_LT(e.longest, 10.0);
     // Nothing below 75 N: y = lat on this map, the origin on the equator.
     EXPECT_GT(e.ymin, origin_pt + 75.0 * unit);

@@ -19,6 +19,7 @@
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
 #include "unit/projection/line_run.h"
+#include "unit/projection/projection_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -505,15 +506,8 @@ void set_family(const map_family& m) {
   projtype.iproj = m.code;
   float lon = m.clon, lat = m.clat;
   soblique(lon, lat, 1);
-  if (m.code == 3) slcc2();
-  if (m.code == 11 || m.code == 12) spers2();
-  llorig.x0 = llorig.y0 = 0.0f;
-  llorig.lon0 = 0.0f;
-  llorig.lat0 = rad(45.0f);
-  float x = 0.0f, y = 0.0f;
-  projlln(&x, &y, &llorig.lon0, &llorig.lat0, 1);
-  llorig.x0 = x;
-  llorig.y0 = y;
+  run_code_constants(m.code);
+  set_origin_degrees(0.0f, 45.0f);
 }
 
 // The page point (points) of (lon, lat) in degrees under the map in force: 1 cm a unit, user

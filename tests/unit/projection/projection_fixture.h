@@ -18,6 +18,47 @@
 
 namespace tavrin {
 
+// The constants of the code, from the parameter words in force (what the projection menu runs
+// after its dialogues); the set-up routines say what they refuse on the console in use.
+inline void run_code_constants(int32_t code) {
+  switch (code) {
+    case 3:
+      slcc2();
+      break;
+    case 4:
+      slcce2();
+      break;
+    case 11:
+    case 12:
+      spers2();
+      break;
+    case 14:
+      simwpoly2();
+      break;
+    case 19:
+      salbesph2();
+      break;
+    case 20:
+      sbonnesph2();
+      break;
+    default:
+      break;
+  }
+}
+
+// The origin in degrees, projected with no offset and then subtracted from every point.
+inline void set_origin_degrees(float lond, float latd) {
+  llorig.x0 = 0.0f;
+  llorig.y0 = 0.0f;
+  llorig.lon0 = rad(lond);
+  llorig.lat0 = rad(latd);
+  float x = 0.0f;
+  float y = 0.0f;
+  projlln(&x, &y, &llorig.lon0, &llorig.lat0, 1);
+  llorig.x0 = x;
+  llorig.y0 = y;
+}
+
 class projection_state : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -53,43 +94,10 @@ class projection_state : public ::testing::Test {
 
   static void run_constants(int32_t code) {
     console_capture quiet;
-    switch (code) {
-      case 3:
-        slcc2();
-        break;
-      case 4:
-        slcce2();
-        break;
-      case 11:
-      case 12:
-        spers2();
-        break;
-      case 14:
-        simwpoly2();
-        break;
-      case 19:
-        salbesph2();
-        break;
-      case 20:
-        sbonnesph2();
-        break;
-      default:
-        break;
-    }
+    run_code_constants(code);
   }
 
-  // The origin in degrees, projected with no offset and then subtracted from every point.
-  static void set_origin(float lond, float latd) {
-    llorig.x0 = 0.0f;
-    llorig.y0 = 0.0f;
-    llorig.lon0 = rad(lond);
-    llorig.lat0 = rad(latd);
-    float x = 0.0f;
-    float y = 0.0f;
-    projlln(&x, &y, &llorig.lon0, &llorig.lat0, 1);
-    llorig.x0 = x;
-    llorig.y0 = y;
-  }
+  static void set_origin(float lond, float latd) { set_origin_degrees(lond, latd); }
 
   // One point in degrees.
   static void project(float lond, float latd, float& x, float& y) {
