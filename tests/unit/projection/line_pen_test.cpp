@@ -26,7 +26,6 @@
 #include "projection/projparam.h"
 #include "projection/projstate.h"
 #include "unit/projection/line_run.h"
-#include "unit/projection/projection_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -41,34 +40,10 @@ constexpr double far_pt = 1e4 * pt_unit;
 // Points beyond this distance of the origin (points) are not compared: see pieces_of.
 constexpr double far_page = 1000.0;
 
-// A map: the code, its parameters (degrees) and the grid's box.
-struct map_case {
-  int32_t code = 15;
-  float cm = 0.0f;                   // central meridian
-  float phi1 = 30.0f, phi2 = 60.0f;  // standard parallels
-  float angle = 90.0f;               // central angle, or angle of view
-  float clon = 0.0f, clat = 90.0f;   // oblique centre
-  float w = -180.0f, e = 180.0f, s = -90.0f, n = 90.0f;
-  float olon = 0.0f, olat = 0.0f;  // origin
-};
-
-// The map set up as the projection menu leaves it, the origin projected and subtracted; frames
-// do not pause (a point at infinity is clamped in the plot file with a warning).
+// The map as the line run's set-up leaves it; frames do not pause (a point at infinity is clamped
+// in the plot file with a warning).
 void set_map(const map_case& m) {
-  trigoset();
-  int32_t iel = 1;
-  sellipsoid(iel, 5);
-  llpparam.clear();
-  llpparam.w(1) = rad(m.cm);
-  llpparam.w(2) = rad(m.cm + 2.0f);
-  llpparam.w(3) = rad(m.phi1);
-  llpparam.w(4) = rad(m.phi2);
-  llpparam.w(8) = rad(m.angle);
-  projtype.iproj = m.code;
-  float lon = m.clon, lat = m.clat;
-  soblique(lon, lat, 1);
-  run_code_constants(m.code);
-  set_origin_degrees(m.olon, m.olat);
+  set_line_map(m);
   iocom.lpause = false;
 }
 

@@ -10,9 +10,11 @@
 
 #include "gral/sio.h"
 #include "projection/linefile.h"
+#include "projection/projparam.h"
 #include "projection/projstate.h"
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
+#include "unit/projection/projection_fixture.h"
 
 namespace tavrin {
 
@@ -102,6 +104,36 @@ inline std::string shore_header(int code, int np, float w, float e, float s, flo
                 static_cast<double>(w), static_cast<double>(e), static_cast<double>(s),
                 static_cast<double>(n));
   return b;
+}
+
+// A map: the code, its parameters (degrees) and the grid's box.
+struct map_case {
+  int32_t code = 15;
+  float cm = 0.0f;                   // central meridian
+  float phi1 = 30.0f, phi2 = 60.0f;  // standard parallels
+  float angle = 90.0f;               // central angle, or angle of view
+  float clon = 0.0f, clat = 90.0f;   // oblique centre
+  float w = -180.0f, e = 180.0f, s = -90.0f, n = 90.0f;
+  float olon = 0.0f, olat = 0.0f;  // origin
+};
+
+// The map set up as the projection menu leaves it, the origin projected and subtracted. Runs
+// inside the line run's console capture: what the set-up routines announce is cleared.
+inline void set_line_map(const map_case& m) {
+  trigoset();
+  int32_t iel = 1;
+  sellipsoid(iel, 5);
+  llpparam.clear();
+  llpparam.w(1) = rad(m.cm);
+  llpparam.w(2) = rad(m.cm + 2.0f);
+  llpparam.w(3) = rad(m.phi1);
+  llpparam.w(4) = rad(m.phi2);
+  llpparam.w(8) = rad(m.angle);
+  projtype.iproj = m.code;
+  float lon = m.clon, lat = m.clat;
+  soblique(lon, lat, 1);
+  run_code_constants(m.code);
+  set_origin_degrees(m.olon, m.olat);
 }
 
 }  // namespace tavrin

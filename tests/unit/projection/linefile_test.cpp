@@ -19,7 +19,6 @@
 #include "support/console.h"
 #include "unit/plot/plot_file_fixture.h"
 #include "unit/projection/line_run.h"
-#include "unit/projection/projection_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -493,23 +492,19 @@ struct map_family {
   bool cut_at_the_edge;  // the grid's turn has its edge as a cut
 };
 
-// Runs inside the line run's console capture: what the set-up routines announce is cleared.
+// The family's map: parallels 60 and 80, the origin (0, 45 N).
 void set_family(const map_family& m) {
-  trigoset();
-  int32_t iel = 1;
-  sellipsoid(iel, 5);
-  llpparam.clear();
-  llpparam.w(1) = rad(m.lam0);
-  llpparam.w(3) = rad(60.0f);
-  llpparam.w(4) = rad(80.0f);
-  llpparam.w(8) = rad(m.angle);
-  projtype.iproj = m.code;
-  float lon = m.clon, lat = m.clat;
-  soblique(lon, lat, 1);
-  run_code_constants(m.code);
-  set_origin_degrees(0.0f, 45.0f);
+  map_case c;
+  c.code = m.code;
+  c.cm = m.lam0;
+  c.phi1 = 60.0f;
+  c.phi2 = 80.0f;
+  c.angle = m.angle;
+  c.clon = m.clon;
+  c.clat = m.clat;
+  c.olat = 45.0f;
+  set_line_map(c);
 }
-
 // The page point (points) of (lon, lat) in degrees under the map in force: 1 cm a unit, user
 // origin (10, 10) cm.
 std::pair<double, double> page_of(double lon, double lat) {
